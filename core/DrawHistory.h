@@ -1,0 +1,77 @@
+// The stores of drawn results: the whole archive, the two-year ring with its header,
+// and RecentDraws, the ring's draws oldest first plus the empty next-draw record.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/DrawRecord.h"
+
+namespace kv::core {
+
+inline constexpr int kRingSize = 208;
+inline constexpr int kNextDrawRecord = 209;  // RecentDraws index of the draw to come
+// Ring draw t is the same draw as archive record t + 446 (1-based).
+inline constexpr int kRingArchiveOffset = 446;
+inline constexpr int kBuiltInArchiveCount = 1345;
+
+// Period tables, indexed by TimePeriod; index 0 is unused.
+inline constexpr std::array<std::uint8_t, 7> PeriodStart = {0, 1, 105, 157, 183, 197, 209};
+inline constexpr std::array<std::uint8_t, 6> PeriodLength = {0, 208, 104, 52, 26, 12};
+inline constexpr std::array<std::uint8_t, 6> HalfPeriodLength = {0, 104, 52, 26, 13, 6};
+
+struct RingHeader {
+  std::uint8_t position = 0;   // RingPosition: slot 1..208 holding the latest draw
+  std::uint8_t wrapCount = 0;  // RingWrapCount: times the position passed 208 -> 1
+  std::array<std::uint8_t, 5> unused{};
+};
+
+class DrawHistory {
+ public:
+  // The built-in history: 1345 draws from June 12, 1982 to December 11, 1996, with the
+  // ring at position 67 after 4 wraps, and RecentDraws built.
+  static DrawHistory builtIn();
+  // A history whose archive is `archive` (at least 208 records); the ring and RecentDraws
+  // are derived from it (ring draw t = archive record t + 446).
+  static DrawHistory fromArchive(std::vector<DrawRecord> archive);
+
+  // DrawArchive, 0-based index 0..archiveCount()-1.
+  int archiveCount() const { return static_cast<int>(archive_.size()); }
+  const DrawRecord& archive(int index) const { return archive_[static_cast<size_t>(index)]; }
+  const std::vector<DrawRecord>& archiveRecords() const { return archive_; }
+
+  // TwoYearRing.
+  const RingHeader& ringHeader() const { return header_; }
+  int ringPosition() const { return header_.position; }
+  int ringWrapCount() const { return header_.wrapCount; }
+  int ringDrawCount() const { return ringDrawCount_; }  // RingWrapCount * 208 + RingPosition
+  const DrawRecord& ringSlot(int slot) const { return ring_[static_cast<size_t>(slot)]; }
+
+  // RecentDraws, index 1..209 (209 is NextDrawRecord, all zero).
+  const DrawRecord& recent(int i) const { return recent_[static_cast<size_t>(i)]; }
+
+  // Fills RecentDraws from the ring: record 1 is the slot after RingPosition.
+  void buildRecentDraws();
+
+  // Stores `record` as RecentDraws record `entryDraw` (1..208): RecentDraws, its ring slot
+  // and the archive record are replaced. For entryDraw 209 the record becomes the newest
+  // draw: the ring advances, RecentDraws is rebuilt and the archive grows by one.
+  void saveEntry(int entryDraw, const DrawRecord& record);
+
+  // For tests: a history with a given ring and header, RecentDraws built from it.
+  static DrawHistory fromRing(const RingHeader& header,
+                              const std::array<DrawRecord, kRingSize + 1>& ring,
+                              std::vector<DrawRecord> archive);
+
+ private:
+  std::vector<DrawRecord> archive_;
+  RingHeader header_{};
+  int ringDrawCount_ = 0;
+  std::array<DrawRecord, kRingSize + 1> ring_{};  // slot 0 unused, slots 1..208
+  std::array<DrawRecord, kNextDrawRecord + 1> recent_{};  // index 0 unused, 1..209
+};
+
+// The 1345 published results of the built-in history, oldest first, in stored order.
+const std::vector<DrawRecord>& builtInArchive();
+
+}  // namespace kv::core

@@ -1,0 +1,96 @@
+// The application: the stack of windows (each new one lies exactly over the one below),
+// keyboard focus, synchronous command routing, modal dialogs as a state, painting and
+// composing the frame the user sees, and input from a backend.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/Font.h"
+#include "platform/Resources.h"
+#include "platform/Window.h"
+
+namespace kv::platform {
+
+class Application {
+ public:
+  Application(const Resources& resources, Font& font);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  const Resources& resources() const { return resources_; }
+  Font& font() { return font_; }
+
+  // Puts the window on top of the stack, gives it the focus and schedules its first
+  // full paint. The first window created is the main window.
+  Window& createWindow(std::unique_ptr<Window> window);
+  // Takes the window (and any above it) off the stack at once; the objects are destroyed
+  // after the event being handled returns, so a handler may close its own window. The
+  // window below is repainted. Closing the main window ends the application.
+  void closeWindow(Window& window);
+  Window* mainWindow() const;
+  Window* topWindow() const;
+  size_t windowCount() const;
+
+  // Delivers a command synchronously to the window holding the focus (the top window),
+  // then up through its parents until one handles it. Returns when handled (or not).
+  void sendCommand(int id);
+
+  // Modal dialogs: a state, not a nested loop. While one is up, input goes to it only;
+  // these return at once. Texts may carry ${NAME} placeholders from setTextVariable.
+  void runModal(std::string_view dialogName, Window& parent);
+  void messageBox(std::string_view caption, std::string_view text);
+  bool modalActive() const;
+  // The caption of the dialog on top, or empty.
+  std::string modalCaption() const;
+  void setTextVariable(const std::string& name, std::string value);
+
+  void quit() { quitting_ = true; }
+  bool quitting() const { return quitting_; }
+
+  // Runs every pending paint (top window first is enough: only it is shown).
+  void paintPending();
+  // The frame the user sees: the top window's client pixels with its buttons, any open
+  // popup and any dialog composed over them. withMenuBar puts the menu bar above, making
+  // the bitmap menuBarHeight() pixels taller.
+  void compose(Bitmap& out, bool withMenuBar);
+  static int menuBarHeight();
+  // The title the real window shows: the top window's.
+  std::string title() const;
+
+  // Input in frame coordinates: y from 0 at the top of the menu bar; the client area
+  // starts at y = menuBarHeight().
+  void mouseDown(MouseButton button, int x, int y);
+  void mouseUp(MouseButton button, int x, int y);
+  void mouseMove(int x, int y);
+  void keyDown(Key key);
+  // The window manager's close button.
+  void closeRequest();
+
+  // Scripted input: press a push button of the top window (or of the dialog on top), or
+  // choose a menu command of the top window's menu. False when there is no such button
+  // or item; a grayed item is found but does nothing.
+  bool pressButton(int id);
+  bool chooseMenu(int id);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  const Resources& resources_;
+  Font& font_;
+  bool quitting_ = false;
+};
+
+// A backend runs the event loop: turns its events into Application input and presents
+// composed frames, until the application quits. Returns the process exit code.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual int run(Application& app) = 0;
+};
+
+}  // namespace kv::platform

@@ -1,0 +1,89 @@
+// A window of the library: a title, a menu, child push buttons, a parent, and a client
+// area of 640 x 440 pixels with a framebuffer of its own. Kinds override paint and the
+// handlers of their response table; a command a window does not handle goes to its parent.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/DeviceContext.h"
+#include "platform/Menu.h"
+
+namespace kv::platform {
+
+class Application;
+
+enum class Key { Escape, Return, Space, Tab, F10, Left, Right, Up, Down, Alt };
+enum class MouseButton { Left, Right };
+
+struct Button {
+  int id = 0;
+  std::string caption;
+  Rect bounds;           // client pixels, half-open
+  bool pressed = false;  // drawn sunken while the mouse holds it
+};
+
+class Window {
+ public:
+  Window(Application& app, Window* parent, std::string title);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  Application& app() const { return app_; }
+  Window* parent() const { return parent_; }
+  const std::string& title() const { return title_; }
+
+  // Children, created in order; (x, y, width, height) in client pixels.
+  void addButton(int id, std::string caption, int x, int y, int width, int height);
+  const std::vector<Button>& buttons() const { return buttons_; }
+  const Button* button(int id) const;
+  Button* button(int id);
+
+  // The menu bar; loads the named template from the application's resources.
+  void setMenu(std::string_view resourceName);
+  Menu* menu() { return menu_ ? &*menu_ : nullptr; }
+  const Menu* menu() const { return menu_ ? &*menu_ : nullptr; }
+
+  // Painting. The paint pass hands paint() a device context clipped to the update
+  // region; pixels outside it keep what they were. erase = clear the region to the
+  // window background first.
+  virtual void paint(DeviceContext& dc);
+  void invalidate(bool erase = true);
+  void invalidate(const Rect& area, bool erase);
+  bool needsPaint() const { return !updateRegion_.empty(); }
+  // Runs paint() for the pending update region (called by the application).
+  void paintPending();
+  // A device context for immediate drawing on the whole client area, outside painting.
+  std::unique_ptr<DeviceContext> getDC();
+  static constexpr Color kBackground{192, 192, 192};
+
+  Bitmap& pixels() { return pixels_; }
+  const Bitmap& pixels() const { return pixels_; }
+
+  // The response table. onCommand returns true when the window handled the command.
+  virtual bool onCommand(int id);
+  virtual void onLeftButtonDown(int x, int y);
+  virtual void onRightButtonDown(int x, int y);
+  // A key that no button or menu took; true when handled.
+  virtual bool onKey(Key key);
+  // The window manager's close button while this window is on top.
+  virtual void onCloseRequest();
+
+  // Destroys this window (and any window above it) through the application.
+  void close();
+
+ private:
+  Application& app_;
+  Window* parent_;
+  std::string title_;
+  std::vector<Button> buttons_;
+  std::optional<Menu> menu_;
+  Bitmap pixels_;
+  Rect updateRegion_{};
+  bool eraseRequested_ = false;
+};
+
+}  // namespace kv::platform

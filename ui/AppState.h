@@ -1,0 +1,39 @@
+// The program-wide values that every window shares, and the draw history they refer to.
+// One object per run, passed to the windows (never a global).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/Calendar.h"
+#include "core/DrawHistory.h"
+#include "core/RandomSet.h"
+
+namespace kv::ui {
+
+struct AppState {
+  explicit AppState(core::DrawHistory& h) : history(h) {}
+
+  core::DrawHistory& history;
+
+  std::int16_t viewState = 0;       // which window is on top, 0..13
+  std::int16_t timePeriod = 1;      // 1..6
+  std::int16_t countedPerDraw = 7;  // 7 with the bonus number, 6 without
+  std::int16_t testedNumber = 1;    // 1..49
+  int selectedDraw = 0;             // 0-based archive index of the archive date windows
+  int entryDraw = 208;              // RecentDraws index 1..209 of the entry date window
+  core::DateTexts dates;            // DrawDateText, DrawCountText of the last date refresh
+  core::RandomSet randomSet{};
+
+  // Draws a new RandomSet seeded from the time of day (replaceable in tests).
+  std::function<std::uint64_t()> randomSeed;
+  // Writes the history to the draws file after a save; returns an error text for the
+  // user when it could not be written (nothing set: nothing to write).
+  std::function<std::optional<std::string>(const core::DrawHistory&)> persist;
+
+  // EntryHalfWeek: the ring half-week of the entry selection.
+  int entryHalfWeek() const { return history.ringDrawCount() + entryDraw - 202; }
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,56 @@
+// Command ids of buttons, menu items and the internal redraw commands.
+#pragma once
+
+namespace kv::ui::cmd {
+
+// Main window buttons.
+inline constexpr int FrequencyAnalyses = 1000;
+inline constexpr int RegressionAnalyses = 1001;
+inline constexpr int ConjunctionAnalyses = 1002;
+inline constexpr int OverdueChart = 1003;
+inline constexpr int FrequencyChart = 1004;
+inline constexpr int Patterns = 1005;
+inline constexpr int EnterData = 1006;
+inline constexpr int ArchivesTrend = 1007;
+inline constexpr int SkippingHabit = 1008;
+inline constexpr int RandomGenerator = 1009;
+inline constexpr int ExitProgram = 1010;
+
+// Shared buttons of the function windows.
+inline constexpr int BonusIncluded = 1011;
+inline constexpr int BonusExcluded = 1012;
+inline constexpr int Exit = 1013;
+inline constexpr int NumberDown = 1015;
+inline constexpr int NumberUp = 1016;
+inline constexpr int ExitToSelection = 1017;
+inline constexpr int GenerateRandom = 1019;
+inline constexpr int OpenSelected = 1020;
+inline constexpr int OneDrawBack = 1021;
+inline constexpr int OneDrawAhead = 1022;
+inline constexpr int EightDrawsBack = 1023;
+inline constexpr int EightDrawsAhead = 1024;
+inline constexpr int FirstEnteredDraw = 1025;
+inline constexpr int LastEnteredDraw = 1026;
+// The data entry window's own button 1000.
+inline constexpr int SaveEntry = 1000;
+
+// Menu commands.
+inline constexpr int About = 12;
+inline constexpr int TimePeriodFirst = 101;  // 101..106 -> TimePeriod 1..6
+inline constexpr int TimePeriodLast = 106;
+inline constexpr int HelpFirst = 109;  // 109..118, the main window's help items
+inline constexpr int HelpLast = 118;
+inline constexpr int GoBackFirst = 301;  // 301..304: 100, 200, 500, 1000 draws
+inline constexpr int GoBackLast = 304;
+inline constexpr int GoForwardFirst = 401;
+inline constexpr int GoForwardLast = 404;
+inline constexpr int NumberFirst = 601;  // 601..649 -> TestedNumber 1..49
+inline constexpr int NumberLast = 649;
+
+// Internal commands: redraw one part of the window on top at once.
+inline constexpr int RefreshDatePanel = 11115;
+inline constexpr int RefreshPatterns = 11116;
+inline constexpr int RefreshSkipTable = 11117;
+inline constexpr int ApplyEntryClick = 11118;
+
+}  // namespace kv::ui::cmd
