@@ -2,6 +2,7 @@
 // and RecentDraws, the ring's draws oldest first plus the empty next-draw record.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,8 @@ inline constexpr int kNextDrawRecord = 209;  // RecentDraws index of the draw to
 // Ring draw t is the same draw as archive record t + 446 (1-based).
 inline constexpr int kRingArchiveOffset = 446;
 inline constexpr int kBuiltInArchiveCount = 1345;
+// The most draws a history holds: archive indices stay within 16 bits.
+inline constexpr int kMaxArchiveCount = 32767;
 
 // Period tables, indexed by TimePeriod; index 0 is unused.
 inline constexpr std::array<std::uint8_t, 7> PeriodStart = {0, 1, 105, 157, 183, 197, 209};
@@ -31,8 +34,9 @@ class DrawHistory {
   // The built-in history: 1345 draws from June 12, 1982 to December 11, 1996, with the
   // ring at position 67 after 4 wraps, and RecentDraws built.
   static DrawHistory builtIn();
-  // A history whose archive is `archive` (at least 208 records); the ring and RecentDraws
-  // are derived from it (ring draw t = archive record t + 446).
+  // A history whose archive is `archive` (kBuiltInArchiveCount to kMaxArchiveCount records,
+  // else std::invalid_argument); the ring, its header and RecentDraws are derived from it
+  // (ring draw t = archive record t + 446).
   static DrawHistory fromArchive(std::vector<DrawRecord> archive);
 
   // DrawArchive, 0-based index 0..archiveCount()-1.
@@ -56,7 +60,10 @@ class DrawHistory {
   // Stores `record` as RecentDraws record `entryDraw` (1..208): RecentDraws, its ring slot
   // and the archive record are replaced. For entryDraw 209 the record becomes the newest
   // draw: the ring advances, RecentDraws is rebuilt and the archive grows by one.
+  // Nothing changes for any other entryDraw, nor for 209 when the archive is full.
   void saveEntry(int entryDraw, const DrawRecord& record);
+  // True when no further draw can be appended (kMaxArchiveCount draws).
+  bool archiveFull() const { return archiveCount() >= kMaxArchiveCount; }
 
   // For tests: a history with a given ring and header, RecentDraws built from it.
   static DrawHistory fromRing(const RingHeader& header,

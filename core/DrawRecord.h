@@ -1,6 +1,7 @@
 // One draw: six regular numbers (ascending as entered) and the bonus number.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kv::core {

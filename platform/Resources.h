@@ -40,6 +40,7 @@ struct DialogTemplate {
   std::string caption;
   int x = 0, y = 0, width = 0, height = 0;  // relative to the parent's client area
   std::string font;                           // empty: the system font
+  int fontPoints = 0;                         // size of font; 0 with the system font
   std::vector<DialogControl> controls;
 };
 
@@ -53,6 +54,8 @@ class Resources {
   static Resources parse(std::string_view text);
   // The resources built into the program (parsed and checked once).
   static const Resources& embedded();
+  // Throws ResourceError listing every menu and dialog the program needs that is missing.
+  void checkComplete() const;
 
   const MenuTemplate* menu(std::string_view name) const;
   const DialogTemplate* dialog(std::string_view name) const;

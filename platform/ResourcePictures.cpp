@@ -1,0 +1,28 @@
+// The two pictures among the resources, decoded from their embedded PNG files once.
+// Kept apart from the text resources so that reading menus and dialogs needs no PNG code.
+#include "platform/Png.h"
+#include "platform/Resources.h"
+
+namespace kv::platform {
+
+namespace {
+
+// An undecodable picture leaves an empty bitmap (nothing is drawn); the resource
+// tests catch it long before a user could.
+Bitmap decodeEmbedded(std::string_view fileName) {
+  return decodePng(embeddedResource(fileName)).value_or(Bitmap{});
+}
+
+}  // namespace
+
+const Bitmap& logoBitmap() {
+  static const Bitmap logo = decodeEmbedded("logo.png");
+  return logo;
+}
+
+const Bitmap& iconBitmap() {
+  static const Bitmap icon = decodeEmbedded("icon.png");
+  return icon;
+}
+
+}  // namespace kv::platform
