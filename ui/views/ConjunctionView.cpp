@@ -1,14 +1,137 @@
-// Temporary placeholder for the window of ViewState 3.
-#include "ui/views/PlaceholderWindow.h"
+// The conjunction chart: one bar per number other than the tested one, scaled to the
+// range of their counts, with the tested number's own drawn count on the top line.
+#include "ui/views/ConjunctionView.h"
+
+#include <array>
+#include <string>
+
+#include "core/Conjunction.h"
+#include "ui/Commands.h"
+#include "ui/Draw.h"
+#include "ui/views/Views.h"
 
 namespace kv::ui {
 
+namespace {
+
+using core::kHighestNumber;
+
+constexpr std::array<const char*, 6> kPeriodCaptions = {
+    "",
+    "Past 2 Years - 208 Draws",
+    "Past Year - 104 Draws",
+    "Past 6 Months - 52 Draws",
+    "Past 3 Months - 26 Draws",
+    "Past 6 Weeks - 12 Draws",
+};
+
+// Column n covers x 12n + 33 .. 12n + 44.
+void chooseTestedNumber(AppState& s, std::int16_t pendingClickX) {
+  if (pendingClickX >= 650) return;
+  s.testedNumber = static_cast<std::int16_t>((pendingClickX - 45) / 12 + 1);
+}
+
+void drawNumberLabels(DeviceContext& dc, const AppState& s) {
+  for (int n = 1; n <= kHighestNumber; ++n) {
+    const std::string label = numberText(n, 2);
+    dc.setTextColor(n == s.testedNumber ? colour::Yellow : colour::DarkRed);
+    dc.textOut(12 * n + 35, 363, label.substr(0, 1), 1);
+    dc.textOut(12 * n + 35, 376, label.substr(1, 1), 1);
+  }
+}
+
+void drawTopLine(DeviceContext& dc, const AppState& s, int drawnCount) {
+  writeText(dc, 480, 5, numberText(s.testedNumber, 2), colour::Yellow);
+  writeText(dc, 558, 5, numberText(drawnCount, 3), colour::Yellow);
+  dc.setTextColor(colour::Purple);
+  dc.textOut(420, 5, "Number:", 7);
+  dc.textOut(510, 5, "Drawn:", 6);
+  dc.textOut(45, 5, "Bonus Numbers:", 14);
+  if (drawnCount == 1)
+    dc.textOut(590, 5, "Time", 4);
+  else
+    dc.textOut(590, 5, "Times", 5);
+}
+
+void drawVerticalLabels(DeviceContext& dc, const core::ConjunctionScale& scale) {
+  dc.setTextColor(colour::Purple);
+  int offset = 0;
+  int value = scale.smallest;
+  while (offset + scale.scale < 360) {
+    offset += scale.scale;
+    ++value;
+    if (value % scale.labelStep == 0 && offset < 340) {
+      const std::string label = numberText(value, 3);
+      dc.textOut(8, 347 - offset, label, static_cast<int>(label.size()));
+      drawLine(dc, 36, 355 - offset, 40, 355 - offset, PenStyle::Solid, 1, colour::Purple);
+    }
+  }
+  const std::string foot = numberText(scale.smallest, 3);
+  dc.textOut(8, 348, foot, static_cast<int>(foot.size()));
+}
+
+void drawBars(DeviceContext& dc, const AppState& s, const core::NumberCounts& counts,
+              const core::ConjunctionScale& scale) {
+  for (int n = kHighestNumber; n >= 1; --n) {
+    if (n == s.testedNumber) continue;
+    const int count = counts[static_cast<std::size_t>(n)];
+    const int x = 12 * n + 39;
+    const int height = (count - scale.smallest) * scale.scale;
+    const int top = height == 0 ? 356 : 355 - height;
+    drawLine(dc, x, 355, x, top, PenStyle::Solid, 3, colour::DarkBlue);
+    if (count != scale.smallest)
+      drawLine(dc, 44, top, x, top, PenStyle::Dotted, 1, colour::Magenta);
+  }
+}
+
+}  // namespace
+
+void paintConjunctionAnalyzer(DeviceContext& dc, AppState& s, std::int16_t pendingClickX) {
+  dc.setBkColor(colour::BackgroundGrey);
+  drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
+  drawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
+  chooseTestedNumber(s, pendingClickX);
+  drawNumberLabels(dc, s);
+  dc.setTextColor(colour::Blue);
+  if (s.countedPerDraw == 7)
+    dc.textOut(160, 5, "Included", 8);
+  else
+    dc.textOut(160, 5, "Excluded", 8);
+  drawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
+  const int period = s.timePeriod >= 1 && s.timePeriod <= 5 ? s.timePeriod : 1;
+  writeText(dc, 230, 5, kPeriodCaptions[static_cast<std::size_t>(period)], colour::DarkRed);
+  const core::Conjunctions result = core::countConjunctions(
+      s.history, core::PeriodStart[static_cast<std::size_t>(period)], s.countedPerDraw,
+      s.testedNumber);
+  drawTopLine(dc, s, result.drawnCount);
+  const core::ConjunctionScale scale = core::conjunctionScale(result.counts, s.testedNumber);
+  drawVerticalLabels(dc, scale);
+  drawBars(dc, s, result.counts, scale);
+}
+
+ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(platform::Application& app,
+                                                     platform::Window* parent, AppState& s)
+    : AnalysisWindow(app, parent, "Conjunction Analyzer", s, 3, "menu3") {
+  addButton(cmd::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40);
+  addButton(cmd::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40);
+  addButton(cmd::Exit, "Exit", 453, 395, 179, 40);
+}
+
+void ConjunctionAnalyzerWindow::paint(platform::DeviceContext& dc) {
+  paintConjunctionAnalyzer(dc, state(), pendingClickX_);
+}
+
+void ConjunctionAnalyzerWindow::onLeftButtonDown(int x, int y) {
+  if (x >= 45 && x <= 632 && y >= 31 && y <= 392) {
+    pendingClickX_ = static_cast<std::int16_t>(x);
+    invalidate(ChartArea, false);
+  } else {
+    pendingClickX_ = kNoConjunctionClick;
+  }
+}
+
 WindowPtr makeConjunctionAnalyzerWindow(Application& app, Window* parent, AppState& s) {
-  return makePlaceholder(app, parent, s, 3, "Conjunction Analyzer", "menu3", {
-    {1011, "Bonus # INCLUDED", 7, 395, 223, 40},
-    {1012, "Bonus # EXCLUDED", 230, 395, 223, 40},
-    {1013, "Exit", 453, 395, 179, 40},
-  });
+  return std::make_unique<ConjunctionAnalyzerWindow>(app, parent, s);
 }
 
 }  // namespace kv::ui

@@ -1,14 +1,103 @@
-// Temporary placeholder for the window of ViewState 6.
-#include "ui/views/PlaceholderWindow.h"
+// The patterns grid. Painting draws the fixed parts and then runs the grid routine,
+// which is also what a click or a bonus button runs, so they recolour the grid at once.
+#include "ui/views/PatternsView.h"
+
+#include <string>
+
+#include "core/DrawHistory.h"
+#include "ui/Commands.h"
+#include "ui/Draw.h"
+#include "ui/views/Views.h"
 
 namespace kv::ui {
 
+namespace {
+
+// Column of RecentDraws record i, row of number n.
+int columnX(int i) { return 3 * i + 5; }
+int rowTop(int n) { return 7 * n + 18; }
+
+void drawMark(DeviceContext& dc, int record, int number, Color colour) {
+  drawBox(dc, columnX(record), rowTop(number), columnX(record) + 1, rowTop(number) + 6, 1,
+          colour);
+}
+
+// One digit as blank, digit, blank; two digits and a blank: always three characters so
+// the previous number is covered.
+std::string indicatedNumberText(int n) {
+  return n < 10 ? " " + std::to_string(n) + " " : std::to_string(n) + " ";
+}
+
+}  // namespace
+
+void paintPatternsFixedParts(DeviceContext& dc) {
+  dc.setBkColor(colour::BackgroundGrey);
+  drawFrame(dc, 1, 1, 636, 438, 3, colour::Violet);
+  for (int i = 1; i <= core::kRingSize; ++i)
+    drawLine(dc, columnX(i), 369, columnX(i), 375, PenStyle::Solid, 1, colour::DarkRed);
+  dc.setTextColor(colour::DarkBlue);
+  dc.textOut(7, 376, "<-Two Years Back", 16);
+  dc.textOut(569, 376, "Present->", 9);
+  dc.textOut(235, 5, "Bonus Numbers:", 14);
+  dc.setTextColor(colour::Blue);
+  dc.textOut(270, 376, "Two Year Draws", 14);
+  dc.setTextColor(colour::DarkRed);
+  dc.textOut(480, 5, "Indicated Number:", 17);
+}
+
+void drawPatternsGrid(DeviceContext& dc, AppState& s, std::int16_t& pendingClickY) {
+  dc.setBkColor(colour::BackgroundGrey);
+  dc.setTextColor(colour::Blue);
+  if (pendingClickY > 23) {
+    s.testedNumber = static_cast<std::int16_t>((pendingClickY - 24) / 7 + 1);
+    pendingClickY = kNoPatternsClick;
+  }
+  if (s.countedPerDraw == 7)
+    dc.textOut(350, 5, "Included ", 9);
+  else
+    dc.textOut(350, 5, "Excluded", 8);
+  dc.setTextColor(colour::Yellow);
+  dc.textOut(604, 5, indicatedNumberText(s.testedNumber), 3);
+  for (int i = 1; i <= core::kRingSize; ++i) {
+    const core::DrawRecord& draw = s.history.recent(i);
+    for (int j = 1; j <= core::kNumbersPerDraw; ++j) {
+      const int n = draw.at(j);
+      if (j > s.countedPerDraw)
+        drawMark(dc, i, n, colour::BackgroundGrey);
+      else if (n == s.testedNumber)
+        drawMark(dc, i, n, colour::Yellow);
+      else
+        drawMark(dc, i, n, colour::Purple);
+    }
+  }
+}
+
+PatternsWindow::PatternsWindow(platform::Application& app, platform::Window* parent,
+                               AppState& s)
+    : AnalysisWindow(app, parent, "Patterns", s, 6, "menu6") {
+  addButton(cmd::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40);
+  addButton(cmd::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40);
+  addButton(cmd::Exit, "Exit", 453, 395, 179, 40);
+}
+
+void PatternsWindow::paint(platform::DeviceContext& dc) {
+  paintPatternsFixedParts(dc);
+  refreshPatterns();
+}
+
+void PatternsWindow::onLeftButtonDown(int /*x*/, int y) {
+  if (y < 24 || y > 366) return;
+  pendingClickY_ = static_cast<std::int16_t>(y);
+  app().sendCommand(cmd::RefreshPatterns);
+}
+
+void PatternsWindow::refreshPatterns() {
+  auto dc = getDC();
+  drawPatternsGrid(*dc, state(), pendingClickY_);
+}
+
 WindowPtr makePatternsWindow(Application& app, Window* parent, AppState& s) {
-  return makePlaceholder(app, parent, s, 6, "Patterns", "menu6", {
-    {1011, "Bonus # INCLUDED", 7, 395, 223, 40},
-    {1012, "Bonus # EXCLUDED", 230, 395, 223, 40},
-    {1013, "Exit", 453, 395, 179, 40},
-  });
+  return std::make_unique<PatternsWindow>(app, parent, s);
 }
 
 }  // namespace kv::ui

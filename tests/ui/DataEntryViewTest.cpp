@@ -1,0 +1,278 @@
+// The data entry window: what its paint and application step draw (RecordingDC), and a
+// live window reached from the main window: presses, repaint, Save and a failed save.
+#include "ui/views/DataEntryView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/RecordingDC.h"
+#include "ui/Commands.h"
+#include "ui/Draw.h"
+#include "ShellProgram.h"
+
+namespace kv::ui {
+namespace {
+
+using core::EntryBuffer;
+using core::PendingClick;
+using platform::Color;
+using platform::DrawCall;
+using platform::RecordingDC;
+
+EntryBuffer buffer(std::array<std::uint8_t, 7> slots) { return EntryBuffer{slots}; }
+const EntryBuffer kLatest = buffer({1, 3, 6, 11, 27, 47, 18});
+
+// Middle of number n's cell.
+int cellX(int n) { return 41 * ((n - 1) / 7) + 59; }
+int cellY(int n) { return 39 * ((n - 1) % 7) + 159; }
+
+// Selection frames drawn, in order: the number whose frame starts at the line's first point.
+struct Frame {
+  int number;
+  Color colour;
+};
+std::vector<Frame> selectionFrames(const RecordingDC& dc) {
+  std::vector<Frame> out;
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line)) {
+    if (c.pen.width != 4 || c.y1 != c.y2 || c.x2 - c.x1 != 26) continue;
+    const int column = (c.x1 - 47) / 41;
+    const int row = (c.y1 - 146) / 39;
+    if (c.x1 != 41 * column + 47 || c.y1 != 39 * row + 146) continue;
+    out.push_back({7 * column + row + 1, c.pen.color});
+  }
+  return out;
+}
+
+// The last text written at (x, y), or an empty call when there is none.
+DrawCall textAt(const RecordingDC& dc, int x, int y) {
+  DrawCall found;
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Text))
+    if (c.x1 == x && c.y1 == y) found = c;
+  return found;
+}
+
+TEST(EntryApplicationStep, ValidEntryShowsSlotsFramesAndVALID) {
+  EntryBuffer b = kLatest;
+  PendingClick click{core::kClickRedrawOnly, 150, core::ClickKind::Regular};
+  RecordingDC dc;
+  drawEntryClick(dc, b, click);
+  const std::vector<std::string> slots = {"  1 ", "  3 ", "  6 ", " 11 ", " 27 ", " 47 "};
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(textAt(dc, 41 * i + 6, 77).text, slots[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(textAt(dc, 41 * i + 6, 77).textColor, colour::Blue);
+  }
+  EXPECT_EQ(textAt(dc, 293, 77).text, " 18 ");
+  EXPECT_EQ(textAt(dc, 293, 77).textColor, colour::Yellow);
+  EXPECT_EQ(textAt(dc, 62, 114).text, "    Data is VALID and CAN be Saved   ");
+  EXPECT_EQ(textAt(dc, 62, 114).textColor, colour::Blue);
+  EXPECT_EQ(textAt(dc, 62, 114).bkColor, colour::BackgroundGrey);
+  EXPECT_EQ(textAt(dc, 65, 114).text, "");
+  std::map<int, Color> frames;
+  for (const Frame& f : selectionFrames(dc)) frames[f.number] = f.colour;
+  const std::map<int, Color> expected = {{1, colour::Red},  {3, colour::Red},
+                                         {6, colour::Red},  {11, colour::Red},
+                                         {27, colour::Red}, {47, colour::Red},
+                                         {18, colour::Magenta}};
+  EXPECT_EQ(frames.size(), expected.size());
+  for (const auto& [n, c] : expected) EXPECT_EQ(frames[n], c) << n;
+}
+
+TEST(EntryApplicationStep, EmptyEntryShowsZerosNoFramesAndINVALID) {
+  EntryBuffer b{};
+  PendingClick click{};  // the (0, 0) of a freshly opened window hits nothing
+  RecordingDC dc;
+  drawEntryClick(dc, b, click);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(textAt(dc, 41 * i + 6, 77).text, "  0 ");
+  EXPECT_EQ(textAt(dc, 293, 77).text, "  0 ");
+  EXPECT_TRUE(selectionFrames(dc).empty());
+  EXPECT_EQ(textAt(dc, 65, 114).text, "Data is INVALID and CAN'T be Saved");
+  EXPECT_EQ(textAt(dc, 65, 114).textColor, colour::Red);
+}
+
+TEST(EntryApplicationStep, DeselectErasesTheFrameBeforeRedrawingTheOthers) {
+  EntryBuffer b = kLatest;
+  PendingClick click{static_cast<std::int16_t>(cellX(27)), static_cast<std::int16_t>(cellY(27)),
+                     core::ClickKind::Regular};
+  RecordingDC dc;
+  drawEntryClick(dc, b, click);
+  const auto frames = selectionFrames(dc);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames.front().number, 27);
+  EXPECT_EQ(frames.front().colour, colour::BackgroundGrey);
+  for (std::size_t k = 1; k < frames.size(); ++k) EXPECT_NE(frames[k].number, 27);
+  EXPECT_EQ(textAt(dc, 47, 77).text, "  0 ");
+  EXPECT_EQ(textAt(dc, 65, 114).text, "Data is INVALID and CAN'T be Saved");
+}
+
+TEST(EntryApplicationStep, BonusClickMovesTheMagentaFrame) {
+  EntryBuffer b = kLatest;
+  PendingClick click{static_cast<std::int16_t>(cellX(20)), static_cast<std::int16_t>(cellY(20)),
+                     core::ClickKind::Bonus};
+  RecordingDC dc;
+  drawEntryClick(dc, b, click);
+  const auto frames = selectionFrames(dc);
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(frames[0].number, 18);
+  EXPECT_EQ(frames[0].colour, colour::BackgroundGrey);
+  EXPECT_EQ(frames[1].number, 20);
+  EXPECT_EQ(frames[1].colour, colour::Magenta);
+  EXPECT_EQ(textAt(dc, 293, 77).text, " 20 ");
+}
+
+TEST(EntryPaint, DisarmsThePressAndDrawsTheFixedParts) {
+  core::DrawHistory h = core::DrawHistory::builtIn();
+  AppState s(h);
+  s.dates.drawDateText = "Wednesday December 11, 1996";
+  PendingClick click{static_cast<std::int16_t>(cellX(27)), static_cast<std::int16_t>(cellY(27)),
+                     core::ClickKind::Regular};
+  RecordingDC dc;
+  paintDataEntry(dc, s, click);
+  EXPECT_EQ(click.x, core::kClickRedrawOnly);
+  EXPECT_EQ(textAt(dc, 80, 33).text, "Wednesday December 11, 1996");
+  EXPECT_EQ(textAt(dc, 80, 33).textColor, colour::Yellow);
+  EXPECT_EQ(textAt(dc, 41, 7).text, "Enter New Data for:");
+  EXPECT_EQ(textAt(dc, 373, 313).text, "Old Bonus Number is  Unnecessary.");
+  for (int n = 1; n <= 49; ++n) {
+    const int c = (n - 1) / 7, r = (n - 1) % 7;
+    EXPECT_EQ(textAt(dc, 41 * c + 52, 39 * r + 151).text, numberText(n, 2)) << n;
+  }
+  EXPECT_TRUE(selectionFrames(dc).empty()) << "the application step draws the frames";
+}
+
+// A whole program in-process; the data entry window is opened the user's way: "Enter New
+// or Change Old Data", optional steps in the date window, then "Enter/Change Data".
+class DataEntryWindowTest : public ::testing::Test {
+ protected:
+  DataEntryWindowTest() {
+    state.randomSeed = [] { return std::uint64_t{1}; };
+    state.persist = [this](const core::DrawHistory& h) -> std::optional<std::string> {
+      ++writes;
+      if (failure) return failure;
+      written = h.recent(208);
+      return std::nullopt;
+    };
+    createMainWindow(app, state);
+    app.pressButton(cmd::EnterData);
+    app.paintPending();
+  }
+  void open(std::vector<int> steps = {}) {
+    for (int id : steps) app.pressButton(id);
+    app.pressButton(cmd::OpenSelected);
+    app.paintPending();
+    ASSERT_EQ(state.viewState, 13);
+  }
+  DataEntryWindow& entry() { return dynamic_cast<DataEntryWindow&>(*app.topWindow()); }
+  void leftOn(int n) { entry().onLeftButtonDown(cellX(n), cellY(n)); }
+  void rightOn(int n) { entry().onRightButtonDown(cellX(n), cellY(n)); }
+
+  testing::ShellProgram program;
+  AppState& state = program.state;
+  core::DrawHistory& history = program.history;
+  platform::Application& app = program.app;
+  int writes = 0;
+  std::optional<std::string> failure;
+  core::DrawRecord written{};
+};
+
+TEST_F(DataEntryWindowTest, OpensOnTheSelectedDraw) {
+  open();
+  EXPECT_EQ(entry().buffer(), kLatest);
+  EXPECT_EQ(entry().pendingClick().x, core::kClickRedrawOnly) << "painted once";
+}
+
+TEST_F(DataEntryWindowTest, PressesOutsideTheGridAreStoredNotApplied) {
+  open();
+  struct Case { int x, y; };
+  for (const Case& c : std::vector<Case>{{42, 143}, {43, 142}, {323, 411}, {324, 410}}) {
+    entry().onLeftButtonDown(c.x, c.y);
+    EXPECT_EQ(entry().pendingClick().x, c.x);
+    EXPECT_EQ(entry().pendingClick().y, c.y);
+    EXPECT_EQ(entry().buffer(), kLatest) << c.x << ", " << c.y;
+  }
+  entry().onLeftButtonDown(43, 143);  // number 1
+  EXPECT_EQ(entry().buffer(), buffer({0, 3, 6, 11, 27, 47, 18}));
+  entry().onLeftButtonDown(323, 410);  // number 49
+  EXPECT_EQ(entry().buffer(), buffer({3, 6, 11, 27, 47, 49, 18}));
+}
+
+TEST_F(DataEntryWindowTest, RepaintKeepsTheEnteredNumbers) {
+  open();
+  leftOn(27);
+  entry().invalidate();
+  app.paintPending();
+  EXPECT_EQ(entry().buffer(), buffer({0, 1, 3, 6, 11, 47, 18})) << "27 not selected again";
+  rightOn(20);
+  leftOn(30);
+  entry().invalidate();
+  app.paintPending();
+  EXPECT_EQ(entry().buffer(), buffer({1, 3, 6, 11, 30, 47, 20}));
+}
+
+TEST_F(DataEntryWindowTest, IncompleteEntryIsNotSaved) {
+  open({cmd::OneDrawAhead});  // the next draw, all empty
+  EXPECT_EQ(entry().buffer(), EntryBuffer{});
+  app.pressButton(cmd::SaveEntry);
+  EXPECT_EQ(state.viewState, 13);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount);
+}
+
+TEST_F(DataEntryWindowTest, SavingAChangedDrawReplacesItAndReturnsToTheDateWindow) {
+  open();
+  leftOn(27);
+  leftOn(30);
+  app.pressButton(cmd::SaveEntry);
+  const EntryBuffer changed = buffer({1, 3, 6, 11, 30, 47, 18});
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(written, changed);
+  EXPECT_EQ(history.recent(208), changed);
+  EXPECT_EQ(history.archive(history.archiveCount() - 1), changed);
+  EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount);
+  EXPECT_EQ(state.viewState, 7);
+  EXPECT_EQ(state.entryDraw, 208);
+}
+
+TEST_F(DataEntryWindowTest, SavingTheNextDrawAppendsAndTheDateWindowShowsIt) {
+  open({cmd::OneDrawAhead});
+  for (int n : {5, 12, 19, 26, 33, 40}) leftOn(n);
+  rightOn(47);
+  app.pressButton(cmd::SaveEntry);
+  const EntryBuffer entered = buffer({5, 12, 19, 26, 33, 40, 47});
+  EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount + 1);
+  EXPECT_EQ(history.recent(208), entered);
+  EXPECT_TRUE(history.recent(209).empty());
+  EXPECT_EQ(state.viewState, 7);
+  EXPECT_EQ(state.entryDraw, 208);
+}
+
+TEST_F(DataEntryWindowTest, FailedWriteKeepsTheWindowAndChangesNoStore) {
+  failure = "Could not save the draws to /nowhere/draws.csv: Permission denied";
+  open({cmd::OneDrawAhead});
+  for (int n : {5, 12, 19, 26, 33, 40}) leftOn(n);
+  rightOn(47);
+  const core::DrawRecord latestBefore = history.recent(208);
+  app.pressButton(cmd::SaveEntry);
+  EXPECT_EQ(writes, 1);
+  EXPECT_TRUE(app.modalActive());
+  EXPECT_EQ(app.modalCaption(), "Save failed");
+  EXPECT_EQ(state.viewState, 13);
+  EXPECT_EQ(state.entryDraw, 209);
+  EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount);
+  EXPECT_EQ(history.recent(208), latestBefore);
+  EXPECT_EQ(entry().buffer(), buffer({5, 12, 19, 26, 33, 40, 47})) << "nothing entered is lost";
+
+  // Once the file can be written, the same entry saves.
+  app.pressButton(1);  // OK of the message box
+  ASSERT_FALSE(app.modalActive());
+  failure.reset();
+  app.pressButton(cmd::SaveEntry);
+  EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount + 1);
+  EXPECT_EQ(state.viewState, 7);
+}
+
+}  // namespace
+}  // namespace kv::ui
