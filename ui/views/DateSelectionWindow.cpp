@@ -1,41 +1,314 @@
-// Temporary placeholders for the three date selection windows (ViewState 5, 7, 8).
-#include "ui/views/PlaceholderWindow.h"
+// The date selection windows of ViewState 5, 7 and 8: painting, the date panel refresh,
+// navigation within the selection's limits, and opening the second-level window.
+#include "ui/views/DateSelectionWindow.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Calendar.h"
+#include "ui/Commands.h"
 
 namespace kv::ui {
 
+namespace {
+
+struct ButtonPlace {
+  int id;
+  const char* caption;
+  int x, y, width, height;
+};
+
+// What the three windows differ in.
+struct DateWindowSettings {
+  int viewState;
+  const char* title;
+  const char* menu;
+  const char* prompt;
+  int promptX;
+  int helpItem;          // grayed while the second-level window is open
+  bool hasArchiveSteps;  // "Go Back" / "Go Forward" items, grayed with the help item
+  std::vector<ButtonPlace> buttons;
+};
+
+const DateWindowSettings& settingsOf(DateWindowKind kind) {
+  static const DateWindowSettings frequencyChart{
+      5,
+      "Frequency Chart - Select Date",
+      "menu5",
+      "Select End-Date for the Chart using Calendar",
+      330,
+      1131,
+      true,
+      {{cmd::OpenSelected, "View Chart", 318, 310, 310, 60},
+       {cmd::Exit, "Exit", 318, 370, 310, 60},
+       {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+       {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+       {cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+       {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+       {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+       {cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40}}};
+  static const DateWindowSettings entry{
+      7,
+      "Enter New or Change Old Data - Select Date",
+      "menu7",
+      "Please use Calendar to Select the Date",
+      350,
+      1151,
+      false,
+      {{cmd::OpenSelected, "Enter/Change Data", 318, 310, 310, 60},
+       {cmd::Exit, "Exit", 318, 370, 310, 60},
+       {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+       {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+       {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+       {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+       {cmd::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40}}};
+  static const DateWindowSettings trendGraph{
+      8,
+      "Archives - Trend Graph Select Date",
+      "menu8",
+      "Select Start-Date for the Graph using Calendar",
+      324,
+      1161,
+      true,
+      {{cmd::OpenSelected, "View Graph", 318, 310, 310, 60},
+       {cmd::Exit, "Exit", 318, 370, 310, 60},
+       {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+       {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+       {cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+       {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+       {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+       {cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40}}};
+  switch (kind) {
+    case DateWindowKind::FrequencyChart:
+      return frequencyChart;
+    case DateWindowKind::Entry:
+      return entry;
+    case DateWindowKind::TrendGraph:
+      return trendGraph;
+  }
+  return frequencyChart;
+}
+
+// A second-level window is open above the date window: navigation must not move the
+// selection it reads.
+bool secondLevelOpen(const AppState& s) { return s.viewState >= 11; }
+
+constexpr std::array<int, 4> kJumpSizes{100, 200, 500, 1000};
+
+}  // namespace
+
+// ---- Fixed parts -----------------------------------------------------------------------
+
+void paintDateWindowFrame(DeviceContext& dc, DateWindowKind kind) {
+  drawFrame(dc, 1, 1, 636, 438, 3, colour::Red);
+  drawFrame(dc, 5, 5, 313, 434, 3, colour::Magenta);
+  drawFrame(dc, 313, 5, 632, 434, 3, colour::Magenta);
+
+  dc.setBkColor(colour::BackgroundGrey);
+  writeText(dc, 335, 60, "Canadian 'Lotto 6/49' Numbers Drawn on:", colour::DarkBlue);
+  const DateWindowSettings& settings = settingsOf(kind);
+  writeText(dc, settings.promptX, 276, settings.prompt, colour::DarkBlue);
+
+  // Seven day columns 40 px wide, a title row, a weekday row and six week rows; the boxes
+  // of the six regular numbers and the bonus number.
+  for (int i = -1; i <= 7; ++i) {
+    if (i >= 0) {
+      const int x = 40 * i + 20;
+      const bool outerSide = i == 0 || i == 7;
+      drawLine(dc, x, outerSide ? 14 : 50, x, outerSide ? 301 : 300, PenStyle::Solid, 2,
+               colour::Blue);
+    }
+    if (i >= 1 && i <= 6) drawFrame(dc, 40 * i + 290, 158, 40 * i + 325, 194, 3, colour::Magenta);
+    if (i == 7) drawFrame(dc, 580, 158, 615, 194, 3, colour::Blue);
+    drawLine(dc, 21, 36 * i + 50, 300, 36 * i + 50, PenStyle::Solid, 2, colour::Blue);
+  }
+}
+
+// ---- Date panel ------------------------------------------------------------------------
+
+void paintDatePanel(DeviceContext& dc, AppState& s, DateWindowKind kind) {
+  const bool entry = kind == DateWindowKind::Entry;
+  const core::DrawDate date =
+      entry ? core::dateOfHalfWeek(core::RingEpoch, s.entryHalfWeek())
+            : core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(s.selectedDraw));
+  dc.setBkColor(colour::BackgroundGrey);
+
+  for (int i = 0; i <= 6; ++i)
+    writeText(dc, 27 + 40 * i, 60, std::string(core::DayNames[static_cast<size_t>(i)], 3),
+              colour::Yellow);
+
+  core::setCurrentDate(s.dates, date, s.selectedDraw);
+  writeText(dc, 320, 96, core::centreText(s.dates.drawDateText, 50), colour::Yellow);
+
+  writeText(dc, 82, 24, core::monthTitle(date.year, date.month), colour::Black);
+
+  // Every cell's frame is drawn, grey where it is not the selected day, so the red frame
+  // of an earlier selection disappears.
+  const core::MonthGrid grid = core::monthGrid(date.year, date.month);
+  const std::string dayText = numberText(date.day, 2);
+  for (int r = 1; r <= 6; ++r) {
+    for (int c = 1; c <= 7; ++c) {
+      const std::string& cell = grid[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
+      drawFrame(dc, 40 * c - 15, 36 * r + 55, 40 * c + 14, 36 * r + 80, 3,
+                cell == dayText ? colour::Red : colour::BackgroundGrey);
+      writeText(dc, 40 * c - 12, 36 * r + 60, " " + (cell == "  " ? "   " : cell) + " ",
+                colour::Black);
+    }
+  }
+
+  const core::DrawRecord& record =
+      entry ? s.history.recent(s.entryDraw) : s.history.archive(s.selectedDraw);
+  for (int i = 1; i <= 7; ++i) {
+    const std::string text = " " + numberText(record.at(i), 2) + " ";
+    if (i <= 6)
+      writeText(dc, 40 * i + 296, 168, text, colour::Blue);
+    else
+      writeText(dc, 586, 168, text, colour::Yellow);
+  }
+}
+
+// ---- Navigation ------------------------------------------------------------------------
+
+std::optional<int> stepArchiveSelection(int command, int selectedDraw, int archiveCount) {
+  const int s = selectedDraw;
+  const int last = archiveCount - 1;
+  switch (command) {
+    case cmd::OneDrawBack:
+      return s > 0 ? s - 1 : s;
+    case cmd::OneDrawAhead:
+      return s < last ? s + 1 : s;
+    case cmd::EightDrawsBack:
+      return s > 7 ? s - 8 : 0;
+    case cmd::EightDrawsAhead:
+      return s < archiveCount - 8 ? s + 8 : last;
+    case cmd::FirstEnteredDraw:
+      return 0;
+    case cmd::LastEnteredDraw:
+      return last;
+    default:
+      break;
+  }
+  if (command >= cmd::GoBackFirst && command <= cmd::GoBackLast) {
+    const int n = kJumpSizes[static_cast<size_t>(command - cmd::GoBackFirst)];
+    return s >= n ? s - n : 0;
+  }
+  if (command >= cmd::GoForwardFirst && command <= cmd::GoForwardLast) {
+    const int n = kJumpSizes[static_cast<size_t>(command - cmd::GoForwardFirst)];
+    return s < archiveCount - n ? s + n : last;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> stepEntrySelection(int command, int entryDraw) {
+  const int e = entryDraw;
+  switch (command) {
+    case cmd::OneDrawBack:
+      return e > 1 ? e - 1 : e;
+    case cmd::OneDrawAhead:
+      return e < core::kNextDrawRecord ? e + 1 : e;
+    case cmd::EightDrawsBack:
+      return e > 8 ? e - 8 : 1;
+    case cmd::EightDrawsAhead:
+      return e < core::kNextDrawRecord - 7 ? e + 8 : core::kNextDrawRecord;
+    case cmd::LastEnteredDraw:
+      return core::kRingSize;
+    default:
+      return std::nullopt;
+  }
+}
+
+// ---- The window ------------------------------------------------------------------------
+
+DateSelectionWindow::DateSelectionWindow(Application& app, Window* parent, AppState& s,
+                                         DateWindowKind kind)
+    : AnalysisWindow(app, parent, settingsOf(kind).title, s, settingsOf(kind).viewState,
+                     settingsOf(kind).menu),
+      kind_(kind) {
+  for (const ButtonPlace& b : settingsOf(kind).buttons)
+    addButton(b.id, b.caption, b.x, b.y, b.width, b.height);
+  // A date window never starts where the previous one was left.
+  switch (kind) {
+    case DateWindowKind::FrequencyChart:
+      s.selectedDraw = s.history.archiveCount() - 1;
+      break;
+    case DateWindowKind::Entry:
+      s.entryDraw = core::kRingSize;
+      break;
+    case DateWindowKind::TrendGraph:
+      s.selectedDraw = 0;
+      break;
+  }
+}
+
+void DateSelectionWindow::paint(DeviceContext& dc) {
+  paintDateWindowFrame(dc, kind_);
+  refreshDatePanel();
+}
+
+void DateSelectionWindow::refreshDatePanel() {
+  auto dc = getDC();
+  paintDatePanel(*dc, state(), kind_);
+}
+
+bool DateSelectionWindow::onCommand(int id) {
+  AppState& s = state();
+  const std::optional<int> next =
+      kind_ == DateWindowKind::Entry
+          ? stepEntrySelection(id, s.entryDraw)
+          : stepArchiveSelection(id, s.selectedDraw, s.history.archiveCount());
+  if (next) {
+    if (!secondLevelOpen(s)) navigate(*next);
+    return true;
+  }
+  if (id == cmd::OpenSelected) {
+    if (!secondLevelOpen(s)) openSelected();
+    return true;
+  }
+  return AnalysisWindow::onCommand(id);
+}
+
+void DateSelectionWindow::navigate(int newSelection) {
+  if (kind_ == DateWindowKind::Entry)
+    state().entryDraw = newSelection;
+  else
+    state().selectedDraw = newSelection;
+  // Also at a limit, where the selection stays as it was.
+  app().sendCommand(cmd::RefreshDatePanel);
+}
+
+void DateSelectionWindow::openSelected() {
+  const DateWindowSettings& settings = settingsOf(kind_);
+  if (platform::Menu* m = menu()) {
+    m->enable(settings.helpItem, false);
+    if (settings.hasArchiveSteps) {
+      for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) m->enable(id, false);
+      for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) m->enable(id, false);
+    }
+  }
+  switch (kind_) {
+    case DateWindowKind::FrequencyChart:
+      app().createWindow(makeFrequencyChartWindow(app(), this, state()));
+      break;
+    case DateWindowKind::Entry:
+      app().createWindow(makeDataEntryWindow(app(), this, state()));
+      break;
+    case DateWindowKind::TrendGraph:
+      app().createWindow(makeTrendGraphWindow(app(), this, state()));
+      break;
+  }
+}
+
 WindowPtr makeFrequencyChartDateWindow(Application& app, Window* parent, AppState& s) {
-  return makePlaceholder(app, parent, s, 5, "Frequency Chart - Select Date", "menu5",
-                         {{1020, "View Chart", 318, 310, 310, 60},
-                          {1013, "Exit", 318, 370, 310, 60},
-                          {1021, "1 Draw Back", 10, 310, 150, 40},
-                          {1023, "8 Draws Back", 10, 350, 150, 40},
-                          {1025, "First Entered Draw", 10, 390, 150, 40},
-                          {1022, "1 Draw Ahead", 160, 310, 150, 40},
-                          {1024, "8 Draws Ahead", 160, 350, 150, 40},
-                          {1026, "Last Entered Draw", 160, 390, 150, 40}});
+  return std::make_unique<FrequencyChartDateWindow>(app, parent, s);
 }
 
 WindowPtr makeEntryDateWindow(Application& app, Window* parent, AppState& s) {
-  return makePlaceholder(app, parent, s, 7, "Enter New or Change Old Data - Select Date", "menu7",
-                         {{1020, "Enter/Change Data", 318, 310, 310, 60},
-                          {1013, "Exit", 318, 370, 310, 60},
-                          {1021, "1 Draw Back", 10, 310, 150, 40},
-                          {1023, "8 Draws Back", 10, 350, 150, 40},
-                          {1022, "1 Draw Ahead", 160, 310, 150, 40},
-                          {1024, "8 Draws Ahead", 160, 350, 150, 40},
-                          {1026, "Last Entered Draw", 10, 390, 300, 40}});
+  return std::make_unique<EntryDateWindow>(app, parent, s);
 }
 
 WindowPtr makeTrendGraphDateWindow(Application& app, Window* parent, AppState& s) {
-  return makePlaceholder(app, parent, s, 8, "Archives - Trend Graph Select Date", "menu8",
-                         {{1020, "View Graph", 318, 310, 310, 60},
-                          {1013, "Exit", 318, 370, 310, 60},
-                          {1021, "1 Draw Back", 10, 310, 150, 40},
-                          {1023, "8 Draws Back", 10, 350, 150, 40},
-                          {1025, "First Entered Draw", 10, 390, 150, 40},
-                          {1022, "1 Draw Ahead", 160, 310, 150, 40},
-                          {1024, "8 Draws Ahead", 160, 350, 150, 40},
-                          {1026, "Last Entered Draw", 160, 390, 150, 40}});
+  return std::make_unique<TrendGraphDateWindow>(app, parent, s);
 }
 
 }  // namespace kv::ui

@@ -1,0 +1,316 @@
+// The date selection windows: navigation limits, the calendar and number boxes, the date
+// panel with its one red frame, and the windows at work in a whole program.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ShellProgram.h"
+#include "platform/RecordingDC.h"
+#include "ui/Commands.h"
+#include "ui/views/DateSelectionWindow.h"
+
+namespace kv::ui {
+namespace {
+
+using platform::DrawCall;
+using platform::RecordingDC;
+
+// ---- Navigation ------------------------------------------------------------------------
+
+struct StepCase {
+  int command;
+  int from;
+  std::optional<int> to;
+};
+
+class ArchiveStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ArchiveStep, StaysWithinTheArchive) {
+  const StepCase& c = GetParam();
+  EXPECT_EQ(stepArchiveSelection(c.command, c.from, 1345), c.to)
+      << "command " << c.command << " from " << c.from;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ArchiveStep,
+    ::testing::Values(StepCase{1021, 0, 0}, StepCase{1021, 5, 4}, StepCase{1022, 1343, 1344},
+                      StepCase{1022, 1344, 1344}, StepCase{1023, 0, 0}, StepCase{1023, 7, 0},
+                      StepCase{1023, 9, 1}, StepCase{1024, 1335, 1343}, StepCase{1024, 1336, 1344},
+                      StepCase{1024, 1337, 1344}, StepCase{1024, 1344, 1344},
+                      StepCase{1025, 700, 0}, StepCase{1026, 0, 1344}, StepCase{301, 150, 50},
+                      StepCase{302, 0, 0}, StepCase{303, 499, 0}, StepCase{304, 999, 0},
+                      StepCase{304, 1000, 0}, StepCase{304, 1001, 1}, StepCase{401, 0, 100},
+                      StepCase{403, 845, 1344}, StepCase{404, 343, 1343}, StepCase{404, 344, 1344},
+                      StepCase{404, 345, 1344}, StepCase{404, 1344, 1344},
+                      StepCase{1020, 10, std::nullopt}, StepCase{1013, 10, std::nullopt}));
+
+class EntryStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(EntryStep, StaysWithinTheLast208DrawsAndTheNextOne) {
+  const StepCase& c = GetParam();
+  EXPECT_EQ(stepEntrySelection(c.command, c.from), c.to)
+      << "command " << c.command << " from " << c.from;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, EntryStep,
+    ::testing::Values(StepCase{1021, 1, 1}, StepCase{1021, 208, 207}, StepCase{1022, 208, 209},
+                      StepCase{1022, 209, 209}, StepCase{1023, 8, 1}, StepCase{1023, 9, 1},
+                      StepCase{1023, 100, 92}, StepCase{1024, 200, 208}, StepCase{1024, 201, 209},
+                      StepCase{1024, 202, 209}, StepCase{1026, 209, 208}, StepCase{1026, 1, 208},
+                      // The entry window has no "First Entered Draw" and no Go Back/Forward.
+                      StepCase{1025, 100, std::nullopt}, StepCase{301, 100, std::nullopt},
+                      StepCase{404, 100, std::nullopt}));
+
+TEST(ArchiveStep, LimitsFollowAGrowingArchive) {
+  EXPECT_EQ(stepArchiveSelection(1022, 1344, 1346), 1345);
+  EXPECT_EQ(stepArchiveSelection(1024, 1344, 1400), 1352);
+  EXPECT_EQ(stepArchiveSelection(1026, 0, 1400), 1399);
+  EXPECT_EQ(stepArchiveSelection(404, 399, 1400), 1399);
+}
+
+// ---- Fixed parts -----------------------------------------------------------------------
+
+bool hasLine(const RecordingDC& dc, int x1, int y1, int x2, int y2, int width,
+             platform::Color colour) {
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line))
+    if (c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2 && c.pen.width == width &&
+        c.pen.color == colour && c.pen.style == platform::PenStyle::Solid)
+      return true;
+  return false;
+}
+
+bool hasText(const RecordingDC& dc, int x, int y, const std::string& text, platform::Color colour) {
+  for (const DrawCall& c : dc.texts(text))
+    if (c.x1 == x && c.y1 == y && c.textColor == colour && c.bkColor == colour::BackgroundGrey)
+      return true;
+  return false;
+}
+
+struct PromptCase {
+  DateWindowKind kind;
+  int x;
+  const char* prompt;
+};
+
+class DateWindowFrame : public ::testing::TestWithParam<PromptCase> {};
+
+TEST_P(DateWindowFrame, DrawsFramesPromptRulingAndNumberBoxes) {
+  const PromptCase& c = GetParam();
+  RecordingDC dc;
+  paintDateWindowFrame(dc, c.kind);
+  EXPECT_TRUE(hasText(dc, c.x, 276, c.prompt, colour::DarkBlue));
+  EXPECT_TRUE(hasText(dc, 335, 60, "Canadian 'Lotto 6/49' Numbers Drawn on:", colour::DarkBlue));
+  // Outer frame and the two halves: the first side of each frame.
+  EXPECT_TRUE(hasLine(dc, 1, 1, 636, 1, 3, colour::Red));
+  EXPECT_TRUE(hasLine(dc, 5, 5, 313, 5, 3, colour::Magenta));
+  EXPECT_TRUE(hasLine(dc, 313, 5, 632, 5, 3, colour::Magenta));
+  // The outer sides of the calendar run from its top, the inner ones from the weekday row.
+  EXPECT_TRUE(hasLine(dc, 20, 14, 20, 301, 2, colour::Blue));
+  EXPECT_TRUE(hasLine(dc, 300, 14, 300, 301, 2, colour::Blue));
+  EXPECT_TRUE(hasLine(dc, 60, 50, 60, 300, 2, colour::Blue));
+  EXPECT_TRUE(hasLine(dc, 260, 50, 260, 300, 2, colour::Blue));
+  for (int i = -1; i <= 7; ++i)
+    EXPECT_TRUE(hasLine(dc, 21, 36 * i + 50, 300, 36 * i + 50, 2, colour::Blue)) << i;
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_TRUE(hasLine(dc, 40 * i + 290, 158, 40 * i + 325, 158, 3, colour::Magenta)) << i;
+  EXPECT_TRUE(hasLine(dc, 580, 158, 615, 158, 3, colour::Blue));
+  EXPECT_EQ(dc.currentPen(), platform::Pen{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DateWindowFrame,
+    ::testing::Values(PromptCase{DateWindowKind::FrequencyChart, 330,
+                                 "Select End-Date for the Chart using Calendar"},
+                      PromptCase{DateWindowKind::Entry, 350,
+                                 "Please use Calendar to Select the Date"},
+                      PromptCase{DateWindowKind::TrendGraph, 324,
+                                 "Select Start-Date for the Graph using Calendar"}));
+
+// ---- Date panel ------------------------------------------------------------------------
+
+// Grid cells (row, column) whose frame was drawn in the colour: a frame starts with its
+// top side from (40c - 15, 36r + 55).
+std::vector<std::pair<int, int>> framedCells(const RecordingDC& dc, platform::Color colour) {
+  std::vector<std::pair<int, int>> cells;
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line)) {
+    if (c.pen.color != colour || c.pen.width != 3) continue;
+    for (int r = 1; r <= 6; ++r)
+      for (int col = 1; col <= 7; ++col)
+        if (c.x1 == 40 * col - 15 && c.y1 == 36 * r + 55 && c.x2 == 40 * col + 14 && c.y2 == c.y1)
+          cells.emplace_back(r, col);
+  }
+  return cells;
+}
+
+std::string cellText(const RecordingDC& dc, int r, int c) {
+  for (const DrawCall& call : dc.ofKind(DrawCall::Kind::Text))
+    if (call.x1 == 40 * c - 12 && call.y1 == 36 * r + 60) return call.text;
+  return "(none)";
+}
+
+struct PanelFixture : ::testing::Test {
+  core::DrawHistory history = core::DrawHistory::builtIn();
+  AppState state{history};
+  RecordingDC dc;
+
+  void paint(DateWindowKind kind) {
+    dc.clear();
+    paintDatePanel(dc, state, kind);
+  }
+  void expectNumbers(const std::vector<std::string>& numbers) {
+    for (int i = 1; i <= 6; ++i)
+      EXPECT_TRUE(hasText(dc, 40 * i + 296, 168, numbers[static_cast<size_t>(i - 1)], colour::Blue))
+          << "number " << i;
+    EXPECT_TRUE(hasText(dc, 586, 168, numbers[6], colour::Yellow)) << "bonus";
+  }
+  void expectRedCell(int r, int c) {
+    EXPECT_EQ(framedCells(dc, colour::Red), (std::vector<std::pair<int, int>>{{r, c}}));
+    EXPECT_EQ(framedCells(dc, colour::BackgroundGrey).size(), 41u);
+  }
+};
+
+TEST_F(PanelFixture, LatestArchiveDraw) {
+  state.selectedDraw = 1344;
+  paint(DateWindowKind::FrequencyChart);
+  EXPECT_TRUE(
+      hasText(dc, 320, 96, core::centreText("Wednesday December 11, 1996", 50), colour::Yellow));
+  EXPECT_TRUE(hasText(dc, 82, 24, core::monthTitle(1996, 12), colour::Black));
+  const std::vector<std::string> weekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  for (int i = 0; i <= 6; ++i)
+    EXPECT_TRUE(hasText(dc, 27 + 40 * i, 60, weekdays[static_cast<size_t>(i)], colour::Yellow));
+  expectRedCell(2, 4);  // December 1, 1996 was a Sunday
+  EXPECT_EQ(cellText(dc, 1, 1), "  1 ");
+  EXPECT_EQ(cellText(dc, 5, 3), " 31 ");
+  EXPECT_EQ(cellText(dc, 5, 4), "     ");  // blanks after the last day
+  expectNumbers({"  1 ", "  3 ", "  6 ", " 11 ", " 27 ", " 47 ", " 18 "});
+  EXPECT_EQ(state.dates.drawDateText, "Wednesday December 11, 1996");
+  EXPECT_EQ(state.dates.drawCountText, core::drawCountText("Wednesday December 11, 1996", 1344));
+}
+
+TEST_F(PanelFixture, FirstArchiveDraw) {
+  state.selectedDraw = 0;
+  paint(DateWindowKind::TrendGraph);
+  EXPECT_EQ(state.dates.drawDateText, "Saturday June 12, 1982");
+  expectRedCell(2, 7);
+  EXPECT_EQ(cellText(dc, 1, 1), "     ");  // blanks before June 1, a Tuesday
+  expectNumbers({"  3 ", " 11 ", " 12 ", " 14 ", " 41 ", " 43 ", " 13 "});
+}
+
+TEST_F(PanelFixture, RedFrameMovesWithinAndAcrossMonths) {
+  state.selectedDraw = 169;  // Saturday September 7, 1985, the last weekly draw
+  paint(DateWindowKind::TrendGraph);
+  expectRedCell(1, 7);
+  state.selectedDraw = 170;  // Wednesday September 11, 1985
+  paint(DateWindowKind::TrendGraph);
+  EXPECT_EQ(state.dates.drawDateText, "Wednesday September 11, 1985");
+  expectRedCell(2, 4);
+  state.selectedDraw = 1336;  // Wednesday November 13, 1996
+  paint(DateWindowKind::FrequencyChart);
+  EXPECT_TRUE(hasText(dc, 82, 24, core::monthTitle(1996, 11), colour::Black));
+  expectRedCell(3, 4);
+}
+
+TEST_F(PanelFixture, EntryWindowShowsRecentDrawsAndTheNextDraw) {
+  state.entryDraw = 208;
+  paint(DateWindowKind::Entry);
+  EXPECT_EQ(state.dates.drawDateText, "Wednesday December 11, 1996");
+  expectNumbers({"  1 ", "  3 ", "  6 ", " 11 ", " 27 ", " 47 ", " 18 "});
+  state.entryDraw = 209;
+  paint(DateWindowKind::Entry);
+  EXPECT_EQ(state.dates.drawDateText, "Saturday December 14, 1996");
+  expectRedCell(2, 7);
+  expectNumbers(std::vector<std::string>(7, "  0 "));
+  state.entryDraw = 1;
+  paint(DateWindowKind::Entry);
+  EXPECT_EQ(state.dates.drawDateText, "Saturday December 17, 1994");
+}
+
+// ---- In a whole program ------------------------------------------------------------------
+
+// The grid cells framed in red on the window's pixels.
+int redFramedCells(const platform::Window& w) {
+  int red = 0;
+  for (int r = 1; r <= 6; ++r)
+    for (int c = 1; c <= 7; ++c)
+      if (w.pixels().at(40 * c, 36 * r + 55) == colour::Red) ++red;
+  return red;
+}
+
+struct ProgramFixture : ::testing::Test {
+  testing::ShellProgram program;
+  AppState& state = program.state;
+};
+
+TEST_F(ProgramFixture, FrequencyChartDateWindowStepsAndOpensTheChart) {
+  program.press(cmd::FrequencyChart);
+  ASSERT_EQ(state.viewState, 5);
+  EXPECT_EQ(program.top().title(), "Frequency Chart - Select Date");
+  EXPECT_EQ(state.selectedDraw, 1344);
+  EXPECT_EQ(state.dates.drawDateText, "Wednesday December 11, 1996");
+  EXPECT_EQ(redFramedCells(program.top()), 1);
+
+  program.press(cmd::OneDrawAhead);  // at the limit: unchanged, redrawn all the same
+  EXPECT_EQ(state.selectedDraw, 1344);
+  program.choose(304);
+  EXPECT_EQ(state.selectedDraw, 344);
+  EXPECT_EQ(state.dates.drawDateText, "Wednesday May 13, 1987");
+  EXPECT_EQ(redFramedCells(program.top()), 1);
+
+  platform::Window& dateWindow = program.top();
+  program.press(cmd::OpenSelected);
+  EXPECT_EQ(state.viewState, 11);
+  EXPECT_EQ(program.top().title(), "Frequency Chart");
+  for (int id : {1131, 301, 302, 303, 304, 401, 402, 403, 404})
+    EXPECT_FALSE(dateWindow.menu()->enabled(id)) << id;
+  // The chart reads the selection: nothing may move it while it is open.
+  program.app.sendCommand(cmd::LastEnteredDraw);
+  program.app.sendCommand(404);
+  EXPECT_EQ(state.selectedDraw, 344);
+  program.press(cmd::ExitToSelection);
+  EXPECT_EQ(state.viewState, 5);
+  EXPECT_EQ(&program.top(), &dateWindow);
+}
+
+TEST_F(ProgramFixture, TrendGraphDateWindowStartsAtTheFirstDraw) {
+  state.selectedDraw = 700;
+  program.press(cmd::ArchivesTrend);
+  ASSERT_EQ(state.viewState, 8);
+  EXPECT_EQ(state.selectedDraw, 0);
+  program.press(cmd::EightDrawsBack);
+  program.choose(301);
+  EXPECT_EQ(state.selectedDraw, 0);
+  for (int step = 0; step < 169; ++step) program.press(cmd::OneDrawAhead);
+  EXPECT_EQ(state.dates.drawDateText, "Saturday September  7, 1985");
+  program.press(cmd::OneDrawAhead);
+  EXPECT_EQ(state.dates.drawDateText, "Wednesday September 11, 1985");
+  EXPECT_EQ(redFramedCells(program.top()), 1);
+  EXPECT_EQ(program.top().pixels().at(40 * 4, 36 * 2 + 55), colour::Red);
+  program.press(cmd::OpenSelected);
+  EXPECT_EQ(state.viewState, 12);
+  EXPECT_EQ(program.top().title(), "Trend Graph");
+}
+
+TEST_F(ProgramFixture, EntryDateWindowReachesTheNextDrawAndBack) {
+  state.entryDraw = 5;
+  program.press(cmd::EnterData);
+  ASSERT_EQ(state.viewState, 7);
+  EXPECT_EQ(state.entryDraw, 208);
+  program.press(cmd::OneDrawAhead);
+  EXPECT_EQ(state.entryDraw, 209);
+  EXPECT_EQ(state.dates.drawDateText, "Saturday December 14, 1996");
+  EXPECT_EQ(redFramedCells(program.top()), 1);
+  program.press(cmd::LastEnteredDraw);
+  EXPECT_EQ(state.entryDraw, 208);
+  EXPECT_EQ(state.dates.drawDateText, "Wednesday December 11, 1996");
+  platform::Window& dateWindow = program.top();
+  program.press(cmd::OpenSelected);
+  EXPECT_EQ(state.viewState, 13);
+  EXPECT_FALSE(dateWindow.menu()->enabled(1151));
+}
+
+}  // namespace
+}  // namespace kv::ui

@@ -1,0 +1,152 @@
+// The frequency chart's picture: axes, scale ticks and labels, bars and captions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/ArchiveFrequency.h"
+#include "platform/RecordingDC.h"
+#include "ui/views/FrequencyChartView.h"
+
+namespace kv::ui {
+namespace {
+
+using platform::DrawCall;
+using platform::PenStyle;
+using platform::RecordingDC;
+
+struct FrequencyChartFixture : ::testing::Test {
+  core::DrawHistory history = core::DrawHistory::builtIn();
+  AppState state{history};
+  RecordingDC dc;
+
+  // As the date window leaves it after its last refresh.
+  void paintAt(int selectedDraw, int countedPerDraw) {
+    state.selectedDraw = selectedDraw;
+    state.countedPerDraw = static_cast<std::int16_t>(countedPerDraw);
+    core::setCurrentDate(
+        state.dates,
+        core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(selectedDraw)),
+        selectedDraw);
+    dc.clear();
+    paintFrequencyChart(dc, state);
+  }
+  std::vector<DrawCall> linesFrom(int x, int y) const {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line))
+      if (c.x1 == x && c.y1 == y) out.push_back(c);
+    return out;
+  }
+  // Ticks are the purple width-1 lines ending on the axis at x 39.
+  std::vector<DrawCall> ticks() const {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line))
+      if (c.x2 == 39 && c.pen.width == 1 && c.pen.color == colour::Purple) out.push_back(c);
+    return out;
+  }
+  const DrawCall* textAt(int x, int y) const {
+    for (const DrawCall& c : dc.calls())
+      if (c.kind == DrawCall::Kind::Text && c.x1 == x && c.y1 == y) return &c;
+    return nullptr;
+  }
+};
+
+TEST_F(FrequencyChartFixture, FirstDrawAloneFillsTheHeightWithOneTick) {
+  paintAt(0, 7);
+  const auto t = ticks();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].x1, 35);  // long: value 1 is labelled
+  EXPECT_EQ(t[0].y1, 24);  // offset 331
+  const DrawCall* label = textAt(3, 16);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "   1");
+  EXPECT_EQ(label->textColor, colour::Purple);
+  ASSERT_NE(textAt(3, 355), nullptr);
+  EXPECT_EQ(textAt(3, 355)->text, "   0");
+
+  const std::vector<int> drawn{3, 11, 12, 13, 14, 41, 43};
+  for (int n = 1; n <= 49; ++n) {
+    const int x = 12 * n + 39;
+    const bool isDrawn = std::find(drawn.begin(), drawn.end(), n) != drawn.end();
+    const auto bar = linesFrom(x, 355);
+    ASSERT_EQ(bar.size(), 1u) << n;
+    EXPECT_EQ(bar[0].x2, x);
+    EXPECT_EQ(bar[0].y2, isDrawn ? 24 : 356) << n;
+    EXPECT_EQ(bar[0].pen, (platform::Pen{PenStyle::Solid, 3, colour::Purple}));
+    bool guide = false;
+    for (const DrawCall& c : linesFrom(41, isDrawn ? 24 : 356))
+      guide = guide || (c.x2 == x && c.pen == platform::Pen{PenStyle::Dotted, 1, colour::Magenta});
+    EXPECT_EQ(guide, isDrawn) << n;
+  }
+}
+
+TEST_F(FrequencyChartFixture, BonusExcludedLeavesTheBonusNumberAStub) {
+  paintAt(0, 6);
+  EXPECT_EQ(linesFrom(12 * 13 + 39, 355).at(0).y2, 356);
+  EXPECT_EQ(linesFrom(12 * 14 + 39, 355).at(0).y2, 24);
+  ASSERT_NE(textAt(440, 5), nullptr);
+  EXPECT_EQ(textAt(440, 5)->text, "Excluded");
+  EXPECT_EQ(textAt(440, 5)->textColor, colour::Blue);
+}
+
+TEST_F(FrequencyChartFixture, CaptionsNameTheFirstAndTheEndDraw) {
+  paintAt(0, 7);
+  ASSERT_NE(textAt(51, 415), nullptr);
+  EXPECT_TRUE(textAt(51, 415)->text.ends_with(" (1 Draw)"));
+  paintAt(1344, 7);
+  EXPECT_EQ(textAt(440, 5)->text, "Included");
+  EXPECT_EQ(textAt(51, 395)->text, "Saturday June 12, 1982");
+  const std::string to = textAt(51, 415)->text;
+  EXPECT_TRUE(to.starts_with("Wednesday December 11, 1996  ")) << to;
+  EXPECT_TRUE(to.ends_with(" (1345 Draws)")) << to;
+  for (const auto& [x, y, text] :
+       std::vector<std::tuple<int, int, std::string>>{{50, 5, "Number of Times Numbers Drawn"},
+                                                      {5, 395, "From:"},
+                                                      {22, 415, "To:"},
+                                                      {325, 5, "Bonus Numbers:"}}) {
+    ASSERT_NE(textAt(x, y), nullptr) << text;
+    EXPECT_EQ(textAt(x, y)->text, text);
+    EXPECT_EQ(textAt(x, y)->textColor, colour::DarkBlue);
+  }
+}
+
+TEST_F(FrequencyChartFixture, WholeArchiveTicksStayBelowTheTopAndLabelEveryStep) {
+  paintAt(1344, 7);
+  const core::ChartScale scale = core::chartScale(core::countArchiveDrawings(history, 1344, 7));
+  const auto t = ticks();
+  ASSERT_FALSE(t.empty());
+  int labelled = 0;
+  for (const DrawCall& tick : t) {
+    EXPECT_GT(tick.y1, 355 - 335) << "no tick at an offset of 335 or more";
+    if (tick.x1 == 35) {
+      ++labelled;
+      const DrawCall* label = textAt(3, tick.y1 - 8);
+      ASSERT_NE(label, nullptr) << "label beside the long tick at " << tick.y1;
+      EXPECT_EQ(std::stoi(label->text) % scale.labelStep, 0);
+    }
+  }
+  EXPECT_GT(labelled, 0);
+  EXPECT_EQ(std::stoi(textAt(3, 355)->text), scale.smallest);
+  // The number labels below the axis: one character above the other.
+  EXPECT_EQ(textAt(12 * 7 + 35, 363)->text, " ");
+  EXPECT_EQ(textAt(12 * 7 + 35, 376)->text, "7");
+  EXPECT_EQ(textAt(12 * 49 + 35, 363)->text, "4");
+  EXPECT_EQ(textAt(12 * 49 + 35, 376)->text, "9");
+}
+
+TEST_F(FrequencyChartFixture, PaintsOverAClearedFramedArea) {
+  paintAt(100, 7);
+  const DrawCall& first = dc.calls().at(0);
+  EXPECT_EQ(first.kind, DrawCall::Kind::Rectangle);
+  EXPECT_EQ((std::vector<int>{first.x1, first.y1, first.x2, first.y2}),
+            (std::vector<int>{1, 1, 637, 439}));
+  EXPECT_EQ(first.pen.color, colour::Red);
+  EXPECT_EQ(first.brush.color, colour::BackgroundGrey);
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Text))
+    EXPECT_EQ(c.bkColor, colour::BackgroundGrey) << c.describe();
+}
+
+}  // namespace
+}  // namespace kv::ui

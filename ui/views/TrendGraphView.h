@@ -1,0 +1,19 @@
+// The trend graph (ViewState 12): the drawing frequency of the tested number over up to
+// 600 draws from the draw picked in the "Archives - Trend Graph Select Date" window.
+#pragma once
+#include "ui/AnalysisWindow.h"
+#include "ui/Draw.h"
+#include "ui/views/Views.h"
+
+namespace kv::ui {
+
+// The whole graph, traced afresh from the archive from SelectedDraw on.
+void paintTrendGraph(DeviceContext& dc, const AppState& s);
+
+class TrendGraphWindow final : public AnalysisWindow {
+ public:
+  TrendGraphWindow(Application& app, Window* parent, AppState& s);
+  void paint(DeviceContext& dc) override;
+};
+
+}  // namespace kv::ui
