@@ -1,14 +1,59 @@
-// Temporary placeholder for the window of ViewState 4.
-#include "ui/views/PlaceholderWindow.h"
+// The overdue chart: the ratings are computed afresh on every paint and drawn as bars
+// over an axis that reads 0 at the foot to 10 at the top.
+#include "ui/views/OverdueView.h"
+
+#include <cmath>
+
+#include "ui/Commands.h"
+#include "ui/Draw.h"
+#include "ui/views/FrequencyAnalyzerView.h"
 
 namespace kv::ui {
 
+using platform::DeviceContext;
+
+OverdueChartWindow::OverdueChartWindow(Application& app, Window* parent, AppState& s)
+    : AnalysisWindow(app, parent, "'OVERDUE' Chart", s, 4, "menu4") {
+  addButton(cmd::BonusIncluded, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40);
+  addButton(cmd::BonusExcluded, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40);
+  addButton(cmd::Exit, "Exit", 507, 395, 125, 40);
+}
+
+void OverdueChartWindow::paint(DeviceContext& dc) { paintOverdueChart(dc, state()); }
+
 WindowPtr makeOverdueChartWindow(Application& app, Window* parent, AppState& s) {
-  return makePlaceholder(app, parent, s, 4, "'OVERDUE' Chart", "menu4", {
-    {1011, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40},
-    {1012, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40},
-    {1013, "Exit", 507, 395, 125, 40},
-  });
+  return std::make_unique<OverdueChartWindow>(app, parent, s);
+}
+
+void drawOverdueRatings(DeviceContext& dc, const core::OverdueRatings& ratings) {
+  const int scale = core::overdueScale(ratings);
+  for (int k = 0; k <= 10; ++k) {
+    const int offset = 33 * k;
+    if (k > 0) drawLine(dc, 36, 355 - offset, 39, 355 - offset, PenStyle::Solid, 1, colour::Blue);
+    dc.textOut(18, 347 - offset, numberText(k, 2), 2);
+  }
+
+  const double factor = scale * 0.25;
+  for (int n = core::kHighestNumber; n >= 1; --n) {
+    const int height =
+        4 * static_cast<int>(std::trunc(ratings.values[static_cast<size_t>(n)] * factor));
+    const int top = height == 0 ? 356 : 355 - height;
+    const int x = 12 * n + 39;
+    drawLine(dc, x, 355, x, top, PenStyle::Solid, 3, colour::DarkRed);
+    if (top < 355) drawLine(dc, 45, top - 1, x, top - 1, PenStyle::Dotted, 1, colour::Magenta);
+  }
+}
+
+void paintOverdueChart(DeviceContext& dc, const AppState& s) {
+  dc.setBkColor(colour::BackgroundGrey);
+  drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
+  drawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
+  drawNumberLabels(dc);
+  writeText(dc, 350, 5, s.countedPerDraw == 7 ? "Included" : "Excluded", colour::Blue);
+  drawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
+  const core::OverdueRatings ratings = core::overdueRatings(s.history, s.countedPerDraw);
+  writeText(dc, 235, 5, "Bonus Numbers:", colour::DarkBlue);
+  drawOverdueRatings(dc, ratings);
 }
 
 }  // namespace kv::ui

@@ -1,13 +1,87 @@
-// Temporary placeholder for the window of ViewState 10.
-#include "ui/views/PlaceholderWindow.h"
+// The random numbers display: boxes alternate between a top and a lower row from left to
+// right, each showing one number of the set with dots 10 x 20 pixels.
+#include "ui/views/RandomGeneratorView.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/DigitFont.h"
+#include "core/RandomSet.h"
+#include "ui/Commands.h"
+#include "ui/Draw.h"
 
 namespace kv::ui {
 
+using platform::DeviceContext;
+
+RandomGeneratorWindow::RandomGeneratorWindow(Application& app, Window* parent, AppState& s)
+    : AnalysisWindow(app, parent, "Random Numbers Generator", s, 10, "menu0") {
+  addButton(cmd::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50);
+  addButton(cmd::Exit, "Exit", 417, 386, 215, 50);
+}
+
+void RandomGeneratorWindow::paint(DeviceContext& dc) { paintRandomGenerator(dc, state()); }
+
+bool RandomGeneratorWindow::onCommand(int id) {
+  if (id != cmd::GenerateRandom) return AnalysisWindow::onCommand(id);
+  // The repaint runs after the new set is stored.
+  invalidate(ChartArea, false);
+  state().randomSet = core::generateRandomSet(state().randomSeed ? state().randomSeed() : 0);
+  return true;
+}
+
 WindowPtr makeRandomGeneratorWindow(Application& app, Window* parent, AppState& s) {
-  return makePlaceholder(app, parent, s, 10, "Random Numbers Generator", "menu0", {
-    {1019, "Generate New Random Numbers", 7, 386, 410, 50},
-    {1013, "Exit", 417, 386, 215, 50},
-  });
+  return std::make_unique<RandomGeneratorWindow>(app, parent, s);
+}
+
+namespace {
+
+struct BoxStyle {
+  Color box;
+  Color digits;
+};
+
+constexpr std::array<BoxStyle, 6> kBoxStyles = {{
+    {colour::Yellow, colour::Blue},
+    {colour::Green, colour::Orange},
+    {colour::Cyan, colour::Magenta},
+    {colour::Magenta, colour::Yellow},
+    {colour::Red, colour::Green},
+    {colour::Blue, colour::Red},
+}};
+
+// One glyph with its left dot column at x: each dot is ten one-pixel lines, x - 3 to
+// x + 6, 20 pixels high.
+void drawDigit(DeviceContext& dc, int digit, int x, int offset) {
+  for (int row = 0; row < core::kDigitRows; ++row) {
+    for (int column = 0; column < core::kDigitColumns; ++column) {
+      if (!core::digitHasDot(digit, row, column)) continue;
+      const int dotX = x + 10 * column;
+      for (int m = -3; m <= 6; ++m) {
+        dc.moveTo(dotX + m, 19 * row + 28 + offset);
+        dc.lineTo(dotX + m, 19 * row + 48 + offset);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void paintRandomGenerator(DeviceContext& dc, const AppState& s) {
+  drawFrame(dc, 1, 1, 636, 438, 3, colour::Magenta);
+  core::RandomSet sorted = s.randomSet;
+  std::sort(sorted.begin(), sorted.end());
+
+  for (int k = 0; k < 6; ++k) {
+    const BoxStyle& style = kBoxStyles[static_cast<size_t>(k)];
+    const int offset = k % 2 == 0 ? 0 : 198;
+    drawBox(dc, 100 * k + 8, offset + 10, 100 * k + 130, offset + 180, 5, style.box);
+
+    platform::ScopedPen pen(dc, platform::Pen{PenStyle::Solid, 1, style.digits});
+    const int v = sorted[static_cast<size_t>(k)];
+    if (v >= 10) drawDigit(dc, v / 10, 100 * k + 37, offset);
+    drawDigit(dc, v % 10, 100 * k + 80, offset);
+  }
 }
 
 }  // namespace kv::ui

@@ -1,16 +1,97 @@
-// Temporary placeholder for the window of ViewState 2.
-#include "ui/views/PlaceholderWindow.h"
+// The regression chart: hit bars of the tested number at x = 3i + 6 for RecentDraws
+// record i, and for each period its coloured row of values and its regression line.
+#include "ui/views/RegressionView.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/Regression.h"
+#include "ui/Commands.h"
+#include "ui/Draw.h"
 
 namespace kv::ui {
 
+using platform::DeviceContext;
+
+RegressionAnalyzerWindow::RegressionAnalyzerWindow(Application& app, Window* parent, AppState& s)
+    : AnalysisWindow(app, parent, "Regression Analyzer", s, 2, "menu2") {
+  addButton(cmd::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40);
+  addButton(cmd::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40);
+  addButton(cmd::NumberDown, "Number DN", 313, 395, 106, 40);
+  addButton(cmd::NumberUp, "Number UP", 419, 395, 106, 40);
+  addButton(cmd::Exit, "Exit", 525, 395, 107, 40);
+}
+
+void RegressionAnalyzerWindow::paint(DeviceContext& dc) { paintRegressionAnalyzer(dc, state()); }
+
 WindowPtr makeRegressionAnalyzerWindow(Application& app, Window* parent, AppState& s) {
-  return makePlaceholder(app, parent, s, 2, "Regression Analyzer", "menu2", {
-    {1011, "Bonus # INCLUDED", 7, 395, 153, 40},
-    {1012, "Bonus # EXCLUDED", 160, 395, 153, 40},
-    {1015, "Number DN", 313, 395, 106, 40},
-    {1016, "Number UP", 419, 395, 106, 40},
-    {1013, "Exit", 525, 395, 107, 40},
-  });
+  return std::make_unique<RegressionAnalyzerWindow>(app, parent, s);
+}
+
+namespace {
+
+struct PeriodStyle {
+  const char* name;
+  Color colour;
+};
+
+// Indexed by period 1..5.
+constexpr std::array<PeriodStyle, 6> kPeriodStyles = {{
+    {"", colour::Black},
+    {"Past 2 Years", colour::Blue},
+    {"Past Year", colour::DarkGreen},
+    {"Past 6 Months", colour::Grey},
+    {"Past 3 Months", colour::Red},
+    {"Past 6 Weeks", colour::Magenta},
+}};
+
+int recordX(int record) { return 3 * record + 6; }
+
+// A period's row of values and its line, whose right end is pinned to the period's
+// baseline at the latest draw; only the rise over the period is shown, 270 px per unit.
+void drawPeriod(DeviceContext& dc, const core::HitFlags& hits, int k, int countedPerDraw) {
+  const PeriodStyle& style = kPeriodStyles[static_cast<size_t>(k)];
+  const int rowY = 15 * k + 3;
+  writeText(dc, 10, rowY, style.name, style.colour);
+
+  const core::PeriodRegression r = core::regressPeriod(hits, k, countedPerDraw);
+  dc.textOut(280, rowY, "Cor=", 4);
+  dc.textOut(310, rowY, r.correlationText, 8);
+  dc.textOut(370, rowY, r.determinationText, 9);
+  dc.textOut(130, rowY, "Reg.Factor=", 11);
+  dc.textOut(205, rowY, r.factorText, 7);
+  dc.textOut(470, rowY, "Freq=", 5);
+  dc.textOut(510, rowY, r.frequencyText, 6);
+  dc.textOut(570, rowY, r.expectedText, 8);
+
+  const int baseline = 365 - 34 * (k + 1);
+  const int dY = static_cast<int>(std::trunc(270 * r.endValue)) -
+                 static_cast<int>(std::trunc(270 * r.intercept));
+  drawLine(dc, recordX(r.first), baseline + dY, 629, baseline, PenStyle::Solid, 3, style.colour);
+}
+
+}  // namespace
+
+void paintRegressionAnalyzer(DeviceContext& dc, const AppState& s) {
+  dc.setBkColor(colour::BackgroundGrey);
+  drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
+  writeText(dc, 230, 375, "Frequency and Regression Chart", colour::DarkRed);
+  writeText(dc, 10, 3, "Tested Time-Period", colour::DarkBlue);
+  writeText(dc, 7, 375, "<-Two Years Back", colour::DarkBlue);
+  writeText(dc, 569, 375, "Present->", colour::DarkBlue);
+  writeText(dc, 500, 3, "Tested Number:", colour::DarkBlue);
+  writeText(dc, 235, 3, "Bonus Numbers:", colour::DarkBlue);
+  for (int i = 1; i <= core::kRingSize; ++i)
+    drawLine(dc, recordX(i), 368, recordX(i), 371, PenStyle::Solid, 2, colour::DarkBlue);
+  writeText(dc, 350, 3, s.countedPerDraw == 7 ? "Included" : "Excluded", colour::Yellow);
+  dc.textOut(610, 3, numberText(s.testedNumber, 2), 2);
+
+  const core::HitFlags hits = core::markHits(s.history, s.testedNumber, s.countedPerDraw);
+  for (int i = 1; i <= core::kRingSize; ++i)
+    if (hits[static_cast<size_t>(i)])
+      drawLine(dc, recordX(i), 365, recordX(i), 95, PenStyle::Solid, 2, colour::Purple);
+
+  for (int k = 1; k <= 5; ++k) drawPeriod(dc, hits, k, s.countedPerDraw);
 }
 
 }  // namespace kv::ui

@@ -1,0 +1,21 @@
+// The "Frequency Analyzer" window: a bar chart of how many times each number was drawn
+// in the chosen period, with or without the bonus number.
+#pragma once
+#include "platform/DeviceContext.h"
+#include "ui/views/Views.h"
+
+namespace kv::ui {
+
+class FrequencyAnalyzerWindow : public AnalysisWindow {
+ public:
+  FrequencyAnalyzerWindow(Application& app, Window* parent, AppState& s);
+  void paint(platform::DeviceContext& dc) override;
+};
+
+void paintFrequencyAnalyzer(platform::DeviceContext& dc, const AppState& s);
+
+// The yellow labels 1..49 under the bars, the two digits one above the other; the
+// overdue chart shares them.
+void drawNumberLabels(platform::DeviceContext& dc);
+
+}  // namespace kv::ui

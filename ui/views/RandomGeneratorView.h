@@ -1,0 +1,18 @@
+// The "Random Numbers Generator" window: the current random set in ascending order as
+// large dot-matrix digits in six coloured boxes, and a button for a new set.
+#pragma once
+#include "platform/DeviceContext.h"
+#include "ui/views/Views.h"
+
+namespace kv::ui {
+
+class RandomGeneratorWindow : public AnalysisWindow {
+ public:
+  RandomGeneratorWindow(Application& app, Window* parent, AppState& s);
+  void paint(platform::DeviceContext& dc) override;
+  bool onCommand(int id) override;
+};
+
+void paintRandomGenerator(platform::DeviceContext& dc, const AppState& s);
+
+}  // namespace kv::ui

@@ -1,0 +1,17 @@
+// The "Regression Analyzer" window: the tested number's drawings over the past 208 draws
+// as bars, with one regression line and one row of values per period.
+#pragma once
+#include "platform/DeviceContext.h"
+#include "ui/views/Views.h"
+
+namespace kv::ui {
+
+class RegressionAnalyzerWindow : public AnalysisWindow {
+ public:
+  RegressionAnalyzerWindow(Application& app, Window* parent, AppState& s);
+  void paint(platform::DeviceContext& dc) override;
+};
+
+void paintRegressionAnalyzer(platform::DeviceContext& dc, const AppState& s);
+
+}  // namespace kv::ui
