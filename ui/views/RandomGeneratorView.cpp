@@ -2,7 +2,7 @@
 // right, each showing one number of the set with dots 10 x 20 pixels.
 #include "ui/views/RandomGeneratorView.h"
 
-#include <algorithm>
+#include <utility>
 #include <array>
 
 #include "core/DigitFont.h"
@@ -67,10 +67,13 @@ void drawDigit(DeviceContext& dc, int digit, int x, int offset) {
 
 }  // namespace
 
-void paintRandomGenerator(DeviceContext& dc, const AppState& s) {
+void paintRandomGenerator(DeviceContext& dc, AppState& s) {
   drawFrame(dc, 1, 1, 636, 438, 3, colour::Magenta);
-  core::RandomSet sorted = s.randomSet;
-  std::sort(sorted.begin(), sorted.end());
+  // The set is kept sorted in place: it stays drawn in ascending order until the next one.
+  core::RandomSet& sorted = s.randomSet;
+  for (size_t i = 0; i < 5; ++i)
+    for (size_t j = i + 1; j < 6; ++j)
+      if (sorted[i] > sorted[j]) std::swap(sorted[i], sorted[j]);
 
   for (int k = 0; k < 6; ++k) {
     const BoxStyle& style = kBoxStyles[static_cast<size_t>(k)];

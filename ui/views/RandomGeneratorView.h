@@ -13,6 +13,6 @@ class RandomGeneratorWindow : public AnalysisWindow {
   bool onCommand(int id) override;
 };
 
-void paintRandomGenerator(platform::DeviceContext& dc, const AppState& s);
+void paintRandomGenerator(platform::DeviceContext& dc, AppState& s);
 
 }  // namespace kv::ui
