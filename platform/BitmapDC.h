@@ -1,5 +1,18 @@
 // The device context that draws into a bitmap: the rasterizer of lines, dotted lines,
 // rectangles, opaque text and bitmap copies, clipped to a rectangle.
+//
+// Pixel rules, as on the platform the program was made for:
+// - lineTo follows the Bresenham path and leaves the end point unpainted. A pen of
+//   width w > 1 stamps a w x w square on every path pixel, covering -w/2 .. w-1-w/2
+//   around it, so horizontal and vertical lines are exactly w pixels thick.
+// - A dotted pen paints 2 pixels, skips 2, and so on; the pattern starts at moveTo and
+//   runs on through the following lineTo calls, and the gaps keep what was under them.
+//   Only width 1 is dotted; wider dotted pens draw solid, as the original platform's did.
+// - rectangle fills left..right-1 x top..bottom-1 with the brush, then outlines it with
+//   the pen: width 1 covers x = left, x = right-1, y = top, y = bottom-1; a wider pen
+//   is centred on that outline the same way as a line.
+// - textOut fills the cell (the text's advance x the line height) with the background
+//   colour, then draws the glyphs in the text colour.
 #pragma once
 #include "platform/DeviceContext.h"
 #include "platform/Font.h"
@@ -24,6 +37,11 @@ class BitmapDC final : public DeviceContext {
   Brush currentBrush() const override;
 
  private:
+  void fill(const Rect& area, Color c);
+  // Paints the path pixels of a line from `from` to `to` (end excluded) with the pen;
+  // `phase` is the dot pattern's position at `from`.
+  void drawPath(Point from, Point to, int width, bool dotted, int phase);
+
   Bitmap& target_;
   Rect clip_;
   Font& font_;

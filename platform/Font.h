@@ -11,10 +11,12 @@ namespace kv::platform {
 
 class Font {
  public:
-  // The program's font (DejaVu Sans by default, found through fontconfig); loaded once.
+  // The program's font (DejaVu Sans Condensed Bold at 12 px, found through fontconfig);
+  // loaded once.
   // Throws std::runtime_error naming what is missing when no usable face is found.
   static Font& system();
-  // A font from a file at a pixel size, for tests.
+  // A font from a file at a pixel size, for tests. Throws std::runtime_error naming the
+  // file when FreeType cannot use it.
   static std::unique_ptr<Font> fromFile(const std::string& path, int pixelSize);
 
   virtual ~Font() = default;

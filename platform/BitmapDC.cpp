@@ -1,0 +1,199 @@
+// The rasterizer: every primitive is clipped once to the DC's rectangle and then
+// written as spans or single pixels straight into the bitmap, without allocating.
+#include "platform/BitmapDC.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace kv::platform {
+
+namespace {
+
+constexpr int kDotRun = 2;  // pixels on, then as many off
+constexpr int kDotPeriod = 2 * kDotRun;
+// Wider pens are clamped; nothing the program draws comes near this, and it keeps the
+// square arithmetic far from overflow.
+constexpr int kMaxPenWidth = 256;
+// Coordinates are clamped to this range, far beyond any picture, so that rectangle
+// edges and the line walk's products stay well inside 64 bits.
+constexpr long long kCoordLimit = 1 << 28;
+
+int coord(long long v) { return static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit)); }
+
+// A pen narrower than one pixel still paints one, as on the original platform.
+int penWidth(const Pen& pen) { return std::clamp(pen.width, 1, kMaxPenWidth); }
+
+// The w x w square a pen paints around the path pixel (x, y).
+Rect stamp(long long x, long long y, int w) {
+  const long long left = x - w / 2;
+  const long long top = y - w / 2;
+  return {coord(left), coord(top), coord(left + w), coord(top + w)};
+}
+
+// Pixels on the path from a to b, end excluded: the dot pattern advances by this much.
+int phaseAfter(int phase, Point a, Point b) {
+  const long long steps = std::max(std::llabs(static_cast<long long>(b.x) - a.x),
+                                   std::llabs(static_cast<long long>(b.y) - a.y));
+  return static_cast<int>((phase + steps) % kDotPeriod);
+}
+
+}  // namespace
+
+BitmapDC::BitmapDC(Bitmap& target, const Rect& clip, Font& font)
+    : target_(target),
+      clip_(clip.intersect({0, 0, target.width(), target.height()})),
+      font_(font) {}
+
+void BitmapDC::setTextColor(Color c) { textColor_ = c; }
+void BitmapDC::setBkColor(Color c) { bkColor_ = c; }
+
+Pen BitmapDC::selectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Brush BitmapDC::selectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
+Pen BitmapDC::currentPen() const { return pen_; }
+Brush BitmapDC::currentBrush() const { return brush_; }
+
+void BitmapDC::fill(const Rect& area, Color c) {
+  const Rect r = area.intersect(clip_);
+  if (r.empty()) return;
+  for (int y = r.top; y < r.bottom; ++y) std::fill_n(target_.row(y) + r.left, r.width(), c);
+}
+
+// ---- text and bitmaps -------------------------------------------------------------
+
+void BitmapDC::textOut(int x, int y, std::string_view text, int count) {
+  // Text that far away cannot reach any picture; the limit keeps glyph sums in range.
+  if (count <= 0 || std::llabs(x) > kCoordLimit || std::llabs(y) > kCoordLimit) return;
+  const std::string_view shown = text.substr(0, std::min<size_t>(text.size(), count));
+  const long long width = font_.textWidth(shown);
+  fill({x, y, coord(x + width), coord(static_cast<long long>(y) + font_.lineHeight())}, bkColor_);
+  font_.drawText(target_, x, y, shown, textColor_, clip_);
+}
+
+void BitmapDC::bitBlt(int x, int y, const Bitmap& bitmap) {
+  const Rect r = Rect{x, y, coord(static_cast<long long>(x) + bitmap.width()),
+                      coord(static_cast<long long>(y) + bitmap.height())}
+                     .intersect(clip_);
+  if (r.empty()) return;
+  for (int ty = r.top; ty < r.bottom; ++ty) {
+    const Color* src = bitmap.row(ty - y) + (r.left - x);
+    std::copy(src, src + r.width(), target_.row(ty) + r.left);
+  }
+}
+
+// ---- lines ------------------------------------------------------------------------
+
+void BitmapDC::moveTo(int x, int y) {
+  position_ = {x, y};
+  dotPhase_ = 0;
+}
+
+void BitmapDC::lineTo(int x, int y) {
+  const Point from = position_;
+  position_ = {x, y};
+  const int width = penWidth(pen_);
+  const bool dotted = pen_.style == PenStyle::Dotted && width == 1;
+  const int phase = dotPhase_;
+  dotPhase_ = phaseAfter(phase, from, position_);
+  drawPath(from, position_, width, dotted, phase);
+}
+
+void BitmapDC::drawPath(Point from, Point to, int width, bool dotted, int phase) {
+  from = {coord(from.x), coord(from.y)};
+  to = {coord(to.x), coord(to.y)};
+  const long long dx = static_cast<long long>(to.x) - from.x;
+  const long long dy = static_cast<long long>(to.y) - from.y;
+  if ((dx == 0 && dy == 0) || clip_.empty()) return;
+
+  // A solid horizontal or vertical line is one rectangle: the union of its stamps.
+  if (!dotted && (dx == 0 || dy == 0)) {
+    const long long lastX = dx == 0 ? from.x : to.x - (dx > 0 ? 1 : -1);
+    const long long lastY = dy == 0 ? from.y : to.y - (dy > 0 ? 1 : -1);
+    const Rect a =
+        stamp(std::min<long long>(from.x, lastX), std::min<long long>(from.y, lastY), width);
+    const Rect b =
+        stamp(std::max<long long>(from.x, lastX), std::max<long long>(from.y, lastY), width);
+    fill(a.unite(b), pen_.color);
+    return;
+  }
+
+  // Bresenham along the major axis; the minor coordinate of step i is the major step's
+  // rounded share of the minor distance, so the walk can start at the first step that
+  // can reach the clip rectangle instead of at the line's start.
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long major = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  const long long majorStart = xMajor ? from.x : from.y;
+  const long long minorStart = xMajor ? from.y : from.x;
+  const int majorSign = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const int minorSign = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+
+  // Path pixels whose stamp can touch the clip along the major axis.
+  const long long clipLow = xMajor ? clip_.left : clip_.top;
+  const long long clipHigh = xMajor ? clip_.right : clip_.bottom;
+  const long long reachLow = clipLow + width / 2 - width + 1;
+  const long long reachHigh = clipHigh + width / 2;
+  long long first = majorSign > 0 ? reachLow - majorStart : majorStart - reachHigh + 1;
+  long long last = majorSign > 0 ? reachHigh - majorStart : majorStart - reachLow + 1;
+  first = std::max(first, 0LL);
+  last = std::min(last, major);
+  if (first >= last) return;
+
+  const long long denominator = 2 * major;
+  const long long numerator = 2 * first * minor + major;
+  long long share = numerator / denominator;
+  long long remainder = numerator % denominator;
+  const Color color = pen_.color;
+
+  for (long long i = first; i < last; ++i) {
+    const long long m = majorStart + majorSign * i;
+    const long long n = minorStart + minorSign * share;
+    const long long px = xMajor ? m : n;
+    const long long py = xMajor ? n : m;
+    remainder += 2 * minor;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++share;
+    }
+    if (width > 1) {
+      fill(stamp(px, py, width), color);
+      continue;
+    }
+    if (dotted && (phase + i) % kDotPeriod >= kDotRun) continue;
+    if (px >= clip_.left && px < clip_.right && py >= clip_.top && py < clip_.bottom)
+      target_.row(static_cast<int>(py))[px] = color;
+  }
+}
+
+// ---- rectangles -------------------------------------------------------------------
+
+void BitmapDC::rectangle(int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  fill({left, top, right, bottom}, brush_.color);
+
+  const int width = penWidth(pen_);
+  if (pen_.style == PenStyle::Dotted && width == 1) {
+    // One dotted walk round the outline, as four joined lines would draw it.
+    const Point corners[] = {
+        {left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}};
+    int phase = 0;
+    for (int k = 0; k < 4; ++k) {
+      drawPath(corners[k], corners[k + 1], 1, true, phase);
+      phase = phaseAfter(phase, corners[k], corners[k + 1]);
+    }
+    return;
+  }
+  // The outline's corners as path pixels; each side is the union of two stamps.
+  const Rect topLeft = stamp(left, top, width);
+  const Rect bottomRight =
+      stamp(static_cast<long long>(right) - 1, static_cast<long long>(bottom) - 1, width);
+  const Color c = pen_.color;
+  fill({topLeft.left, topLeft.top, bottomRight.right, topLeft.bottom}, c);
+  fill({topLeft.left, bottomRight.top, bottomRight.right, bottomRight.bottom}, c);
+  fill({topLeft.left, topLeft.top, topLeft.right, bottomRight.bottom}, c);
+  fill({bottomRight.left, topLeft.top, bottomRight.right, bottomRight.bottom}, c);
+}
+
+}  // namespace kv::platform

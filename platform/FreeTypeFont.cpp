@@ -1,0 +1,110 @@
+// Renders the Latin-1 glyphs of one face at one pixel size and draws them blended over
+// whatever the target holds (textOut has already filled the cell with its background).
+#include "platform/FreeTypeFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kv::platform {
+
+namespace {
+
+// Owns the FreeType library and face only while the glyphs are rendered.
+struct FaceHandle {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  ~FaceHandle() {
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
+  }
+};
+
+int ceil26_6(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
+int round26_6(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
+
+std::uint8_t blend(std::uint8_t under, std::uint8_t over, unsigned alpha) {
+  return static_cast<std::uint8_t>((over * alpha + under * (255u - alpha) + 127u) / 255u);
+}
+
+}  // namespace
+
+FreeTypeFont::FreeTypeFont(const std::string& path, int pixelSize) {
+  if (pixelSize < 4 || pixelSize > 200)
+    throw std::runtime_error("font pixel size out of range: " + std::to_string(pixelSize));
+  FaceHandle handle;
+  if (FT_Init_FreeType(&handle.library) != 0)
+    throw std::runtime_error("FreeType could not be initialised");
+  if (FT_New_Face(handle.library, path.c_str(), 0, &handle.face) != 0)
+    throw std::runtime_error("cannot open font face '" + path + "'");
+  FT_Face face = handle.face;
+  if (!FT_IS_SCALABLE(face) || FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0)
+    throw std::runtime_error("font face '" + path + "' is not a scalable Unicode face");
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0)
+    throw std::runtime_error("font face '" + path + "' cannot be set to the pixel size");
+
+  const int ascender = ceil26_6(face->size->metrics.ascender);
+  lineHeight_ = ascender + ceil26_6(-face->size->metrics.descender);
+
+  // Latin-1 bytes are the first 256 Unicode code points.
+  for (unsigned code = 0; code < glyphs_.size(); ++code) {
+    Glyph& glyph = glyphs_[code];
+    if (code < 0x20 || (code >= 0x7f && code < 0xa0)) continue;  // control codes draw nothing
+    if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) continue;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    glyph.advance = round26_6(slot->advance.x);
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) continue;
+    glyph.left = slot->bitmap_left;
+    minLeft_ = std::min(minLeft_, glyph.left);
+    glyph.top = ascender - slot->bitmap_top;
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.height = static_cast<int>(bitmap.rows);
+    glyph.coverage.resize(static_cast<size_t>(glyph.width * glyph.height));
+    for (int row = 0; row < glyph.height; ++row) {
+      const unsigned char* src = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+      std::copy(src, src + glyph.width, glyph.coverage.begin() + row * glyph.width);
+    }
+  }
+}
+
+int FreeTypeFont::textWidth(std::string_view text) {
+  int width = 0;
+  for (unsigned char c : text) width += glyphs_[c].advance;
+  return width;
+}
+
+void FreeTypeFont::drawText(Bitmap& target, int x, int y, std::string_view text, Color color,
+                            const Rect& clip) {
+  const Rect area = clip.intersect({0, 0, target.width(), target.height()});
+  if (area.empty()) return;
+  int penX = x;
+  for (unsigned char c : text) {
+    if (penX + minLeft_ >= area.right) break;  // the rest lies right of the clip
+    const Glyph& glyph = glyphs_[c];
+    const int gx = penX + glyph.left;
+    const int gy = y + glyph.top;
+    penX += glyph.advance;
+    const Rect box = Rect{gx, gy, gx + glyph.width, gy + glyph.height}.intersect(area);
+    if (box.empty()) continue;
+    for (int py = box.top; py < box.bottom; ++py) {
+      const std::uint8_t* cover = glyph.coverage.data() + (py - gy) * glyph.width;
+      Color* out = target.row(py);
+      for (int px = box.left; px < box.right; ++px) {
+        const unsigned alpha = cover[px - gx];
+        if (alpha == 0) continue;
+        Color& pixel = out[px];
+        if (alpha == 255) {
+          pixel = color;
+          continue;
+        }
+        pixel = {blend(pixel.r, color.r, alpha), blend(pixel.g, color.g, alpha),
+                 blend(pixel.b, color.b, alpha)};
+      }
+    }
+  }
+}
+
+}  // namespace kv::platform
