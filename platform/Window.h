@@ -46,6 +46,9 @@ class Window {
   void setMenu(std::string_view resourceName);
   Menu* menu() { return menu_ ? &*menu_ : nullptr; }
   const Menu* menu() const { return menu_ ? &*menu_ : nullptr; }
+  // Changes with every setMenu, unique across windows, so a view of the menu can tell
+  // that it must lay the bar out again.
+  int menuVersion() const { return menuVersion_; }
 
   // Painting. The paint pass hands paint() a device context clipped to the update
   // region; pixels outside it keep what they were. erase = clear the region to the
@@ -81,6 +84,7 @@ class Window {
   std::string title_;
   std::vector<Button> buttons_;
   std::optional<Menu> menu_;
+  int menuVersion_ = 0;
   Bitmap pixels_;
   Rect updateRegion_{};
   bool eraseRequested_ = false;

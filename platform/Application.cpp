@@ -1,0 +1,352 @@
+// The application: window stack, focus, command routing, modal dialogs, the paint pass,
+// the composed frame and the input from a backend.
+#include "platform/Application.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Dialog.h"
+#include "platform/Look.h"
+#include "platform/MenuBarView.h"
+
+namespace kv::platform {
+
+struct Application::Impl {
+  std::vector<std::unique_ptr<Window>> stack;
+  // Closed windows, top first, waiting for the event being handled to return.
+  std::vector<std::unique_ptr<Window>> closed;
+  struct OpenDialog {
+    Dialog dialog;
+    Window* owner;  // goes when this window closes; null: only OK closes it
+  };
+  std::vector<OpenDialog> dialogs;
+  std::map<std::string, std::string> variables;
+  MenuBarView menuBar;
+  int eventDepth = 0;
+  int focusedButton = -1;  // index into the top window's buttons; -1: the window itself
+  Window* captureWindow = nullptr;
+  int captureButton = 0;
+
+  Window* top() const { return stack.empty() ? nullptr : stack.back().get(); }
+
+  void releaseCapture() {
+    if (captureWindow)
+      if (Button* b = captureWindow->button(captureButton)) b->pressed = false;
+    captureWindow = nullptr;
+  }
+
+  // The stack changed: the new top window starts with the focus and a closed menu.
+  void topChanged() {
+    releaseCapture();
+    focusedButton = -1;
+    menuBar.close();
+  }
+
+  void destroyClosed() {
+    for (auto& w : closed) w.reset();
+    closed.clear();
+  }
+
+  // Marks one piece of input being handled; windows closed meanwhile are destroyed when
+  // the outermost one ends, after every handler on the way has returned.
+  class EventScope {
+   public:
+    explicit EventScope(Impl& impl) : impl_(impl) { ++impl_.eventDepth; }
+    ~EventScope() {
+      if (--impl_.eventDepth == 0) impl_.destroyClosed();
+    }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+   private:
+    Impl& impl_;
+  };
+};
+
+namespace {
+
+// A command goes to `window`, then up through its parents until one handles it.
+void deliver(Window* window, int id) {
+  for (Window* w = window; w; w = w->parent())
+    if (w->onCommand(id)) return;
+}
+
+}  // namespace
+
+Application::Application(const Resources& resources, Font& font)
+    : impl_(std::make_unique<Impl>()), resources_(resources), font_(font) {}
+
+Application::~Application() {
+  impl_->dialogs.clear();
+  impl_->destroyClosed();
+  while (!impl_->stack.empty()) impl_->stack.pop_back();
+}
+
+// ---- the window stack ---------------------------------------------------------------
+
+Window& Application::createWindow(std::unique_ptr<Window> window) {
+  Window& w = *window;
+  impl_->stack.push_back(std::move(window));
+  impl_->topChanged();
+  w.invalidate(true);
+  return w;
+}
+
+void Application::closeWindow(Window& window) {
+  auto& stack = impl_->stack;
+  const auto found = std::find_if(stack.begin(), stack.end(),
+                                  [&](const auto& w) { return w.get() == &window; });
+  if (found == stack.end()) return;
+  const bool wasMain = found == stack.begin();
+  impl_->topChanged();
+  while (stack.end() != found) {
+    Window* gone = stack.back().get();
+    std::erase_if(impl_->dialogs, [gone](const auto& d) { return d.owner == gone; });
+    impl_->closed.push_back(std::move(stack.back()));
+    stack.pop_back();
+  }
+  if (impl_->eventDepth == 0) impl_->destroyClosed();
+  if (wasMain)
+    quit();
+  else if (Window* exposed = impl_->top())
+    exposed->invalidate(true);
+}
+
+Window* Application::mainWindow() const {
+  return impl_->stack.empty() ? nullptr : impl_->stack.front().get();
+}
+
+Window* Application::topWindow() const { return impl_->top(); }
+
+size_t Application::windowCount() const { return impl_->stack.size(); }
+
+// ---- commands -----------------------------------------------------------------------
+
+void Application::sendCommand(int id) {
+  Impl::EventScope scope(*impl_);
+  deliver(impl_->top(), id);
+}
+
+// ---- modal dialogs ------------------------------------------------------------------
+
+void Application::runModal(std::string_view dialogName, Window& parent) {
+  const DialogTemplate* t = resources_.dialog(dialogName);
+  if (!t) throw std::invalid_argument("no dialog resource named " + std::string(dialogName));
+  impl_->releaseCapture();
+  impl_->menuBar.close();
+  impl_->dialogs.push_back({Dialog(*t, impl_->variables, font_), &parent});
+}
+
+void Application::messageBox(std::string_view caption, std::string_view text) {
+  impl_->releaseCapture();
+  impl_->menuBar.close();
+  impl_->dialogs.push_back({Dialog::message(caption, text, font_), impl_->top()});
+}
+
+bool Application::modalActive() const { return !impl_->dialogs.empty(); }
+
+std::string Application::modalCaption() const {
+  return impl_->dialogs.empty() ? std::string() : impl_->dialogs.back().dialog.caption();
+}
+
+void Application::setTextVariable(const std::string& name, std::string value) {
+  impl_->variables[name] = std::move(value);
+}
+
+// ---- painting and the frame ---------------------------------------------------------
+
+void Application::paintPending() {
+  Impl::EventScope scope(*impl_);
+  if (Window* top = impl_->top()) top->paintPending();
+}
+
+int Application::menuBarHeight() { return kLook.menuBarHeight; }
+
+void Application::compose(Bitmap& out, bool withMenuBar) {
+  const int dy = withMenuBar ? kLook.menuBarHeight : 0;
+  if (out.width() != kClientWidth || out.height() != kClientHeight + dy)
+    out = Bitmap(kClientWidth, kClientHeight + dy);
+  Window* top = impl_->top();
+  if (top) {
+    const Bitmap& client = top->pixels();
+    for (int y = 0; y < kClientHeight; ++y)
+      std::memcpy(out.row(y + dy), client.row(y), sizeof(Color) * kClientWidth);
+  } else {
+    fillRect(out, {0, dy, kClientWidth, dy + kClientHeight}, Window::kBackground);
+  }
+
+  const Canvas client{out, font_, 0, dy};
+  const bool modal = !impl_->dialogs.empty();
+  if (top) {
+    impl_->menuBar.sync(top->menu(), top->menuVersion(), font_);
+    const auto& buttons = top->buttons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      const bool focused = !modal && !impl_->menuBar.active() && static_cast<int>(i) == impl_->focusedButton;
+      drawButton(client, {buttons[i].bounds, buttons[i].caption, buttons[i].pressed, focused});
+    }
+  }
+  for (const auto& d : impl_->dialogs) d.dialog.draw(client);
+  impl_->menuBar.drawPopups(client);
+  if (withMenuBar) impl_->menuBar.drawBar(Canvas{out, font_, 0, 0}, kClientWidth);
+}
+
+std::string Application::title() const {
+  const Window* top = impl_->top();
+  return top ? top->title() : std::string();
+}
+
+// ---- input --------------------------------------------------------------------------
+
+void Application::mouseDown(MouseButton button, int x, int y) {
+  Impl::EventScope scope(*impl_);
+  const int cy = y - kLook.menuBarHeight;
+  if (!impl_->dialogs.empty()) {
+    if (button == MouseButton::Left) impl_->dialogs.back().dialog.mouseDown(x, cy);
+    return;
+  }
+  Window* top = impl_->top();
+  if (!top) return;
+  MenuBarView& menu = impl_->menuBar;
+  menu.sync(top->menu(), top->menuVersion(), font_);
+  if (y >= 0 && y < kLook.menuBarHeight) {
+    if (button != MouseButton::Left) return;
+    if (const int id = menu.pressBar(x)) deliver(top, id);
+    return;
+  }
+  if (menu.popupOpen()) {
+    // A click outside the popups closes the menu and goes nowhere else.
+    if (button != MouseButton::Left || !menu.pressPopup(x, cy)) menu.close();
+    return;
+  }
+  menu.close();
+  if (cy < 0 || cy >= kClientHeight || x < 0 || x >= kClientWidth) return;
+
+  auto& buttons = top->buttons();
+  for (size_t i = buttons.size(); i-- > 0;) {
+    if (!buttons[i].bounds.contains(x, cy)) continue;
+    if (button == MouseButton::Left) {
+      impl_->captureWindow = top;
+      impl_->captureButton = buttons[i].id;
+      impl_->focusedButton = static_cast<int>(i);
+      top->button(buttons[i].id)->pressed = true;
+    }
+    return;
+  }
+  if (button == MouseButton::Left)
+    top->onLeftButtonDown(x, cy);
+  else
+    top->onRightButtonDown(x, cy);
+}
+
+void Application::mouseMove(int x, int y) {
+  const int cy = y - kLook.menuBarHeight;
+  if (!impl_->dialogs.empty()) {
+    impl_->dialogs.back().dialog.mouseMove(x, cy);
+    return;
+  }
+  impl_->menuBar.hover(x, cy);
+  if (Window* w = impl_->captureWindow)
+    if (Button* b = w->button(impl_->captureButton)) b->pressed = b->bounds.contains(x, cy);
+}
+
+void Application::mouseUp(MouseButton button, int x, int y) {
+  Impl::EventScope scope(*impl_);
+  if (button != MouseButton::Left) return;
+  const int cy = y - kLook.menuBarHeight;
+  if (!impl_->dialogs.empty()) {
+    if (impl_->dialogs.back().dialog.mouseUp(x, cy) == Dialog::Outcome::Close) impl_->dialogs.pop_back();
+    return;
+  }
+  Window* top = impl_->top();
+  if (impl_->menuBar.popupOpen()) {
+    if (const int id = impl_->menuBar.releasePopup(x, cy)) deliver(top, id);
+    return;
+  }
+  Window* owner = impl_->captureWindow;
+  if (!owner) return;
+  const int id = impl_->captureButton;
+  const Button* b = owner->button(id);
+  const bool inside = b && b->bounds.contains(x, cy);
+  impl_->releaseCapture();
+  if (inside && owner == top) deliver(owner, id);
+}
+
+void Application::keyDown(Key key) {
+  Impl::EventScope scope(*impl_);
+  if (!impl_->dialogs.empty()) {
+    if (impl_->dialogs.back().dialog.key(key) == Dialog::Outcome::Close) impl_->dialogs.pop_back();
+    return;
+  }
+  Window* top = impl_->top();
+  if (!top) return;
+  MenuBarView& menu = impl_->menuBar;
+  menu.sync(top->menu(), top->menuVersion(), font_);
+  if (menu.active()) {
+    if (const int id = menu.key(key)) deliver(top, id);
+    return;
+  }
+  const auto& buttons = top->buttons();
+  switch (key) {
+    case Key::Alt:
+    case Key::F10:
+      menu.activate();
+      return;
+    case Key::Tab:
+      if (!buttons.empty())
+        impl_->focusedButton = (impl_->focusedButton + 1) % static_cast<int>(buttons.size());
+      return;
+    case Key::Return:
+    case Key::Space:
+      if (impl_->focusedButton >= 0) {
+        deliver(top, buttons[static_cast<size_t>(impl_->focusedButton)].id);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  top->onKey(key);
+}
+
+void Application::closeRequest() {
+  Impl::EventScope scope(*impl_);
+  if (Window* top = impl_->top())
+    top->onCloseRequest();
+  else
+    quit();
+}
+
+// ---- scripted input -----------------------------------------------------------------
+
+bool Application::pressButton(int id) {
+  Impl::EventScope scope(*impl_);
+  if (!impl_->dialogs.empty()) {
+    if (!impl_->dialogs.back().dialog.hasButton(id)) return false;
+    if (impl_->dialogs.back().dialog.press(id) == Dialog::Outcome::Close) impl_->dialogs.pop_back();
+    return true;
+  }
+  Window* top = impl_->top();
+  if (!top) return false;
+  const auto& buttons = top->buttons();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].id != id) continue;
+    impl_->menuBar.close();
+    impl_->focusedButton = static_cast<int>(i);
+    deliver(top, id);
+    return true;
+  }
+  return false;
+}
+
+bool Application::chooseMenu(int id) {
+  Impl::EventScope scope(*impl_);
+  if (!impl_->dialogs.empty()) return false;
+  Window* top = impl_->top();
+  const Menu* menu = top ? top->menu() : nullptr;
+  if (!menu || !menu->has(id)) return false;
+  impl_->menuBar.close();
+  if (menu->enabled(id)) deliver(top, id);
+  return true;
+}
+
+}  // namespace kv::platform

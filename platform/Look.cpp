@@ -1,0 +1,196 @@
+// Painters of the Windows 3.x look: 3-D push buttons, the white menu bar, popups with a
+// shadow, and the modal frame with its dark blue caption bar.
+#include "platform/Look.h"
+
+#include <algorithm>
+
+namespace kv::platform {
+
+namespace {
+
+Rect bitmapRect(const Bitmap& b) { return {0, 0, b.width(), b.height()}; }
+
+Rect inset(const Rect& r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
+
+void hline(Bitmap& t, int y, int x0, int x1, Color c) { fillRect(t, {x0, y, x1, y + 1}, c); }
+void vline(Bitmap& t, int x, int y0, int y1, Color c) { fillRect(t, {x, y0, x + 1, y1}, c); }
+
+}  // namespace
+
+// ---- pixels -------------------------------------------------------------------------
+
+void fillRect(Bitmap& target, const Rect& r, Color c) {
+  const Rect clipped = r.intersect(bitmapRect(target));
+  if (clipped.empty()) return;
+  for (int y = clipped.top; y < clipped.bottom; ++y) {
+    Color* row = target.row(y);
+    std::fill(row + clipped.left, row + clipped.right, c);
+  }
+}
+
+void frameRect(Bitmap& target, const Rect& r, Color c) {
+  if (r.empty()) return;
+  hline(target, r.top, r.left, r.right, c);
+  hline(target, r.bottom - 1, r.left, r.right, c);
+  vline(target, r.left, r.top, r.bottom, c);
+  vline(target, r.right - 1, r.top, r.bottom, c);
+}
+
+void dottedFrameRect(Bitmap& target, const Rect& r, Color c) {
+  if (r.empty()) return;
+  const Rect bounds = bitmapRect(target);
+  auto dot = [&](int x, int y) {
+    if (bounds.contains(x, y) && ((x + y) & 1) == 0) target.set(x, y, c);
+  };
+  for (int x = r.left; x < r.right; ++x) {
+    dot(x, r.top);
+    dot(x, r.bottom - 1);
+  }
+  for (int y = r.top; y < r.bottom; ++y) {
+    dot(r.left, y);
+    dot(r.right - 1, y);
+  }
+}
+
+void drawText(const Canvas& canvas, int x, int y, std::string_view text, Color c, const Rect& clip) {
+  canvas.font.drawText(canvas.target, x + canvas.dx, y + canvas.dy, text, c, canvas.toTarget(clip));
+}
+
+// ---- push buttons -------------------------------------------------------------------
+
+void drawButton(const Canvas& canvas, const ButtonLook& button) {
+  Bitmap& t = canvas.target;
+  const Rect r = canvas.toTarget(button.bounds);
+  if (r.width() < 3 || r.height() < 3) return;
+  fillRect(t, inset(r, 1), kPalette.face);
+  // Black frame with the corner pixels left out: the rounded corners of the original.
+  hline(t, r.top, r.left + 1, r.right - 1, kPalette.frame);
+  hline(t, r.bottom - 1, r.left + 1, r.right - 1, kPalette.frame);
+  vline(t, r.left, r.top + 1, r.bottom - 1, kPalette.frame);
+  vline(t, r.right - 1, r.top + 1, r.bottom - 1, kPalette.frame);
+
+  int shift = 0;
+  if (button.pressed) {
+    hline(t, r.top + 1, r.left + 1, r.right - 1, kPalette.shadow);
+    vline(t, r.left + 1, r.top + 1, r.bottom - 1, kPalette.shadow);
+    shift = 1;
+  } else {
+    for (int i = 0; i < kLook.buttonBevel; ++i) {
+      hline(t, r.bottom - 2 - i, r.left + 1 + i, r.right - 1, kPalette.shadow);
+      vline(t, r.right - 2 - i, r.top + 1 + i, r.bottom - 1, kPalette.shadow);
+      hline(t, r.top + 1 + i, r.left + 1, r.right - 2 - i, kPalette.highlight);
+      vline(t, r.left + 1 + i, r.top + 1, r.bottom - 2 - i, kPalette.highlight);
+    }
+  }
+
+  const Rect b = button.bounds;
+  const Rect inside = inset(b, kLook.buttonBevel + 1);
+  const int textWidth = canvas.font.textWidth(button.caption);
+  const int lineHeight = canvas.font.lineHeight();
+  const int x = b.left + (b.width() - textWidth) / 2 + shift;
+  const int y = b.top + (b.height() - lineHeight) / 2 + shift;
+  drawText(canvas, x, y, button.caption, kPalette.text, inside);
+  if (button.focused) {
+    const Rect around = Rect{x - 2, y, x + textWidth + 2, y + lineHeight}.intersect(inside);
+    dottedFrameRect(t, canvas.toTarget(around), kPalette.frame);
+  }
+}
+
+// ---- menu bar and popups ------------------------------------------------------------
+
+void drawMenuBar(const Canvas& canvas, int width, std::span<const MenuBarEntryLook> entries) {
+  const int h = kLook.menuBarHeight;
+  fillRect(canvas.target, canvas.toTarget({0, 0, width, h - 1}), kPalette.menu);
+  hline(canvas.target, canvas.dy + h - 1, canvas.dx, canvas.dx + width, kPalette.frame);
+  const int textY = (h - 1 - canvas.font.lineHeight()) / 2;
+  for (const MenuBarEntryLook& e : entries) {
+    Color ink = kPalette.text;
+    if (e.highlighted) {
+      fillRect(canvas.target, canvas.toTarget(e.bounds), kPalette.selection);
+      ink = kPalette.selectionText;
+    }
+    drawText(canvas, e.bounds.left + kLook.menuBarTextPad, textY, e.text, ink, e.bounds);
+  }
+}
+
+int popupWidth(Font& font, std::span<const PopupEntryLook> entries) {
+  int widest = 0;
+  for (const PopupEntryLook& e : entries) widest = std::max(widest, font.textWidth(e.text));
+  return widest + kLook.popupTextLeft + kLook.popupTextRight + 2;
+}
+
+namespace {
+
+// A small right-pointing triangle: a popup item that opens a submenu.
+void drawSubmenuArrow(Bitmap& t, int x, int centreY, Color c) {
+  for (int k = 0; k < 4; ++k) vline(t, x + k, centreY - 3 + k, centreY + 4 - k, c);
+}
+
+}  // namespace
+
+void drawPopup(const Canvas& canvas, const Rect& bounds, std::span<const PopupEntryLook> entries) {
+  Bitmap& t = canvas.target;
+  const Rect r = canvas.toTarget(bounds);
+  const int s = kLook.popupShadow;
+  fillRect(t, {r.left + s, r.bottom, r.right + s, r.bottom + s}, kPalette.shadow);
+  fillRect(t, {r.right, r.top + s, r.right + s, r.bottom}, kPalette.shadow);
+  fillRect(t, inset(r, 1), kPalette.menu);
+  frameRect(t, r, kPalette.frame);
+
+  const int itemH = kLook.popupItemHeight;
+  const int textDy = (itemH - canvas.font.lineHeight()) / 2;
+  int y = bounds.top + 1;
+  for (const PopupEntryLook& e : entries) {
+    const Rect row{bounds.left + 1, y, bounds.right - 1, y + itemH};
+    Color ink = kPalette.text;
+    if (e.highlighted) {
+      fillRect(t, canvas.toTarget(row), kPalette.selection);
+      ink = kPalette.selectionText;
+    }
+    if (e.grayed) ink = kPalette.grayText;
+    drawText(canvas, row.left + kLook.popupTextLeft, y + textDy, e.text, ink, row);
+    if (e.submenu)
+      drawSubmenuArrow(t, r.right - 12, canvas.dy + y + itemH / 2, ink);
+    y += itemH;
+  }
+}
+
+// ---- dialog frames ------------------------------------------------------------------
+
+Rect dialogOuter(const Rect& client) {
+  const int b = kLook.dialogBorder;
+  return {client.left - b, client.top - b - kLook.captionHeight - 1, client.right + b,
+          client.bottom + b};
+}
+
+void drawDialogFrame(const Canvas& canvas, const DialogFrameLook& dialog) {
+  Bitmap& t = canvas.target;
+  const Rect outer = canvas.toTarget(dialogOuter(dialog.client));
+  const Rect client = canvas.toTarget(dialog.client);
+  fillRect(t, outer, kPalette.face);
+  frameRect(t, outer, kPalette.frame);
+  frameRect(t, inset(outer, kLook.dialogBorder - 1), kPalette.frame);
+
+  const Rect caption{client.left, client.top - 1 - kLook.captionHeight, client.right, client.top - 1};
+  fillRect(t, caption, kPalette.caption);
+  hline(t, client.top - 1, client.left, client.right, kPalette.frame);
+  fillRect(t, client, kPalette.dialog);
+
+  // The system-menu box: a grey square with a bar, at the left of the caption.
+  const int box = kLook.captionHeight;
+  fillRect(t, {caption.left, caption.top, caption.left + box, caption.bottom}, kPalette.face);
+  vline(t, caption.left + box, caption.top, caption.bottom, kPalette.frame);
+  const int barTop = caption.top + box / 2 - 1;
+  // Black outline, then white over all but its right and bottom edges: a bar with a shadow.
+  frameRect(t, {caption.left + 3, barTop, caption.left + box - 2, barTop + 4}, kPalette.frame);
+  fillRect(t, {caption.left + 3, barTop, caption.left + box - 3, barTop + 3}, kPalette.highlight);
+
+  const Rect captionText{dialog.client.left + box + 1, dialog.client.top - 1 - kLook.captionHeight,
+                         dialog.client.right, dialog.client.top - 1};
+  const int w = canvas.font.textWidth(dialog.caption);
+  const int x = captionText.left + std::max(0, (captionText.width() - w) / 2);
+  const int y = captionText.top + (captionText.height() - canvas.font.lineHeight()) / 2;
+  drawText(canvas, x, y, dialog.caption, kPalette.captionText, captionText);
+}
+
+}  // namespace kv::platform

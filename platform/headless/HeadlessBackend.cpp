@@ -1,0 +1,73 @@
+// Runs a script against the application: each line is one event, and all painting that
+// is pending runs before the next line, as a real event loop would before idling.
+#include "platform/headless/HeadlessBackend.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "platform/Png.h"
+#include "platform/headless/Script.h"
+
+namespace kv::platform {
+
+HeadlessBackend::HeadlessBackend(std::istream& script, std::ostream& errors)
+    : script_(script), errors_(errors) {}
+
+int HeadlessBackend::run(Application& app) {
+  app.paintPending();
+  std::string line;
+  int number = 0;
+  while (!app.quitting() && std::getline(script_, line)) {
+    ++number;
+    const ScriptLine parsed = parseScriptLine(line);
+    if (!parsed.ok) {
+      errors_ << "script line " << number << ": " << parsed.error << '\n';
+      return kBadLine;
+    }
+    const ScriptEvent& e = parsed.event;
+    const int frameY = e.y + Application::menuBarHeight();
+    switch (e.kind) {
+      case ScriptEvent::Kind::Nothing:
+        break;
+      case ScriptEvent::Kind::Button:
+        if (!app.pressButton(e.id))
+          errors_ << "script line " << number << ": note: \"" << app.title()
+                  << "\" has no button " << e.id << " (nothing done)\n";
+        break;
+      case ScriptEvent::Kind::Menu:
+        if (!app.chooseMenu(e.id))
+          errors_ << "script line " << number << ": note: \"" << app.title()
+                  << "\" has no menu item " << e.id << " (nothing done)\n";
+        break;
+      case ScriptEvent::Kind::Click:
+      case ScriptEvent::Kind::RightClick: {
+        const MouseButton b =
+            e.kind == ScriptEvent::Kind::Click ? MouseButton::Left : MouseButton::Right;
+        app.mouseDown(b, e.x, frameY);
+        app.mouseUp(b, e.x, frameY);
+        break;
+      }
+      case ScriptEvent::Kind::KeyPress:
+        app.keyDown(e.key);
+        break;
+      case ScriptEvent::Kind::Shot:
+      case ScriptEvent::Kind::ShotWindow: {
+        app.compose(frame_, e.kind == ScriptEvent::Kind::ShotWindow);
+        std::string why;
+        if (!writePng(e.file, frame_, &why)) {
+          errors_ << "script line " << number << ": cannot write " << e.file << ": " << why << '\n';
+          return kFailed;
+        }
+        break;
+      }
+      case ScriptEvent::Kind::Quit:
+        app.closeRequest();
+        break;
+    }
+    app.paintPending();
+  }
+  return 0;
+}
+
+}  // namespace kv::platform

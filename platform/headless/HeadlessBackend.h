@@ -1,0 +1,29 @@
+// The backend without a display: runs the application from a script of events, one per
+// line, and writes PNG screenshots of the composed frame.
+#pragma once
+#include <iosfwd>
+
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+
+namespace kv::platform {
+
+class HeadlessBackend final : public Backend {
+ public:
+  // Notes and errors go to `errors` (standard error in the program).
+  HeadlessBackend(std::istream& script, std::ostream& errors);
+
+  // 0 at the end of the script or when the application quits; 2 at a bad line (its
+  // number and the reason are written to `errors`); 1 when a screenshot cannot be written.
+  int run(Application& app) override;
+
+  static constexpr int kBadLine = 2;
+  static constexpr int kFailed = 1;
+
+ private:
+  std::istream& script_;
+  std::ostream& errors_;
+  Bitmap frame_;
+};
+
+}  // namespace kv::platform

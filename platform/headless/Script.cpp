@@ -1,0 +1,121 @@
+// Parsing one line of a headless script.
+#include "platform/headless/Script.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+#include <vector>
+
+namespace kv::platform {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && isBlank(s[i])) ++i;
+    const size_t start = i;
+    while (i < s.size() && !isBlank(s[i])) ++i;
+    if (i > start) out.push_back(s.substr(start, i - start));
+  }
+  return out;
+}
+
+// A decimal integer within [low, high], nothing else in the word.
+bool parseInt(std::string_view word, int low, int high, int& value) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc() || end != word.data() + word.size() || v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+constexpr std::array<std::pair<std::string_view, Key>, 10> kKeyNames{{
+    {"Escape", Key::Escape},
+    {"Return", Key::Return},
+    {"Space", Key::Space},
+    {"Tab", Key::Tab},
+    {"F10", Key::F10},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Alt", Key::Alt},
+}};
+
+ScriptLine bad(std::string reason) { return {false, {}, std::move(reason)}; }
+
+ScriptLine good(ScriptEvent e) { return {true, std::move(e), {}}; }
+
+constexpr int kMaxId = 65535;
+
+}  // namespace
+
+ScriptLine parseScriptLine(std::string_view line) {
+  const std::string_view text = trim(line);
+  if (text.empty() || text.front() == '#') return good({});
+  const std::vector<std::string_view> w = words(text);
+  const std::string_view verb = w[0];
+  const size_t args = w.size() - 1;
+  auto argCount = [&](size_t wanted) {
+    return bad(std::string(verb) + " takes " + std::to_string(wanted) +
+               (wanted == 1 ? " argument" : " arguments") + ", got " + std::to_string(args));
+  };
+
+  if (verb == "button" || verb == "menu") {
+    if (args != 1) return argCount(1);
+    ScriptEvent e;
+    e.kind = verb == "button" ? ScriptEvent::Kind::Button : ScriptEvent::Kind::Menu;
+    if (!parseInt(w[1], 1, kMaxId, e.id))
+      return bad("bad id '" + std::string(w[1]) + "' (a number 1.." + std::to_string(kMaxId) + ")");
+    return good(e);
+  }
+  if (verb == "click" || verb == "rclick") {
+    if (args != 2) return argCount(2);
+    ScriptEvent e;
+    e.kind = verb == "click" ? ScriptEvent::Kind::Click : ScriptEvent::Kind::RightClick;
+    if (!parseInt(w[1], 0, kClientWidth - 1, e.x))
+      return bad("bad x '" + std::string(w[1]) + "' (0.." + std::to_string(kClientWidth - 1) + ")");
+    if (!parseInt(w[2], 0, kClientHeight - 1, e.y))
+      return bad("bad y '" + std::string(w[2]) + "' (0.." + std::to_string(kClientHeight - 1) + ")");
+    return good(e);
+  }
+  if (verb == "key") {
+    if (args != 1) return argCount(1);
+    for (const auto& [name, key] : kKeyNames) {
+      if (name != w[1]) continue;
+      ScriptEvent e;
+      e.kind = ScriptEvent::Kind::KeyPress;
+      e.key = key;
+      return good(e);
+    }
+    return bad("unknown key '" + std::string(w[1]) + "'");
+  }
+  if (verb == "shot" || verb == "shot-window") {
+    // The file is the rest of the line, so a path may hold blanks.
+    const std::string_view file = trim(text.substr(verb.size()));
+    if (file.empty()) return bad(std::string(verb) + " needs a file name");
+    ScriptEvent e;
+    e.kind = verb == "shot" ? ScriptEvent::Kind::Shot : ScriptEvent::Kind::ShotWindow;
+    e.file = std::string(file);
+    return good(e);
+  }
+  if (verb == "quit") {
+    if (args != 0) return argCount(0);
+    ScriptEvent e;
+    e.kind = ScriptEvent::Kind::Quit;
+    return good(e);
+  }
+  return bad("unknown event '" + std::string(verb) + "'");
+}
+
+}  // namespace kv::platform

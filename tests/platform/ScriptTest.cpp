@@ -1,0 +1,162 @@
+// The headless script: every kind of line parsed, bad lines named by number, and a run
+// that presses buttons, writes screenshots and stops where it should.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "WindowTestSupport.h"
+#include "platform/Png.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Script.h"
+
+namespace kv::platform::testing {
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+TEST(Script, ParsesEveryEvent) {
+  struct Case {
+    const char* line;
+    Kind kind;
+    int id, x, y;
+    Key key;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"", Kind::Nothing, 0, 0, 0, Key::Escape, ""},
+      {"   \t\r", Kind::Nothing, 0, 0, 0, Key::Escape, ""},
+      {"# button 12", Kind::Nothing, 0, 0, 0, Key::Escape, ""},
+      {"button 1000", Kind::Button, 1000, 0, 0, Key::Escape, ""},
+      {"  menu 105\r", Kind::Menu, 105, 0, 0, Key::Escape, ""},
+      {"click 0 0", Kind::Click, 0, 0, 0, Key::Escape, ""},
+      {"rclick 639 439", Kind::RightClick, 0, 639, 439, Key::Escape, ""},
+      {"key Return", Kind::KeyPress, 0, 0, 0, Key::Return, ""},
+      {"key F10", Kind::KeyPress, 0, 0, 0, Key::F10, ""},
+      {"key Down", Kind::KeyPress, 0, 0, 0, Key::Down, ""},
+      {"shot /tmp/a b.png", Kind::Shot, 0, 0, 0, Key::Escape, "/tmp/a b.png"},
+      {"shot-window out.png ", Kind::ShotWindow, 0, 0, 0, Key::Escape, "out.png"},
+      {"quit", Kind::Quit, 0, 0, 0, Key::Escape, ""},
+  };
+  for (const Case& c : cases) {
+    const ScriptLine r = parseScriptLine(c.line);
+    ASSERT_TRUE(r.ok) << c.line << ": " << r.error;
+    EXPECT_EQ(r.event.kind, c.kind) << c.line;
+    EXPECT_EQ(r.event.id, c.id) << c.line;
+    EXPECT_EQ(r.event.x, c.x) << c.line;
+    EXPECT_EQ(r.event.y, c.y) << c.line;
+    EXPECT_EQ(r.event.key, c.key) << c.line;
+    EXPECT_EQ(r.event.file, c.file) << c.line;
+  }
+}
+
+TEST(Script, RejectsBadLinesWithAReason) {
+  struct Case {
+    const char* line;
+    const char* reasonHas;
+  };
+  const Case cases[] = {
+      {"jump 3", "unknown event 'jump'"},
+      {"Button 1000", "unknown event"},
+      {"button", "takes 1 argument, got 0"},
+      {"button 1 2", "takes 1 argument, got 2"},
+      {"button x12", "bad id"},
+      {"button 12x", "bad id"},
+      {"button 0", "bad id"},
+      {"menu -5", "bad id"},
+      {"menu 99999999999", "bad id"},
+      {"click 10", "takes 2 arguments"},
+      {"click 640 0", "bad x"},
+      {"click 0 440", "bad y"},
+      {"rclick -1 5", "bad x"},
+      {"key Enter", "unknown key 'Enter'"},
+      {"key", "takes 1 argument"},
+      {"shot", "needs a file name"},
+      {"shot-window   ", "needs a file name"},
+      {"quit now", "takes 0 arguments"},
+  };
+  for (const Case& c : cases) {
+    const ScriptLine r = parseScriptLine(c.line);
+    EXPECT_FALSE(r.ok) << c.line;
+    EXPECT_NE(r.error.find(c.reasonHas), std::string::npos) << c.line << " -> " << r.error;
+  }
+}
+
+struct RunFixture : AppFixture {
+  TestWindow& main = open("main", nullptr, true);
+  std::ostringstream errors;
+  RunFixture() { main.addButton(1000, "Go", 10, 10, 100, 30); }
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    HeadlessBackend backend(in, errors);
+    return backend.run(app);
+  }
+};
+
+TEST(Script, BadLineStopsTheRunWithItsNumber) {
+  RunFixture f;
+  EXPECT_EQ(f.run("# comment\n\nbutton 1000\nclick 5\nbutton 1000\n"), HeadlessBackend::kBadLine);
+  EXPECT_EQ(f.errors.str(), "script line 4: click takes 2 arguments, got 1\n");
+  EXPECT_EQ(f.log, (std::vector<std::string>{"main:1000"})) << "nothing after the bad line runs";
+}
+
+TEST(Script, MissingButtonOrMenuItemIsANoteAndTheRunGoesOn) {
+  RunFixture f;
+  f.main.menu()->enable(201, false);
+  EXPECT_EQ(f.run("button 77\nmenu 999\nmenu 201\nmenu 301\nclick 300 200\nrclick 1 2\nkey Escape\n"), 0);
+  const std::string notes = f.errors.str();
+  EXPECT_NE(notes.find("script line 1: note: \"main\" has no button 77"), std::string::npos) << notes;
+  EXPECT_NE(notes.find("script line 2: note: \"main\" has no menu item 999"), std::string::npos);
+  EXPECT_EQ(notes.find("line 3"), std::string::npos) << "a grayed item is no fault of the script";
+  EXPECT_EQ(f.log, (std::vector<std::string>{"main:301", "main:left 300,200", "main:right 1,2",
+                                             "main:key 0"}));
+}
+
+TEST(Script, QuitEndsTheRunBeforeTheRestIsRead) {
+  RunFixture f;
+  EXPECT_EQ(f.run("quit\nthis line is never parsed\n"), 0);
+  EXPECT_TRUE(f.app.quitting());
+}
+
+TEST(Script, ShotsAreThePaintedFrameWithAndWithoutTheMenuBar) {
+  RunFixture f;
+  f.main.painter = [](DeviceContext& dc) {
+    ScopedPen pen(dc, Pen{PenStyle::Solid, 1, kBlue});
+    ScopedBrush brush(dc, Brush{kBlue});
+    dc.rectangle(200, 200, 300, 300);
+  };
+  const std::string dir = ::testing::TempDir();
+  const std::string client = dir + "/kv_script_client.png";
+  const std::string window = dir + "/kv_script_window.png";
+  ASSERT_EQ(f.run("shot " + client + "\nshot-window " + window + "\n"), 0) << f.errors.str();
+
+  auto load = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return decodePng(bytes.str());
+  };
+  const auto c = load(client);
+  const auto w = load(window);
+  ASSERT_TRUE(c && w);
+  ASSERT_EQ(c->width(), kClientWidth);
+  ASSERT_EQ(c->height(), kClientHeight);
+  ASSERT_EQ(w->height(), kClientHeight + Application::menuBarHeight());
+  EXPECT_EQ(c->at(250, 250), kBlue) << "painting ran before the shot";
+  EXPECT_EQ(c->at(10, 20), (Color{0, 0, 0})) << "the button's frame";
+  EXPECT_EQ(w->at(250, 250 + Application::menuBarHeight()), kBlue);
+  std::remove(client.c_str());
+  std::remove(window.c_str());
+}
+
+TEST(Script, UnwritableShotFailsTheRun) {
+  RunFixture f;
+  EXPECT_EQ(f.run("shot /nonexistent-dir/x.png\nbutton 1000\n"), HeadlessBackend::kFailed);
+  EXPECT_NE(f.errors.str().find("script line 1: cannot write /nonexistent-dir/x.png"),
+            std::string::npos);
+  EXPECT_TRUE(f.log.empty());
+}
+
+}  // namespace
+}  // namespace kv::platform::testing
