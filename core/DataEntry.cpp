@@ -38,11 +38,14 @@ EntryFrameChange applyBonus(EntryBuffer& buffer, int n) {
 
 EntryFrameChange applyRegular(EntryBuffer& buffer, int n) {
   EntryFrameChange change;
-  if (isRegular(buffer, n)) {
+  if (buffer.at(7) == n) {
+    // The bonus number is tested first: it is never deselected nor taken as a regular
+    // number by a left click, even from a record that holds it twice.
+  } else if (isRegular(buffer, n)) {
     for (int i = 1; i <= 6; ++i)
       if (buffer.at(i) == n) buffer.at(i) = 0;
     change.erased = n;
-  } else if (buffer.at(7) != n) {  // the bonus number never becomes a regular one too
+  } else {
     for (int i = 1; i <= 6; ++i) {
       if (buffer.at(i) != 0) continue;
       buffer.at(i) = static_cast<std::uint8_t>(n);

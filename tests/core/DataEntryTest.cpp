@@ -90,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                   buffer({1, 3, 6, 11, 30, 47, 18}), {0, 30, false}},
         ClickCase{"seventhRegularNumberChangesNothing", kLatest, L, 30, kLatest, {}},
         ClickCase{"leftClickOnTheBonusChangesNothing", kLatest, L, 18, kLatest, {}},
+        // The bonus test comes before the regular one: a record holding its bonus number
+        // among the regular ones too keeps it on a left click.
+        ClickCase{"leftClickOnABonusAlsoRegularChangesNothing",
+                  buffer({1, 3, 6, 11, 18, 27, 18}), L, 18, buffer({1, 3, 6, 11, 18, 27, 18}),
+                  {}},
         ClickCase{"bonusOnARegularNumberChangesNothing", kLatest, R, 11, kLatest, {}},
         ClickCase{"bonusMovesTheBonusFrame", kLatest, R, 20,
                   buffer({1, 3, 6, 11, 27, 47, 20}), {18, 20, true}},

@@ -166,6 +166,18 @@ TEST(ConjunctionPaint, PeriodCaptionFollowsTheTimePeriod) {
   }
 }
 
+TEST(ConjunctionPaint, SinceDayOneCountsNothingAndHasNoCaption) {
+  // TimePeriod 6 starts past record 208: not the past two years in disguise.
+  core::DrawHistory h = core::DrawHistory::builtIn();
+  AppState s(h);
+  s.timePeriod = 6;
+  RecordingDC dc;
+  paintConjunctionAnalyzer(dc, s, kNoConjunctionClick);
+  EXPECT_EQ(textAt(dc, 230, 5), nullptr);
+  EXPECT_EQ(textAt(dc, 558, 5)->text, "  0");
+  for (const auto& [n, bar] : bars(dc)) EXPECT_EQ(bar.y2, 356) << n;
+}
+
 // A whole program in-process, with the conjunction window open.
 class ConjunctionWindowTest : public ::testing::Test {
  protected:

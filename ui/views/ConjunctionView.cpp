@@ -98,11 +98,16 @@ void paintConjunctionAnalyzer(DeviceContext& dc, AppState& s, std::int16_t pendi
   else
     dc.textOut(160, 5, "Excluded", 8);
   drawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
-  const int period = s.timePeriod >= 1 && s.timePeriod <= 5 ? s.timePeriod : 1;
-  writeText(dc, 230, 5, kPeriodCaptions[static_cast<std::size_t>(period)], colour::DarkRed);
-  const core::Conjunctions result = core::countConjunctions(
-      s.history, core::PeriodStart[static_cast<std::size_t>(period)], s.countedPerDraw,
-      s.testedNumber);
+  // Since day one (6) starts past the two years: no caption and nothing counted, as for
+  // any period outside 1..5.
+  const bool ringPeriod = s.timePeriod >= 1 && s.timePeriod <= 5;
+  if (ringPeriod)
+    writeText(dc, 230, 5, kPeriodCaptions[static_cast<std::size_t>(s.timePeriod)],
+              colour::DarkRed);
+  const int first = ringPeriod ? core::PeriodStart[static_cast<std::size_t>(s.timePeriod)]
+                                : core::kNextDrawRecord;
+  const core::Conjunctions result =
+      core::countConjunctions(s.history, first, s.countedPerDraw, s.testedNumber);
   drawTopLine(dc, s, result.drawnCount);
   const core::ConjunctionScale scale = core::conjunctionScale(result.counts, s.testedNumber);
   drawVerticalLabels(dc, scale);
