@@ -1,0 +1,76 @@
+// The draws file on disk: where it lives, reading it at start-up, and saving the history
+// so that a crash at any moment leaves either the old or the new file, whole.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/DrawHistory.h"
+
+namespace kv::app {
+
+// --data FILE when given, else $XDG_DATA_HOME/korvalen/draws.csv, else
+// $HOME/.local/share/korvalen/draws.csv (a relative XDG_DATA_HOME is ignored, as the XDG
+// rules ask). Empty when none of them is known.
+std::filesystem::path drawsFileLocation(std::string_view dataOption, const char* xdgDataHome,
+                                        const char* home);
+// The same from the process environment (HOME falls back to the password database).
+std::filesystem::path drawsFileLocation(std::string_view dataOption);
+
+struct LoadedDraws {
+  core::DrawHistory history;
+  // Set when the file exists but cannot be used: names the file, the line and what is
+  // wrong there. The history is then the built-in one.
+  std::optional<std::string> error;
+  // The error with what happens next, for the message box of a window run.
+  std::string startupMessage() const;
+};
+
+// The moments of a save at which a test may stop the process to show the file survives.
+enum class SaveStep { TempWritten, TempSynced, Renamed };
+
+// Writes `text` to `file` through a temporary file in the same folder (created if
+// missing): written, flushed to disk, renamed over the old file, the folder flushed. On
+// failure the old file is untouched and the error text names the file and the cause.
+std::optional<std::string> writeFileSafely(const std::filesystem::path& file,
+                                           std::string_view text,
+                                           const std::function<void(SaveStep)>& atStep = {});
+
+class DrawsStore {
+ public:
+  explicit DrawsStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // A missing file gives the built-in history and no error. A damaged or unreadable file
+  // gives the built-in history and an error; the file stays where it is until the first
+  // save moves it aside, so a user who fixes it by hand before saving loses nothing.
+  LoadedDraws load();
+
+  // Writes the history's archive; an error text for the user when it could not. A file
+  // found damaged by load() is first renamed to FILE.damaged-YYYYMMDD-HHMMSS (never
+  // replacing another file), and nothing is written if that fails.
+  std::optional<std::string> save(const core::DrawHistory& history);
+
+  // Called at each step of a save; tests stop the process there.
+  void setStepHook(std::function<void(SaveStep)> hook) { stepHook_ = std::move(hook); }
+
+ private:
+  std::optional<std::string> moveDamagedFileAside();
+
+  std::filesystem::path file_;
+  bool damaged_ = false;
+  std::function<void(SaveStep)> stepHook_;
+};
+
+// The whole file as text, or the reason it could not be read (nullopt text and empty
+// reason: the file does not exist).
+struct FileText {
+  std::optional<std::string> text;
+  std::string error;
+};
+FileText readWholeFile(const std::filesystem::path& file);
+
+}  // namespace kv::app

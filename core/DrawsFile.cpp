@@ -1,0 +1,164 @@
+// Reading and writing the draws file's text. The reader trusts nothing: every fault is
+// reported with its line and a reason a user can act on, and nothing half-read is returned.
+#include "core/DrawsFile.h"
+
+#include <array>
+
+#include "core/DrawHistory.h"
+
+namespace kv::core {
+
+namespace {
+
+constexpr int kFieldCount = 1 + kNumbersPerDraw;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kLongestShown = 30;
+
+// A piece of the file as a message shows it: quoted, and cut when long.
+std::string quoted(std::string_view text) {
+  std::string shown(text.substr(0, kLongestShown));
+  if (text.size() > kLongestShown) shown += "...";
+  return "\"" + shown + "\"";
+}
+
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// A control character or a byte outside ASCII means the file is not a draws file at all
+// (binary data, another encoding); say so rather than quote it.
+std::optional<std::string> nonTextReason(std::string_view line) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (char ch : line) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte == '\t' || (byte >= 0x20 && byte < 0x7F)) continue;
+    return std::string("the line holds the byte 0x") + kHex[byte >> 4] + kHex[byte & 0xF] +
+           ", which is not text";
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string_view> splitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    const size_t comma = line.find(',');
+    fields.push_back(trimBlanks(line.substr(0, comma)));
+    if (comma == std::string_view::npos) return fields;
+    line.remove_prefix(comma + 1);
+  }
+}
+
+bool hasDateShape(std::string_view s) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+  for (size_t k : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (s[k] < '0' || s[k] > '9') return false;
+  return true;
+}
+
+std::optional<std::string> parseNumber(std::string_view field, std::uint8_t& number) {
+  if (field.empty()) return "a number is missing";
+  int value = 0;
+  for (char ch : field) {
+    if (ch < '0' || ch > '9') return quoted(field) + " is not a number";
+    if (value <= kHighestNumber) value = value * 10 + (ch - '0');
+  }
+  if (value < 1 || value > kHighestNumber)
+    return std::string(field.substr(0, kLongestShown)) + " is not a number from 1 to 49";
+  number = static_cast<std::uint8_t>(value);
+  return std::nullopt;
+}
+
+std::optional<std::string> dateReason(std::string_view field, int index) {
+  if (!hasDateShape(field)) return quoted(field) + " is not a date of the form YYYY-MM-DD";
+  const std::string expected = archiveDrawDate(index);
+  if (field == expected) return std::nullopt;
+  return "expected " + expected + " but found " + std::string(field);
+}
+
+// One draw line; the reason it is not one, if any.
+std::optional<std::string> parseDrawLine(std::string_view line, int index, DrawRecord& record) {
+  if (trimBlanks(line).empty()) return "the line is empty";
+  const std::vector<std::string_view> fields = splitFields(line);
+  if (static_cast<int>(fields.size()) != kFieldCount)
+    return "expected 8 fields (a date and seven numbers) but found " +
+           std::to_string(fields.size());
+  if (auto reason = dateReason(fields[0], index)) return reason;
+  std::array<bool, kHighestNumber + 1> seen{};
+  for (int j = 1; j <= kNumbersPerDraw; ++j) {
+    std::uint8_t& number = record.at(j);
+    if (auto reason = parseNumber(fields[static_cast<size_t>(j)], number)) return reason;
+    if (seen[number]) return std::to_string(number) + " appears twice";
+    seen[number] = true;
+  }
+  return std::nullopt;
+}
+
+ParsedDraws failure(int line, std::string reason) {
+  return ParsedDraws{{}, DrawsFileError{line, std::move(reason)}};
+}
+
+}  // namespace
+
+ParsedDraws parseDrawsFile(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.empty()) return failure(1, "the file is empty");
+  ParsedDraws parsed;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+
+    if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
+    if (lineNumber == 1) {
+      if (line != kDrawsFileHeader)
+        return failure(1, "expected the header " + std::string(kDrawsFileHeader) +
+                              " but found " + quoted(line));
+      continue;
+    }
+    const int index = lineNumber - 2;
+    if (index >= kMaxArchiveCount)
+      return failure(lineNumber,
+                     "the file holds more than " + std::to_string(kMaxArchiveCount) + " draws");
+    DrawRecord record;
+    if (auto reason = parseDrawLine(line, index, record)) return failure(lineNumber, *reason);
+    parsed.records.push_back(record);
+  }
+  const int count = static_cast<int>(parsed.records.size());
+  if (count < kBuiltInArchiveCount)
+    return failure(lineNumber + 1, "the file ends after " + std::to_string(count) +
+                                       " draws, but it must hold at least the " +
+                                       std::to_string(kBuiltInArchiveCount) +
+                                       " draws of the built-in history");
+  return parsed;
+}
+
+std::string serializeDrawsFile(const std::vector<DrawRecord>& records) {
+  std::string text(kDrawsFileHeader);
+  text += '\n';
+  for (size_t i = 0; i < records.size(); ++i) {
+    text += archiveDrawDate(static_cast<int>(i));
+    for (auto n : records[i].numbers) {
+      text += ',';
+      text += std::to_string(n);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+std::string archiveDrawDate(int index) {
+  return isoDate(dateOfHalfWeek(ArchiveEpoch, halfWeekOfArchiveDraw(index)));
+}
+
+std::string isoDate(const DrawDate& date) {
+  return std::to_string(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+}
+
+}  // namespace kv::core

@@ -1,0 +1,46 @@
+// The draws file: the archive as CSV text, one draw a line, oldest first, and back.
+// Only text here; reading and writing the file is the application's business.
+//
+//   date,n1,n2,n3,n4,n5,n6,bonus
+//   1982-06-12,3,11,12,14,41,43,13
+//   ...
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Calendar.h"
+#include "core/DrawRecord.h"
+
+namespace kv::core {
+
+inline constexpr std::string_view kDrawsFileHeader = "date,n1,n2,n3,n4,n5,n6,bonus";
+
+// What is wrong with a draws file, and where: line is the file's line number, 1 = header.
+struct DrawsFileError {
+  int line = 0;
+  std::string reason;
+  std::string text() const { return "line " + std::to_string(line) + ": " + reason; }
+};
+
+struct ParsedDraws {
+  std::vector<DrawRecord> records;      // empty when error is set
+  std::optional<DrawsFileError> error;  // the first fault found
+};
+
+// Accepts exactly the files whose dates follow the game's schedule from the first draw
+// without a gap, whose lines hold seven distinct numbers 1..49, and which hold from
+// kBuiltInArchiveCount to kMaxArchiveCount draws. CRLF line ends, a missing final line end
+// and a leading UTF-8 byte order mark are accepted; blanks around a field are ignored.
+ParsedDraws parseDrawsFile(std::string_view text);
+
+// The file for `records` (numbers in stored order); parseDrawsFile gives them back.
+std::string serializeDrawsFile(const std::vector<DrawRecord>& records);
+
+// The draw schedule: the date of 0-based archive index `index` as YYYY-MM-DD.
+std::string archiveDrawDate(int index);
+// A date as YYYY-MM-DD.
+std::string isoDate(const DrawDate& date);
+
+}  // namespace kv::core

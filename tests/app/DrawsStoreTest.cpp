@@ -1,0 +1,283 @@
+// The draws file on disk: where it is, loading, damaged files kept aside, and saves that
+// leave the old or the new file whole even when the process dies halfway.
+#include "app/DrawsStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/DrawsFile.h"
+
+namespace kv::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "korvalen-store-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+core::DrawHistory historyWithNewDraw() {
+  core::DrawHistory h = core::DrawHistory::builtIn();
+  h.saveEntry(core::kNextDrawRecord, core::DrawRecord{{4, 8, 15, 16, 23, 42, 7}});
+  return h;
+}
+
+TEST(DrawsFileLocation, DataOptionThenXdgThenHome) {
+  struct Case {
+    const char* data;
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"my/draws.csv", "/xdg", "/home/u", "my/draws.csv"},
+      {"", "/xdg", "/home/u", "/xdg/korvalen/draws.csv"},
+      {"", "relative", "/home/u", "/home/u/.local/share/korvalen/draws.csv"},
+      {"", "", "/home/u", "/home/u/.local/share/korvalen/draws.csv"},
+      {"", nullptr, "/home/u", "/home/u/.local/share/korvalen/draws.csv"},
+      {"", nullptr, nullptr, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(drawsFileLocation(c.data, c.xdg, c.home), fs::path(c.expected))
+        << c.data << " | " << (c.xdg ? c.xdg : "(unset)") << " | " << (c.home ? c.home : "(unset)");
+}
+
+TEST(DrawsStore, MissingFileGivesTheBuiltInHistoryQuietly) {
+  TempFolder dir;
+  DrawsStore store(dir.path() / "not-yet" / "draws.csv");
+  const LoadedDraws loaded = store.load();
+  EXPECT_FALSE(loaded.error);
+  EXPECT_EQ(loaded.history.archiveRecords(), core::builtInArchive());
+  EXPECT_FALSE(fs::exists(dir.path() / "not-yet"));  // loading creates nothing
+}
+
+TEST(DrawsStore, SavedDrawsAreThereAtTheNextStart) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "a" / "b" / "draws.csv";
+  const core::DrawHistory saved = historyWithNewDraw();
+  ASSERT_EQ(DrawsStore(file).save(saved), std::nullopt);
+  EXPECT_EQ(namesIn(file.parent_path()), std::set<std::string>{"draws.csv"});
+
+  const LoadedDraws loaded = DrawsStore(file).load();
+  ASSERT_FALSE(loaded.error) << *loaded.error;
+  EXPECT_EQ(loaded.history.archiveRecords(), saved.archiveRecords());
+  EXPECT_EQ(loaded.history.ringPosition(), 68);
+  EXPECT_EQ(loaded.history.recent(208), saved.recent(208));
+
+  // A second save replaces the file and leaves no temporary file behind.
+  core::DrawHistory changed = loaded.history;
+  changed.saveEntry(1, core::DrawRecord{{1, 2, 3, 4, 5, 6, 7}});
+  ASSERT_EQ(DrawsStore(file).save(changed), std::nullopt);
+  EXPECT_EQ(readFile(file), core::serializeDrawsFile(changed.archiveRecords()));
+  EXPECT_EQ(namesIn(file.parent_path()), std::set<std::string>{"draws.csv"});
+}
+
+TEST(DrawsStore, NewFileFollowsTheUmaskAndAReplacedOneKeepsItsPermissions) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "draws.csv";
+  const mode_t previousMask = ::umask(027);
+  ASSERT_EQ(DrawsStore(file).save(core::DrawHistory::builtIn()), std::nullopt);
+  ::umask(previousMask);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  ASSERT_EQ(DrawsStore(file).save(core::DrawHistory::builtIn()), std::nullopt);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+}
+
+TEST(DrawsStore, FailedSaveSaysWhyAndKeepsTheOldFile) {
+  TempFolder dir;
+  // The folder cannot be made: a file stands where it should be.
+  writeFile(dir.path() / "plain", "x");
+  const fs::path underFile = dir.path() / "plain" / "draws.csv";
+  EXPECT_EQ(DrawsStore(underFile).save(core::DrawHistory::builtIn()),
+            "Could not save the draws to " + underFile.string() + ": Not a directory");
+
+  // The rename cannot replace a folder of that name; the folder and its content stay.
+  const fs::path folderInTheWay = dir.path() / "draws.csv";
+  fs::create_directory(folderInTheWay);
+  writeFile(folderInTheWay / "keep", "precious");
+  EXPECT_EQ(DrawsStore(folderInTheWay).save(core::DrawHistory::builtIn()),
+            "Could not save the draws to " + folderInTheWay.string() + ": Is a directory");
+  EXPECT_EQ(readFile(folderInTheWay / "keep"), "precious");
+  EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"draws.csv", "plain"}));
+
+  EXPECT_EQ(DrawsStore("").save(core::DrawHistory::builtIn()),
+            "Could not save the draws: no home folder is known; start Korvalen with --data FILE");
+}
+
+struct Damage {
+  const char* name;
+  std::string content;
+  const char* reason;  // as the message names it
+};
+
+std::vector<Damage> damagedFiles() {
+  const std::string good = core::serializeDrawsFile(core::builtInArchive());
+  std::string number50 = good;
+  number50.replace(number50.find("1982-06-19,8,33"), 15, "1982-06-19,8,50");
+  std::string offSchedule = good;
+  offSchedule.replace(offSchedule.find("1985-09-11"), 10, "1985-09-12");
+  std::string randomBytes;
+  std::uint32_t x = 12345;
+  for (int i = 0; i < 4096; ++i) {
+    x = x * 1103515245u + 12345u;
+    randomBytes += static_cast<char>(x >> 24);
+  }
+  return {
+      {"bad header", "date;n1;n2\n" + good.substr(good.find('\n') + 1),
+       "line 1: expected the header date,n1,n2,n3,n4,n5,n6,bonus but found \"date;n1;n2\""},
+      {"cut mid-line", good.substr(0, good.find("1996-06-12") + 15),
+       "line 1294: expected 8 fields (a date and seven numbers) but found 3"},
+      {"number 50", number50, "line 3: 50 is not a number from 1 to 49"},
+      {"date off schedule", offSchedule,
+       "line 172: expected 1985-09-11 but found 1985-09-12"},
+      {"empty file", "", "line 1: the file is empty"},
+      {"random bytes", randomBytes, "which is not text"},
+  };
+}
+
+// A damaged file is reported with its name, line and reason; the program goes on with the
+// built-in history; the file stays untouched until the first save moves it aside whole.
+TEST(DrawsStore, DamagedFilesAreReportedAndKept) {
+  for (const Damage& damage : damagedFiles()) {
+    SCOPED_TRACE(damage.name);
+    TempFolder dir;
+    const fs::path file = dir.path() / "draws.csv";
+    writeFile(file, damage.content);
+    DrawsStore store(file);
+    const LoadedDraws loaded = store.load();
+    ASSERT_TRUE(loaded.error);
+    EXPECT_TRUE(loaded.error->starts_with("The draws file " + file.string() + " is damaged at "))
+        << *loaded.error;
+    EXPECT_NE(loaded.error->find(damage.reason), std::string::npos) << *loaded.error;
+    EXPECT_NE(loaded.startupMessage().find("built-in draws"), std::string::npos);
+    EXPECT_EQ(loaded.history.archiveRecords(), core::builtInArchive());
+    EXPECT_EQ(readFile(file), damage.content);
+
+    const core::DrawHistory saved = historyWithNewDraw();
+    ASSERT_EQ(store.save(saved), std::nullopt);
+    EXPECT_EQ(readFile(file), core::serializeDrawsFile(saved.archiveRecords()));
+    const std::set<std::string> names = namesIn(dir.path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(*names.begin(), "draws.csv");
+    const std::string damagedName = *std::next(names.begin());
+    EXPECT_TRUE(damagedName.starts_with("draws.csv.damaged-")) << damagedName;
+    EXPECT_EQ(damagedName.size(), std::string("draws.csv.damaged-YYYYMMDD-HHMMSS").size());
+    EXPECT_EQ(readFile(dir.path() / damagedName), damage.content);
+
+    // Later saves write over the new file only.
+    ASSERT_EQ(store.save(core::DrawHistory::builtIn()), std::nullopt);
+    EXPECT_EQ(namesIn(dir.path()), names);
+  }
+}
+
+// Two damaged files in a row (within the same second, most likely) are both kept.
+TEST(DrawsStore, MovingAsideNeverReplacesAnEarlierDamagedFile) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "draws.csv";
+  std::set<std::string> expected;
+  for (const char* content : {"first damaged", "second damaged", "third damaged"}) {
+    writeFile(file, content);
+    expected.insert(content);
+    DrawsStore store(file);
+    ASSERT_TRUE(store.load().error);
+    ASSERT_EQ(store.save(core::DrawHistory::builtIn()), std::nullopt);
+  }
+  std::set<std::string> kept;
+  for (const std::string& name : namesIn(dir.path()))
+    if (name != "draws.csv") kept.insert(readFile(dir.path() / name));
+  EXPECT_EQ(kept, expected);
+}
+
+TEST(DrawsStore, UnreadableFileIsReportedAndKept) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "draws.csv";
+  fs::create_directory(file);  // unreadable as a file, for root too
+  DrawsStore store(file);
+  const LoadedDraws loaded = store.load();
+  ASSERT_TRUE(loaded.error);
+  EXPECT_EQ(*loaded.error, "The draws file " + file.string() + " cannot be read: Is a directory.");
+  ASSERT_EQ(store.save(core::DrawHistory::builtIn()), std::nullopt);
+  EXPECT_TRUE(fs::is_regular_file(file));
+  EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+}
+
+// The child saves and dies at `step`; what is left must be one whole file.
+std::string fileAfterSaveKilledAt(SaveStep step, const fs::path& file,
+                                  const core::DrawHistory& history) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    DrawsStore store(file);
+    store.setStepHook([step](SaveStep reached) {
+      if (reached == step) ::_exit(0);
+    });
+    store.save(history);
+    ::_exit(3);  // the save ended without reaching the step
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child was not stopped";
+  return readFile(file);
+}
+
+TEST(DrawsStore, SaveKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
+  const core::DrawHistory oldHistory = core::DrawHistory::builtIn();
+  const core::DrawHistory newHistory = historyWithNewDraw();
+  const std::string oldText = core::serializeDrawsFile(oldHistory.archiveRecords());
+  const std::string newText = core::serializeDrawsFile(newHistory.archiveRecords());
+  const std::pair<SaveStep, const std::string*> steps[] = {
+      {SaveStep::TempWritten, &oldText},
+      {SaveStep::TempSynced, &oldText},
+      {SaveStep::Renamed, &newText},
+  };
+  for (const auto& [step, expected] : steps) {
+    SCOPED_TRACE(static_cast<int>(step));
+    TempFolder dir;
+    const fs::path file = dir.path() / "draws.csv";
+    ASSERT_EQ(DrawsStore(file).save(oldHistory), std::nullopt);
+    EXPECT_EQ(fileAfterSaveKilledAt(step, file, newHistory), *expected);
+    const LoadedDraws loaded = DrawsStore(file).load();
+    EXPECT_FALSE(loaded.error);
+    // A save after the crash works as usual.
+    EXPECT_EQ(DrawsStore(file).save(newHistory), std::nullopt);
+    EXPECT_EQ(readFile(file), newText);
+  }
+}
+
+}  // namespace
+}  // namespace kv::app
