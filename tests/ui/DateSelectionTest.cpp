@@ -229,6 +229,124 @@ TEST_F(PanelFixture, EntryWindowShowsRecentDrawsAndTheNextDraw) {
   EXPECT_EQ(state.dates.drawDateText, "Saturday December 17, 1994");
 }
 
+// ---- Construction and the second-level window ----------------------------------------------
+
+// "id caption x,y widthxheight" of every button, in the order the window created them.
+std::vector<std::string> buttonLayout(const platform::Window& w) {
+  std::vector<std::string> out;
+  for (const platform::Button& b : w.buttons())
+    out.push_back(std::to_string(b.id) + " " + b.caption + " " + std::to_string(b.bounds.left) +
+                  "," + std::to_string(b.bounds.top) + " " +
+                  std::to_string(b.bounds.right - b.bounds.left) + "x" +
+                  std::to_string(b.bounds.bottom - b.bounds.top));
+  return out;
+}
+
+struct DateWindowCase {
+  int mainButton;
+  int viewState;
+  const char* title;
+  const char* menu;
+  std::vector<std::string> buttons;
+  std::vector<int> grayedWhileOpen;  // by button 1020, enabled again by the second window's Exit
+  int secondViewState;
+  const char* secondTitle;
+  const char* secondMenu;
+  std::vector<std::string> secondButtons;
+};
+
+const std::vector<int> kArchiveWindowItems{301, 302, 303, 304, 401, 402, 403, 404};
+
+std::vector<int> withHelpItem(int help) {
+  std::vector<int> items = kArchiveWindowItems;
+  items.insert(items.begin(), help);
+  return items;
+}
+
+class DateWindowAtWork : public ::testing::TestWithParam<DateWindowCase> {};
+
+TEST_P(DateWindowAtWork, BuildsItsButtonsAndOpensAndClosesItsSecondWindow) {
+  const DateWindowCase& c = GetParam();
+  testing::ShellProgram program;
+  program.press(c.mainButton);
+  platform::Window& dateWindow = program.top();
+  EXPECT_EQ(program.state.viewState, c.viewState);
+  EXPECT_EQ(dateWindow.title(), c.title);
+  ASSERT_NE(dateWindow.menu(), nullptr);
+  EXPECT_EQ(dateWindow.menu()->name(), c.menu);
+  EXPECT_EQ(buttonLayout(dateWindow), c.buttons);
+  for (int id : c.grayedWhileOpen) EXPECT_TRUE(dateWindow.menu()->enabled(id)) << id;
+
+  program.press(cmd::OpenSelected);
+  EXPECT_EQ(program.state.viewState, c.secondViewState);
+  EXPECT_EQ(program.top().title(), c.secondTitle);
+  EXPECT_EQ(program.top().parent(), &dateWindow);
+  ASSERT_NE(program.top().menu(), nullptr);
+  EXPECT_EQ(program.top().menu()->name(), c.secondMenu);
+  EXPECT_EQ(buttonLayout(program.top()), c.secondButtons);
+  for (int id : c.grayedWhileOpen) EXPECT_FALSE(dateWindow.menu()->enabled(id)) << id;
+  // Passed on from the second window to the date window, which opens nothing more.
+  program.app.sendCommand(cmd::OpenSelected);
+  EXPECT_EQ(program.app.windowCount(), 3u);
+
+  program.press(cmd::ExitToSelection);
+  EXPECT_EQ(program.state.viewState, c.viewState);
+  EXPECT_EQ(&program.top(), &dateWindow);
+  for (int id : c.grayedWhileOpen) EXPECT_TRUE(dateWindow.menu()->enabled(id)) << id;
+  program.press(cmd::Exit);
+  EXPECT_EQ(program.state.viewState, 0);
+  EXPECT_EQ(program.app.windowCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DateWindowAtWork,
+    ::testing::Values(
+        DateWindowCase{cmd::FrequencyChart,
+                       5,
+                       "Frequency Chart - Select Date",
+                       "menu5",
+                       {"1020 View Chart 318,310 310x60", "1013 Exit 318,370 310x60",
+                        "1021 1 Draw Back 10,310 150x40", "1023 8 Draws Back 10,350 150x40",
+                        "1025 First Entered Draw 10,390 150x40",
+                        "1022 1 Draw Ahead 160,310 150x40", "1024 8 Draws Ahead 160,350 150x40",
+                        "1026 Last Entered Draw 160,390 150x40"},
+                       withHelpItem(1131),
+                       11,
+                       "Frequency Chart",
+                       "menu_1",
+                       {"1011 Bonus INCL 373,396 95x40", "1012 Bonus EXCL 468,396 95x40",
+                        "1017 Exit 563,396 70x40"}},
+        DateWindowCase{cmd::EnterData,
+                       7,
+                       "Enter New or Change Old Data - Select Date",
+                       "menu7",
+                       {"1020 Enter/Change Data 318,310 310x60", "1013 Exit 318,370 310x60",
+                        "1021 1 Draw Back 10,310 150x40", "1023 8 Draws Back 10,350 150x40",
+                        "1022 1 Draw Ahead 160,310 150x40", "1024 8 Draws Ahead 160,350 150x40",
+                        "1026 Last Entered Draw 10,390 300x40"},
+                       {1151},
+                       13,
+                       "Enter New Data",
+                       "menu_3",
+                       {"1000 Save New Data and Exit 353,67 279x80",
+                        "1017 Exit without Saving 353,356 279x80"}},
+        DateWindowCase{cmd::ArchivesTrend,
+                       8,
+                       "Archives - Trend Graph Select Date",
+                       "menu8",
+                       {"1020 View Graph 318,310 310x60", "1013 Exit 318,370 310x60",
+                        "1021 1 Draw Back 10,310 150x40", "1023 8 Draws Back 10,350 150x40",
+                        "1025 First Entered Draw 10,390 150x40",
+                        "1022 1 Draw Ahead 160,310 150x40", "1024 8 Draws Ahead 160,350 150x40",
+                        "1026 Last Entered Draw 160,390 150x40"},
+                       withHelpItem(1161),
+                       12,
+                       "Trend Graph",
+                       "menu_2",
+                       {"1011 Bonus # INCLUDED 7,395 153x40", "1012 Bonus # EXCLUDED 160,395 153x40",
+                        "1015 Number DN 313,395 106x40", "1016 Number UP 419,395 106x40",
+                        "1017 Exit 525,395 107x40"}}));
+
 // ---- In a whole program ------------------------------------------------------------------
 
 // The grid cells framed in red on the window's pixels.

@@ -136,6 +136,59 @@ TEST_F(FrequencyChartFixture, WholeArchiveTicksStayBelowTheTopAndLabelEveryStep)
   EXPECT_EQ(textAt(12 * 49 + 35, 376)->text, "9");
 }
 
+// Records 0..6 hold every number once; records 7..46 add 1..6 forty times, 7 thirty-seven
+// times and 8 three times. Up to record 46: smallest 1, largest 41, 8.275 px per count.
+core::DrawHistory fractionalScaleHistory() {
+  std::vector<core::DrawRecord> archive(core::kBuiltInArchiveCount,
+                                        core::DrawRecord{{1, 2, 3, 4, 5, 6, 7}});
+  for (size_t k = 0; k < 7; ++k)
+    for (int j = 1; j <= 7; ++j) archive[k].at(j) = static_cast<std::uint8_t>(7 * k + j);
+  for (size_t k = 7; k < 10; ++k) archive[k].at(7) = 8;
+  return core::DrawHistory::fromArchive(std::move(archive));
+}
+
+TEST(FrequencyChartScale, FractionalScaleTruncatesTicksAndBars) {
+  core::DrawHistory history = fractionalScaleHistory();
+  AppState state{history};
+  state.selectedDraw = 46;
+  RecordingDC dc;
+  paintFrequencyChart(dc, state);
+
+  std::vector<int> tickYs;
+  std::vector<int> longTickYs;
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line)) {
+    if (c.x2 != 39 || c.pen != platform::Pen{PenStyle::Solid, 1, colour::Purple}) continue;
+    tickYs.push_back(c.y1);
+    if (c.x1 == 35) longTickYs.push_back(c.y1);
+  }
+  // One tick per count value 2..41; the offsets are the truncated running sum of the scale
+  // (the 40th sums to 330.99..., not 40 x 8.275 = 331), the next two lie at 335 or above.
+  ASSERT_EQ(tickYs.size(), 40u);
+  EXPECT_EQ((std::vector<int>(tickYs.begin(), tickYs.begin() + 4)),
+            (std::vector<int>{355 - 8, 355 - 16, 355 - 24, 355 - 33}));
+  EXPECT_EQ(tickYs.back(), 355 - 330);
+  // A label every second value: 2, 4, ... 40, beside its long tick.
+  ASSERT_EQ(longTickYs.size(), 20u);
+  EXPECT_EQ(longTickYs.front(), 347);
+  std::vector<std::string> labels;
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Text))
+    if (c.x1 == 3 && c.textColor == colour::Purple) labels.push_back(c.text);
+  ASSERT_EQ(labels.size(), 21u);
+  EXPECT_EQ(labels.front(), "   2");
+  EXPECT_EQ(labels[19], "  40");
+  EXPECT_EQ(labels.back(), "   1") << "the foot label, the smallest count";
+
+  const auto barTop = [&dc](int n) {
+    for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line))
+      if (c.x1 == 12 * n + 39 && c.y1 == 355 && c.x2 == c.x1) return c.y2;
+    return -1;
+  };
+  EXPECT_EQ(barTop(1), 355 - 331);  // 40 x 8.275
+  EXPECT_EQ(barTop(7), 355 - 306);  // 37 x 8.275 = 306.175
+  EXPECT_EQ(barTop(8), 355 - 24);   // 3 x 8.275 = 24.825, truncated, not rounded
+  EXPECT_EQ(barTop(9), 356);        // at the smallest count: the stub
+}
+
 TEST_F(FrequencyChartFixture, PaintsOverAClearedFramedArea) {
   paintAt(100, 7);
   const DrawCall& first = dc.calls().at(0);

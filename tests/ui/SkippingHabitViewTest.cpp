@@ -157,6 +157,25 @@ TEST(SkipTableGrid, HeadingsAndLines) {
 
 // ---- In a whole program ------------------------------------------------------------------
 
+TEST(SkippingHabitWindow, OpensWithItsMenuAndFiveButtons) {
+  testing::ShellProgram program;
+  program.press(cmd::SkippingHabit);
+  const platform::Window& window = program.top();
+  EXPECT_EQ(window.title(), "Skipping Habit Table");
+  ASSERT_NE(window.menu(), nullptr);
+  EXPECT_EQ(window.menu()->name(), "menu9");
+  std::vector<std::string> layout;
+  for (const platform::Button& b : window.buttons())
+    layout.push_back(std::to_string(b.id) + " " + b.caption + " " + std::to_string(b.bounds.left) +
+                     "," + std::to_string(b.bounds.top) + " " +
+                     std::to_string(b.bounds.right - b.bounds.left) + "x" +
+                     std::to_string(b.bounds.bottom - b.bounds.top));
+  EXPECT_EQ(layout, (std::vector<std::string>{
+                        "1011 Bonus # INCLUDED 7,395 153x40", "1012 Bonus # EXCLUDED 160,395 153x40",
+                        "1015 Number DN 313,395 106x40", "1016 Number UP 419,395 106x40",
+                        "1013 Exit 525,395 107x40"}));
+}
+
 TEST(SkippingHabitWindow, SettingCommandsRedrawTheTableAtOnce) {
   testing::ShellProgram program;
   program.state.timePeriod = 3;
