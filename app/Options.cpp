@@ -1,0 +1,133 @@
+// Parsing of the command line from one table of options, which also writes --help.
+#include "app/Options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace kv::app {
+namespace {
+
+using Mode = Options::Mode;
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view valueName;  // empty: the option takes no value
+  std::string_view help;
+  // Applies the option; returns an error text or empty.
+  std::string (*apply)(Options&, std::string_view value);
+};
+
+std::string setMode(Options& o, Mode mode, std::string_view name) {
+  if (o.mode != Mode::Desktop && o.mode != mode)
+    return std::string(name) + " cannot be combined with another action";
+  o.mode = mode;
+  return {};
+}
+
+std::string parseScale(Options& o, std::string_view value) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (ec != std::errc{} || end != value.data() + value.size() || n < 1 || n > kMaxScale)
+    return "--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" +
+           std::string(value) + "'";
+  o.scale = n;
+  return {};
+}
+
+// One row per option; a new action (an import, say) is one more row and one more Mode.
+constexpr std::array<OptionSpec, 6> kOptions{{
+    {"--headless", "SCRIPT",
+     "run without a display from a script of events ('-' = standard input)",
+     [](Options& o, std::string_view v) {
+       o.script = std::string(v);
+       return setMode(o, Mode::Headless, "--headless");
+     }},
+    {"--data", "FILE", "read and save the draws in FILE instead of the default draws file",
+     [](Options& o, std::string_view v) {
+       o.dataFile = std::string(v);
+       return std::string();
+     }},
+    {"--export", "FILE",
+     "write the draw history in the draws-file format ('-' = standard output) and exit",
+     [](Options& o, std::string_view v) {
+       o.exportFile = std::string(v);
+       return setMode(o, Mode::Export, "--export");
+     }},
+    {"--scale", "N", "enlarge the window by a whole factor N (default: chosen from the display)",
+     parseScale},
+    {"--help", "", "show this text and exit",
+     [](Options& o, std::string_view) { return setMode(o, Mode::Help, "--help"); }},
+    {"--version", "", "show the version and exit",
+     [](Options& o, std::string_view) { return setMode(o, Mode::Version, "--version"); }},
+}};
+
+const OptionSpec* findOption(std::string_view name) {
+  for (const auto& spec : kOptions)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+ParsedOptions failure(std::string text) { return {std::nullopt, std::move(text)}; }
+
+}  // namespace
+
+ParsedOptions parseOptions(std::span<const std::string_view> args) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::string_view name = arg;
+    std::optional<std::string_view> inlineValue;
+    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      inlineValue = arg.substr(eq + 1);
+    }
+    const OptionSpec* spec = findOption(name);
+    if (!spec) {
+      if (!arg.starts_with("-") || arg == "-")
+        return failure("unexpected argument '" + std::string(arg) + "' (try --help)");
+      return failure("unknown option '" + std::string(name) + "' (try --help)");
+    }
+    std::string_view value;
+    if (!spec->valueName.empty()) {
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+        value = args[++i];
+      } else {
+        return failure(std::string(name) + " needs " + std::string(spec->valueName));
+      }
+      if (value.empty()) return failure(std::string(name) + " needs " + std::string(spec->valueName));
+    } else if (inlineValue) {
+      return failure(std::string(name) + " takes no value");
+    }
+    if (std::string error = spec->apply(options, value); !error.empty())
+      return failure(std::move(error));
+  }
+  return {options, {}};
+}
+
+ParsedOptions parseOptions(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return parseOptions(args);
+}
+
+std::string helpText() {
+  std::string text =
+      "Usage: korvalen [OPTION]...\n"
+      "Analyses the results of the Canadian Lotto 6/49. With no option it opens the desktop\n"
+      "window; only one copy runs at a time.\n\n";
+  for (const auto& spec : kOptions) {
+    std::string left = "  " + std::string(spec.name);
+    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+    left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+    text += left + std::string(spec.help) + "\n";
+  }
+  text +=
+      "\nThe draws are kept in $XDG_DATA_HOME/korvalen/draws.csv (else\n"
+      "~/.local/share/korvalen/draws.csv) unless --data names another file.\n";
+  return text;
+}
+
+}  // namespace kv::app

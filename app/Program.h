@@ -1,0 +1,41 @@
+// A whole program in one object: the draw history, the shared values, the application
+// with its resources and font, and the main window on top. main() runs one with a
+// backend; tests and benchmarks build as many as they like, with a history and seed of
+// their choice.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/DrawHistory.h"
+#include "platform/Application.h"
+#include "ui/AppState.h"
+#include "ui/MainWindow.h"
+
+namespace kv::app {
+
+// The program's version, as --version and the About box show it.
+std::string_view programVersion();
+
+class Program {
+ public:
+  // fixedSeed: every random set is drawn from this seed instead of the clock.
+  explicit Program(core::DrawHistory history = core::DrawHistory::builtIn(),
+                   std::optional<std::uint64_t> fixedSeed = std::nullopt);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  platform::Application& app() { return app_; }
+  ui::AppState& state() { return state_; }
+  core::DrawHistory& history() { return history_; }
+  ui::MainWindow& mainWindow() { return *mainWindow_; }
+
+ private:
+  // Declared in this order so that the windows go before the state they refer to.
+  core::DrawHistory history_;
+  ui::AppState state_;
+  platform::Application app_;
+  ui::MainWindow* mainWindow_;
+};
+
+}  // namespace kv::app

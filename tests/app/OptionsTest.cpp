@@ -1,0 +1,68 @@
+// The command line: every option, both spellings of a value, and the mistakes a user makes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace kv::app {
+namespace {
+
+ParsedOptions parse(std::vector<std::string_view> args) { return parseOptions(args); }
+
+TEST(Options, NoArgumentIsTheDesktopProgram) {
+  const auto parsed = parse({});
+  ASSERT_TRUE(parsed.options);
+  EXPECT_EQ(parsed.options->mode, Options::Mode::Desktop);
+  EXPECT_EQ(parsed.options->scale, 0);
+  EXPECT_TRUE(parsed.options->dataFile.empty());
+}
+
+TEST(Options, ValuesAndModes) {
+  auto parsed = parse({"--headless", "-", "--data", "/tmp/d.csv", "--scale=3"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->mode, Options::Mode::Headless);
+  EXPECT_EQ(parsed.options->script, "-");
+  EXPECT_EQ(parsed.options->dataFile, "/tmp/d.csv");
+  EXPECT_EQ(parsed.options->scale, 3);
+
+  parsed = parse({"--data=x.csv", "--export", "out.csv"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->mode, Options::Mode::Export);
+  EXPECT_EQ(parsed.options->exportFile, "out.csv");
+  EXPECT_EQ(parsed.options->dataFile, "x.csv");
+
+  EXPECT_EQ(parse({"--help"}).options->mode, Options::Mode::Help);
+  EXPECT_EQ(parse({"--version"}).options->mode, Options::Mode::Version);
+}
+
+TEST(Options, MistakesGiveOneLineThatNamesThem) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "--frobnicate"},
+      {{"-x"}, "-x"},
+      {{"stray"}, "stray"},
+      {{"--data"}, "--data"},
+      {{"--data="}, "--data"},
+      {{"--headless", "--data", "f"}, "--headless"},
+      {{"--scale", "0"}, "--scale"},
+      {{"--scale", "9"}, "--scale"},
+      {{"--scale", "2x"}, "2x"},
+      {{"--scale", "-1"}, "--scale"},
+      {{"--help=yes"}, "--help"},
+      {{"--headless", "s", "--export", "f"}, "--export"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parse(c.args);
+    EXPECT_FALSE(parsed.options) << c.mentions;
+    EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+  }
+}
+
+}  // namespace
+}  // namespace kv::app

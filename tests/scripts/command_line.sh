@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The program's command line end to end: --help, --version, mistakes (exit 2 with one
+# line), and a damaged draws file at start-up (a message over the main window, the file
+# left as it was, the program running on).
+# Usage: command_line.sh KORVALEN_BINARY SOURCE_DIR
+set -uo pipefail
+korvalen=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR"
+failures=0
+fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
+
+"$korvalen" --help >"$work/out" 2>&1 || fail "--help exits with $?"
+grep -q -- "--headless SCRIPT" "$work/out" || fail "--help does not list --headless"
+"$korvalen" --version >"$work/out" 2>&1 || fail "--version exits with $?"
+grep -Eq '^korvalen [0-9]+\.[0-9]+' "$work/out" || fail "--version prints '$(cat "$work/out")'"
+
+for args in "--frobnicate" "--scale 0" "--data" "stray"; do
+  # shellcheck disable=SC2086
+  "$korvalen" $args >"$work/out" 2>"$work/err" </dev/null
+  rc=$?
+  [ "$rc" -eq 2 ] || fail "'$args' exits with $rc, not 2"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "'$args' does not give one line: $(cat "$work/err")"
+  [ -s "$work/out" ] && fail "'$args' writes to standard output"
+done
+
+"$korvalen" --headless "$work/no-such-script" 2>"$work/err"
+[ $? -eq 1 ] || fail "a missing script does not exit with 1"
+
+# A damaged draws file: the message is shown, OK takes it away, the file stays whole.
+printf 'date,n1,n2,n3,n4,n5,n6,bonus\n1982-06-12,1,2,3,4,5,50,7\n' >"$work/draws.csv"
+cp "$work/draws.csv" "$work/draws.orig"
+printf 'shot %s\nbutton 1\nshot %s\n' "$work/message.png" "$work/main.png" |
+  "$korvalen" --headless - --data "$work/draws.csv" 2>"$work/err" ||
+  fail "the run with a damaged file exits with $?: $(cat "$work/err")"
+printf 'shot %s\n' "$work/plain.png" | "$korvalen" --headless - --data "$work/none.csv" ||
+  fail "the run without a draws file fails"
+cmp -s "$work/draws.csv" "$work/draws.orig" || fail "the damaged draws file was changed"
+[ -e "$work/none.csv" ] && fail "a run that saved nothing wrote a draws file"
+if command -v python3 >/dev/null; then
+  python3 - "$work" "$source_dir" <<'PY' || fail "the damaged-file message"
+import sys
+sys.path.insert(0, sys.argv[2] + "/tests/scripts")
+from pixels import read_png
+w = sys.argv[1]
+plain, message, main = (read_png(w + f) for f in ("/plain.png", "/message.png", "/main.png"))
+if message.differences(plain) < 500:
+    sys.exit("no message box over the main window")
+if main.differences(plain) != 0:
+    sys.exit("OK does not close the message box")
+PY
+fi
+
+[ "$failures" -eq 0 ] && echo "command line: ok"
+exit $((failures > 0))

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The real desktop program on a virtual X server: the window appears titled "Korvalen",
+# a click on "Frequency Analyses" opens the frequency analyzer (its title and its pixels
+# match the headless program in the same state), a second start ends at once with code 0
+# while the first runs, "Exit" and "Exit Program" end the program with code 0.
+# Skips (exit 77) when Xvfb, xdotool, xwd or python3 is missing.
+# Usage: xvfb_e2e.sh KORVALEN_BINARY SOURCE_DIR
+set -uo pipefail
+korvalen=$1
+source_dir=$2
+for tool in Xvfb xdotool xwd python3; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid="" korvalen_pid=""
+cleanup() {
+  [ -n "$korvalen_pid" ] && kill "$korvalen_pid" 2>/dev/null && wait "$korvalen_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+die() { echo "FAULT: $*"; exit 1; }
+
+# No file of the user is read or written, and the lock is our own.
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+data=$work/draws.csv
+
+# Xvfb picks a free display itself and tells us which.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_VIDEODRIVER=x11
+
+# The same states from the headless program, for the pixel comparison.
+printf 'shot-window %s\nclick 120 277\nshot-window %s\n' "$work/main.png" "$work/frequency.png" |
+  "$korvalen" --headless - --data "$data" || die "the headless run failed"
+bar=$(python3 -c "import sys; sys.path.insert(0, '$source_dir/tests/scripts')
+from pixels import read_png; print(read_png('$work/main.png').height - 440)")
+
+# Under the leak checker: the X, GL and D-Bus libraries keep allocations to the end on
+# purpose; our own code is leak-checked by the in-process tests and the headless scripts.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+"$korvalen" --scale 1 --data "$data" >"$work/korvalen.log" 2>&1 &
+korvalen_pid=$!
+
+wait_for() {  # wait_for DESCRIPTION COMMAND...: retries for about ten seconds
+  local what=$1
+  shift
+  for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+  die "$what (program log: $(cat "$work/korvalen.log"))"
+}
+wait_for "no window named Korvalen appeared" xdotool search --name '^Korvalen$'
+window=$(xdotool search --name '^Korvalen$' | head -n1)
+title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
+
+# A second desktop start while this one runs: ends at once, code 0, no second window.
+timeout 10 "$korvalen" --data "$data" >/dev/null 2>&1
+rc=$?
+[ "$rc" -eq 0 ] || die "the second start exited with $rc"
+[ "$(xdotool search --name '^Korvalen$' | wc -l)" -eq 1 ] || die "the second start opened a window"
+kill -0 "$korvalen_pid" 2>/dev/null || die "the first copy ended"
+
+click() { xdotool mousemove --window "$window" "$1" $(($2 + bar)) click 1; }
+
+# The main window on screen is the headless main window, pixel for pixel.
+same_as() {  # same_as PNG: the X window shows what the headless program shot
+  xwd -root -silent >"$work/screen.xwd" || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  python3 - "$work/screen.xwd" "$1" "$X" "$Y" "$source_dir" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[5] + "/tests/scripts")
+from pixels import read_png, read_xwd
+expected = read_png(sys.argv[2])
+shown = read_xwd(sys.argv[1]).crop(int(sys.argv[3]), int(sys.argv[4]), expected.width, expected.height)
+sys.exit(0 if shown.differences(expected) == 0 else 1)
+PY
+}
+wait_for "the main window on screen differs from the headless one" same_as "$work/main.png"
+
+click 120 277
+wait_for "the title did not become 'Frequency Analyzer'" title_is "Frequency Analyzer"
+wait_for "the frequency analyzer on screen differs from the headless one" same_as "$work/frequency.png"
+
+click 569 415
+wait_for "Exit did not bring back the main window" title_is "Korvalen"
+wait_for "the main window after Exit differs from the headless one" same_as "$work/main.png"
+
+click 319 295
+for _ in $(seq 100); do kill -0 "$korvalen_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$korvalen_pid" 2>/dev/null && die "'Exit Program' did not end the program"
+wait "$korvalen_pid"
+rc=$?
+korvalen_pid=""
+[ "$rc" -eq 0 ] || die "the program ended with $rc"
+[ -e "$data" ] && die "the program wrote a draws file though nothing was saved"
+echo "desktop window under Xvfb: ok"

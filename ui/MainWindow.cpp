@@ -1,0 +1,61 @@
+// The main window and the start-up of the shared values, in the order the program has
+// always done it: buttons, menu, ViewState, RecentDraws, random set, settings.
+#include "ui/MainWindow.h"
+
+#include <chrono>
+#include <memory>
+
+#include "platform/Resources.h"
+#include "ui/Commands.h"
+
+namespace kv::ui {
+namespace {
+
+struct MainButton {
+  int id;
+  const char* caption;
+  int x, y, width, height;
+};
+
+// In the order they are created; the two columns step sideways around "Exit Program".
+constexpr MainButton kButtons[] = {
+    {cmd::FrequencyAnalyses, "Frequency Analyses", 10, 260, 229, 35},
+    {cmd::RegressionAnalyses, "Regression Analyses", 30, 295, 229, 35},
+    {cmd::ConjunctionAnalyses, "Conjunction Analyses", 50, 330, 229, 35},
+    {cmd::OverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {cmd::FrequencyChart, "Frequency Chart", 90, 400, 229, 35},
+    {cmd::Patterns, "Patterns", 399, 260, 229, 35},
+    {cmd::SkippingHabit, "Skipping Habit Table", 379, 295, 229, 35},
+    {cmd::ArchivesTrend, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {cmd::EnterData, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {cmd::RandomGenerator, "Random Generator", 319, 400, 229, 35},
+    {cmd::ExitProgram, "Exit Program", 259, 260, 120, 70},
+};
+
+}  // namespace
+
+std::uint64_t timeOfDaySeed() {
+  using namespace std::chrono;
+  const auto now = system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(duration_cast<milliseconds>(now).count() / 10);
+}
+
+MainWindow::MainWindow(platform::Application& app, AppState& state)
+    : AnalysisWindow(app, nullptr, "Korvalen", state, 0, "menum") {
+  for (const auto& b : kButtons) addButton(b.id, b.caption, b.x, b.y, b.width, b.height);
+  state.history.buildRecentDraws();
+  if (!state.randomSeed) state.randomSeed = timeOfDaySeed;
+  state.randomSet = core::generateRandomSet(state.randomSeed());
+  state.testedNumber = 1;
+  state.countedPerDraw = 7;
+}
+
+void MainWindow::paint(platform::DeviceContext& dc) {
+  dc.bitBlt(LogoPosition.x, LogoPosition.y, platform::logoBitmap());
+}
+
+MainWindow& createMainWindow(platform::Application& app, AppState& state) {
+  return static_cast<MainWindow&>(app.createWindow(std::make_unique<MainWindow>(app, state)));
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,26 @@
+// The handlers of the shared command table that belong to no single view: opening a
+// window from the main window, the two kinds of Exit, and the dialog of each help command.
+#pragma once
+#include <string_view>
+
+#include "ui/AnalysisWindow.h"
+
+namespace kv::ui {
+
+// The dialog resource that a help or About command opens; empty for any other id.
+std::string_view dialogForCommand(int id);
+
+// Grays (or enables again) "About" and the ten help items of the main window's menu.
+void grayMainMenu(platform::Window& mainWindow);
+void enableMainMenu(platform::Window& mainWindow);
+
+// Buttons 1000..1009: opens the window of the button's row over the main window, only
+// while the main window is on top (ViewState 0).
+void openFromMainWindow(AnalysisWindow& receiver, int buttonId);
+
+// Button 1013: back to the main window (not from the windows opened by a date selection).
+void exitToMain(AnalysisWindow& window);
+// Button 1017: back to the date selection window that opened this one.
+void exitToSelection(AnalysisWindow& window);
+
+}  // namespace kv::ui
