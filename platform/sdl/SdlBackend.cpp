@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Resources.h"
 
@@ -198,6 +200,14 @@ int chooseScale(float dpi, int usableWidth, int usableHeight, int frameWidth, in
 int SdlBackend::run(Application& app) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "korvalen: cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  // Without a display SDL may fall back to a driver that shows nothing; a desktop program
+  // that nobody can see would only hang. An explicit SDL_VIDEODRIVER is the user's choice.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    std::fprintf(stderr, "korvalen: no display found (try --headless SCRIPT)\n");
+    SDL_Quit();
     return 1;
   }
   int exitCode = 0;
