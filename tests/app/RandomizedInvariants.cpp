@@ -1,0 +1,222 @@
+// The invariants of the randomized run, each reported under a short name with what was
+// found, so that a failure reads without a debugger.
+#include "RandomizedInvariants.h"
+
+#include <array>
+#include <set>
+#include <sstream>
+
+#include "core/Calendar.h"
+#include "ui/AnalysisWindow.h"
+#include "ui/Commands.h"
+#include "ui/views/DataEntryView.h"
+
+namespace kv::randomized {
+namespace {
+
+using core::DrawRecord;
+using platform::Window;
+
+constexpr std::array<std::string_view, 14> kTitles{
+    "Korvalen",
+    "Frequency Analyzer",
+    "Regression Analyzer",
+    "Conjunction Analyzer",
+    "'OVERDUE' Chart",
+    "Frequency Chart - Select Date",
+    "Patterns",
+    "Enter New or Change Old Data - Select Date",
+    "Archives - Trend Graph Select Date",
+    "Skipping Habit Table",
+    "Random Numbers Generator",
+    "Frequency Chart",
+    "Trend Graph",
+    "Enter New Data",
+};
+
+std::string show(const DrawRecord& r) {
+  std::ostringstream out;
+  for (int j = 1; j <= core::kNumbersPerDraw; ++j) out << (j > 1 ? " " : "") << int{r.at(j)};
+  return out.str();
+}
+
+std::optional<Failure> fail(std::string check, std::string detail) {
+  return Failure{std::move(check), std::move(detail)};
+}
+
+std::optional<Failure> checkRange(std::string_view name, int value, int lo, int hi) {
+  if (value >= lo && value <= hi) return std::nullopt;
+  return fail("range", std::string(name) + " is " + std::to_string(value) + ", outside " +
+                           std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+// The window below a second-level window, for each second-level ViewState.
+int parentViewState(int viewState) {
+  switch (viewState) {
+    case 11: return 5;
+    case 12: return 8;
+    case 13: return 7;
+    default: return viewState == 0 ? -1 : 0;
+  }
+}
+
+std::optional<Failure> checkWindows(app::Program& p) {
+  platform::Application& app = p.app();
+  const size_t count = app.windowCount();
+  if (count < 1 || count > 3)
+    return fail("windows", std::to_string(count) + " windows are open (1 to 3 expected)");
+  const Window* main = app.mainWindow();
+  if (main->title() != kTitles[0])
+    return fail("windows", "the main window is \"" + main->title() + "\"");
+
+  const Window* top = app.topWindow();
+  const int topState = viewStateOfTitle(top->title());
+  if (topState < 0) return fail("windows", "unknown window \"" + top->title() + "\" on top");
+  if (p.state().viewState != topState)
+    return fail("view-state", "ViewState is " + std::to_string(p.state().viewState) + " but \"" +
+                                  top->title() + "\" (" + std::to_string(topState) + ") is on top");
+
+  size_t chain = 1;
+  for (const Window* w = top; w != main; w = w->parent(), ++chain) {
+    if (!w->parent()) return fail("windows", "\"" + w->title() + "\" has no parent");
+    const int expected = parentViewState(viewStateOfTitle(w->title()));
+    const int actual = viewStateOfTitle(w->parent()->title());
+    if (expected != actual)
+      return fail("windows", "\"" + w->title() + "\" lies over \"" + w->parent()->title() + "\"");
+  }
+  if (chain != count)
+    return fail("windows", std::to_string(count) + " windows open but " + std::to_string(chain) +
+                               " on the way from the top to the main window");
+  if (top->needsPaint())
+    return fail("paint", "\"" + top->title() + "\" still needs a paint after the paint pass");
+  return std::nullopt;
+}
+
+std::optional<Failure> checkMenuItem(const Window& w, int id, bool expected) {
+  const platform::Menu* menu = w.menu();
+  if (!menu || !menu->has(id) || menu->enabled(id) == expected) return std::nullopt;
+  return fail("menu", "item " + std::to_string(id) + " of \"" + w.title() + "\" is " +
+                          (expected ? "grayed" : "enabled") + " with \"" +
+                          w.app().topWindow()->title() + "\" on top");
+}
+
+// The main menu's About and help items work only while the main window is on top; a
+// date window's own items only while no second window lies over it.
+std::optional<Failure> checkMenus(app::Program& p) {
+  platform::Application& app = p.app();
+  const Window* main = app.mainWindow();
+  const Window* top = app.topWindow();
+  const bool mainOnTop = top == main;
+  if (auto f = checkMenuItem(*main, ui::cmd::About, mainOnTop)) return f;
+  for (int id = ui::cmd::HelpFirst; id <= ui::cmd::HelpLast; ++id)
+    if (auto f = checkMenuItem(*main, id, mainOnTop)) return f;
+  for (const Window* w = top; w && w != main; w = w->parent()) {
+    const bool onTop = w == top;
+    for (int id : {1131, 1151, 1161})
+      if (auto f = checkMenuItem(*w, id, onTop)) return f;
+    for (int id = ui::cmd::GoBackFirst; id <= ui::cmd::GoForwardLast; ++id)
+      if (id <= ui::cmd::GoBackLast || id >= ui::cmd::GoForwardFirst)
+        if (auto f = checkMenuItem(*w, id, onTop)) return f;
+  }
+  return std::nullopt;
+}
+
+std::optional<Failure> checkSharedValues(app::Program& p) {
+  const ui::AppState& s = p.state();
+  if (auto f = checkRange("TimePeriod", s.timePeriod, 1, 6)) return f;
+  if (s.countedPerDraw != 6 && s.countedPerDraw != 7)
+    return fail("range", "CountedPerDraw is " + std::to_string(s.countedPerDraw));
+  if (auto f = checkRange("TestedNumber", s.testedNumber, 1, 49)) return f;
+  if (auto f = checkRange("SelectedDraw", s.selectedDraw, 0, s.history.archiveCount() - 1))
+    return f;
+  if (auto f = checkRange("EntryDraw", s.entryDraw, 1, core::kNextDrawRecord)) return f;
+  return std::nullopt;
+}
+
+// A date window on top (or the entry window over one) shows the selected draw's date.
+std::optional<Failure> checkDateText(app::Program& p) {
+  const ui::AppState& s = p.state();
+  std::optional<core::DrawDate> date;
+  switch (s.viewState) {
+    case 5:
+    case 8:
+      date = core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(s.selectedDraw));
+      break;
+    case 7:
+    case 13: date = core::dateOfHalfWeek(core::RingEpoch, s.entryHalfWeek()); break;
+    default: return std::nullopt;
+  }
+  const std::string expected = core::drawDateText(*date);
+  if (s.dates.drawDateText == expected) return std::nullopt;
+  return fail("date",
+              "the date text is \"" + s.dates.drawDateText + "\", the selection is " + expected);
+}
+
+std::optional<Failure> checkEntryBuffer(app::Program& p) {
+  const auto* entry = dynamic_cast<const ui::DataEntryWindow*>(p.app().topWindow());
+  if (!entry) return std::nullopt;
+  const core::EntryBuffer& b = entry->buffer();
+  std::set<int> seen;
+  for (int j = 1; j <= core::kNumbersPerDraw; ++j) {
+    const int n = b.at(j);
+    if (n > core::kHighestNumber || (n != 0 && !seen.insert(n).second))
+      return fail("entry", "the entry buffer holds " + show(b));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int viewStateOfTitle(std::string_view title) {
+  for (size_t i = 0; i < kTitles.size(); ++i)
+    if (kTitles[i] == title) return static_cast<int>(i);
+  return -1;
+}
+
+std::optional<Failure> checkStores(const core::DrawHistory& h, bool wholeArchive) {
+  const int count = h.archiveCount();
+  if (count < core::kBuiltInArchiveCount || count > core::kMaxArchiveCount)
+    return fail("stores", "ArchiveCount is " + std::to_string(count));
+  const int ringDraws = h.ringDrawCount();
+  if (ringDraws != count - core::kRingArchiveOffset)
+    return fail("stores", "RingDrawCount " + std::to_string(ringDraws) + " with ArchiveCount " +
+                              std::to_string(count));
+  if (h.ringPosition() < 1 || h.ringPosition() > core::kRingSize ||
+      ringDraws != h.ringWrapCount() * core::kRingSize + h.ringPosition())
+    return fail("stores", "ring header: position " + std::to_string(h.ringPosition()) + ", wraps " +
+                              std::to_string(h.ringWrapCount()) + ", RingDrawCount " +
+                              std::to_string(ringDraws));
+  for (int t = ringDraws - core::kRingSize + 1; t <= ringDraws; ++t) {
+    const int slot = (t - 1) % core::kRingSize + 1;
+    const DrawRecord& inArchive = h.archive(t + core::kRingArchiveOffset - 1);
+    if (h.ringSlot(slot) != inArchive)
+      return fail("stores", "ring slot " + std::to_string(slot) + " holds " +
+                                show(h.ringSlot(slot)) + ", archive record " +
+                                std::to_string(t + core::kRingArchiveOffset) + " holds " +
+                                show(inArchive));
+  }
+  for (int i = 1; i <= core::kRingSize; ++i) {
+    const DrawRecord& inArchive = h.archive(count - core::kRingSize + i - 1);
+    if (h.recent(i) != inArchive)
+      return fail("stores", "RecentDraws record " + std::to_string(i) + " holds " +
+                                show(h.recent(i)) + ", the archive " + show(inArchive));
+  }
+  if (!h.recent(core::kNextDrawRecord).empty())
+    return fail("stores", "NextDrawRecord holds " + show(h.recent(core::kNextDrawRecord)));
+  for (int i = wholeArchive ? 0 : count - core::kRingSize; i < count; ++i)
+    if (!core::isValidDraw(h.archive(i)))
+      return fail("stores",
+                  "archive record " + std::to_string(i + 1) + " holds " + show(h.archive(i)));
+  return std::nullopt;
+}
+
+std::optional<Failure> checkProgram(app::Program& p) {
+  if (auto f = checkWindows(p)) return f;
+  if (auto f = checkMenus(p)) return f;
+  if (auto f = checkSharedValues(p)) return f;
+  if (auto f = checkDateText(p)) return f;
+  if (auto f = checkEntryBuffer(p)) return f;
+  return checkStores(p.history(), false);
+}
+
+}  // namespace kv::randomized

@@ -1,0 +1,214 @@
+// The expected effect of one event, from the rules of the windows as a user sees them:
+// which window a button leads to, how a setting or a selection moves, what a click on the
+// number grid does to the entry. A dialog on top swallows everything.
+#include "RandomizedModel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Application.h"
+#include "ui/AnalysisWindow.h"
+#include "ui/Commands.h"
+#include "ui/views/DataEntryView.h"
+
+namespace kv::randomized {
+namespace {
+
+using platform::MouseButton;
+namespace cmd = ui::cmd;
+
+bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+std::string show(const core::DrawRecord& r) {
+  std::string s;
+  for (int j = 1; j <= core::kNumbersPerDraw; ++j)
+    s += (j > 1 ? " " : "") + std::to_string(r.at(j));
+  return s;
+}
+
+std::optional<Failure> expectValue(const char* what, int got, int want, const Event& e) {
+  if (got == want) return std::nullopt;
+  return Failure{"effect", std::string(what) + " is " + std::to_string(got) + " after \"" +
+                               describe(e) + "\", expected " + std::to_string(want)};
+}
+
+// The window on top after a button press, for the presses that move between windows.
+int viewAfterPress(int id, int v) {
+  if (v == 0 && between(id, cmd::FrequencyAnalyses, cmd::RandomGenerator))
+    return id - cmd::FrequencyAnalyses + 1;
+  if (id == cmd::Exit && between(v, 1, 10)) return 0;
+  if (id == cmd::ExitToSelection) {
+    if (v == 11) return 5;
+    if (v == 12) return 8;
+    if (v == 13) return 7;
+  }
+  if (id == cmd::OpenSelected) {
+    if (v == 5) return 11;
+    if (v == 7) return 13;
+    if (v == 8) return 12;
+  }
+  return v;
+}
+
+bool isNavigation(const Event& e) {
+  if (e.kind == Event::Kind::Press) return between(e.id, cmd::OneDrawBack, cmd::LastEnteredDraw);
+  return e.kind == Event::Kind::Menu && (between(e.id, cmd::GoBackFirst, cmd::GoBackLast) ||
+                                         between(e.id, cmd::GoForwardFirst, cmd::GoForwardLast));
+}
+
+// SelectedDraw after a step in an archive date window.
+int archiveStep(int id, int s, int a) {
+  constexpr int kJumps[] = {100, 200, 500, 1000};
+  switch (id) {
+    case cmd::OneDrawBack: return s > 0 ? s - 1 : s;
+    case cmd::OneDrawAhead: return s < a - 1 ? s + 1 : s;
+    case cmd::EightDrawsBack: return s > 7 ? s - 8 : 0;
+    case cmd::EightDrawsAhead: return s < a - 8 ? s + 8 : a - 1;
+    case cmd::FirstEnteredDraw: return 0;
+    case cmd::LastEnteredDraw: return a - 1;
+    default: break;
+  }
+  if (between(id, cmd::GoBackFirst, cmd::GoBackLast)) {
+    const int n = kJumps[id - cmd::GoBackFirst];
+    return s >= n ? s - n : 0;
+  }
+  const int n = kJumps[id - cmd::GoForwardFirst];
+  return s < a - n ? s + n : a - 1;
+}
+
+// EntryDraw after a step in the entry date window (it has no "First Entered Draw").
+int entryStep(int id, int e) {
+  switch (id) {
+    case cmd::OneDrawBack: return e > 1 ? e - 1 : e;
+    case cmd::OneDrawAhead: return e < 209 ? e + 1 : e;
+    case cmd::EightDrawsBack: return e > 8 ? e - 8 : 1;
+    case cmd::EightDrawsAhead: return e < 202 ? e + 8 : 209;
+    case cmd::LastEnteredDraw: return 208;
+    default: return e;
+  }
+}
+
+bool insideGrid(int x, int y) { return x > 42 && x < 324 && y > 142 && y < 411; }
+
+// A press on the number grid: the number of the 41 x 39 band it falls in is picked.
+core::EntryBuffer entryAfterClick(core::EntryBuffer b, MouseButton button, int x, int y) {
+  const int n = 7 * ((x - 38) / 41) + (y - 140) / 39 + 1;
+  const auto regular = std::find(b.numbers.begin(), b.numbers.begin() + 6, n);
+  const bool isRegular = regular != b.numbers.begin() + 6;
+  if (button == MouseButton::Right) {
+    if (!isRegular) b.at(7) = static_cast<std::uint8_t>(n);
+    return b;
+  }
+  if (b.bonus() != n) {
+    if (isRegular) {
+      *regular = 0;
+    } else {
+      const auto empty = std::find(b.numbers.begin(), b.numbers.begin() + 6, 0);
+      if (empty != b.numbers.begin() + 6) *empty = static_cast<std::uint8_t>(n);
+    }
+  }
+  std::sort(b.numbers.begin(), b.numbers.begin() + 6);
+  return b;
+}
+
+const ui::DataEntryWindow* entryWindow(app::Program& p) {
+  return dynamic_cast<const ui::DataEntryWindow*>(p.app().topWindow());
+}
+
+}  // namespace
+
+Snapshot snapshot(app::Program& p, const Event& e, bool menuMayBeOpen) {
+  Snapshot s;
+  const ui::AppState& st = p.state();
+  s.viewState = st.viewState;
+  s.timePeriod = st.timePeriod;
+  s.countedPerDraw = st.countedPerDraw;
+  s.testedNumber = st.testedNumber;
+  s.selectedDraw = st.selectedDraw;
+  s.entryDraw = st.entryDraw;
+  s.archiveCount = p.history().archiveCount();
+  if (const auto* entry = entryWindow(p)) {
+    s.entryOpen = true;
+    s.buffer = entry->buffer();
+  }
+  const platform::Window* top = p.app().topWindow();
+  // The close button ends the program even under a dialog; the run starts a new one.
+  s.modal = p.app().modalActive() && e.kind != Event::Kind::CloseRequest;
+  if (p.app().modalActive() || !top) return s;
+  switch (e.kind) {
+    case Event::Kind::Press: s.reaches = top->button(e.id) != nullptr; break;
+    case Event::Kind::Menu: s.reaches = top->menu() && top->menu()->enabled(e.id); break;
+    case Event::Kind::Click: {
+      const int y = e.y - platform::Application::menuBarHeight();
+      s.reaches = !menuMayBeOpen && between(e.x, 0, platform::kClientWidth - 1) &&
+                  between(y, 0, platform::kClientHeight - 1);
+      for (const auto& b : top->buttons())
+        if (b.bounds.contains(e.x, y)) s.reaches = false;
+      break;
+    }
+    default: break;
+  }
+  return s;
+}
+
+std::optional<Failure> checkEffect(const Event& e, const Snapshot& b, app::Program& p) {
+  const ui::AppState& s = p.state();
+  if (!b.reaches && !b.modal) return std::nullopt;
+
+  // Everything a window's handler may change, as it should be after the event.
+  int view = b.viewState;
+  int timePeriod = b.timePeriod, counted = b.countedPerDraw, tested = b.testedNumber;
+  int selected = b.selectedDraw, entry = b.entryDraw;
+  std::optional<core::EntryBuffer> buffer;
+  if (b.entryOpen) buffer = b.buffer;
+  const int y = e.y - platform::Application::menuBarHeight();
+
+  if (b.reaches) {
+    if (e.kind == Event::Kind::Press) {
+      // Opening a window and saving a draw set more than this knows; the run checks those.
+      if (b.viewState == 0 && between(e.id, cmd::FrequencyAnalyses, cmd::ExitProgram))
+        return std::nullopt;
+      if (b.viewState == 13 && e.id == cmd::SaveEntry) return std::nullopt;
+      view = viewAfterPress(e.id, b.viewState);
+      if (view != b.viewState) buffer.reset();
+      if (e.id == cmd::BonusIncluded) counted = 7;
+      if (e.id == cmd::BonusExcluded) counted = 6;
+      if (e.id == cmd::NumberDown) tested = tested <= 1 ? 49 : tested - 1;
+      if (e.id == cmd::NumberUp) tested = tested >= 49 ? 1 : tested + 1;
+    }
+    if (e.kind == Event::Kind::Menu) {
+      if (between(e.id, cmd::TimePeriodFirst, cmd::TimePeriodLast)) timePeriod = e.id - 100;
+      if (between(e.id, cmd::NumberFirst, cmd::NumberLast)) tested = e.id - 600;
+    }
+    if (isNavigation(e)) {
+      if (b.viewState == 5 || b.viewState == 8)
+        selected = archiveStep(e.id, selected, b.archiveCount);
+      if (b.viewState == 7) entry = entryStep(e.id, entry);
+    }
+    if (e.kind == Event::Kind::Click && e.button == MouseButton::Left) {
+      if (b.viewState == 3 && between(e.x, 45, 632) && between(y, 31, 392))
+        tested = (e.x - 45) / 12 + 1;
+      if (b.viewState == 6 && between(y, 24, 366)) tested = (y - 24) / 7 + 1;
+    }
+    if (e.kind == Event::Kind::Click && buffer && insideGrid(e.x, y))
+      buffer = entryAfterClick(*buffer, e.button, e.x, y);
+  }
+
+  if (auto f = expectValue("ViewState", s.viewState, view, e)) return f;
+  if (auto f = expectValue("TimePeriod", s.timePeriod, timePeriod, e)) return f;
+  if (auto f = expectValue("CountedPerDraw", s.countedPerDraw, counted, e)) return f;
+  if (auto f = expectValue("TestedNumber", s.testedNumber, tested, e)) return f;
+  if (auto f = expectValue("SelectedDraw", s.selectedDraw, selected, e)) return f;
+  if (auto f = expectValue("EntryDraw", s.entryDraw, entry, e)) return f;
+  if (buffer) {
+    const auto* w = entryWindow(p);
+    if (!w)
+      return Failure{"effect", "the data entry window went away after \"" + describe(e) + "\""};
+    if (w->buffer() != *buffer)
+      return Failure{"effect", "the entry holds " + show(w->buffer()) + " after \"" + describe(e) +
+                                   "\" on " + show(b.buffer) + ", expected " + show(*buffer)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace kv::randomized
