@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Conjunction.h"
+#include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
 #include "ui/views/Views.h"
@@ -29,15 +30,6 @@ constexpr std::array<const char*, 6> kPeriodCaptions = {
 void chooseTestedNumber(AppState& s, std::int16_t pendingClickX) {
   if (pendingClickX >= 650) return;
   s.testedNumber = static_cast<std::int16_t>((pendingClickX - 45) / 12 + 1);
-}
-
-void drawNumberLabels(DeviceContext& dc, const AppState& s) {
-  for (int n = 1; n <= kHighestNumber; ++n) {
-    const std::string label = numberText(n, 2);
-    dc.setTextColor(n == s.testedNumber ? colour::Yellow : colour::DarkRed);
-    dc.textOut(12 * n + 35, 363, label.substr(0, 1), 1);
-    dc.textOut(12 * n + 35, 376, label.substr(1, 1), 1);
-  }
 }
 
 void drawTopLine(DeviceContext& dc, const AppState& s, int drawnCount) {
@@ -91,7 +83,7 @@ void paintConjunctionAnalyzer(DeviceContext& dc, AppState& s, std::int16_t pendi
   drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
   drawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
   chooseTestedNumber(s, pendingClickX);
-  drawNumberLabels(dc, s);
+  drawNumberLabels(dc, colour::DarkRed, s.testedNumber);
   dc.setTextColor(colour::Blue);
   if (s.countedPerDraw == 7)
     dc.textOut(160, 5, "Included", 8);

@@ -3,6 +3,7 @@
 #include "ui/views/FrequencyAnalyzerView.h"
 
 #include "core/Frequency.h"
+#include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
 
@@ -21,15 +22,6 @@ void FrequencyAnalyzerWindow::paint(DeviceContext& dc) { paintFrequencyAnalyzer(
 
 WindowPtr makeFrequencyAnalyzerWindow(Application& app, Window* parent, AppState& s) {
   return std::make_unique<FrequencyAnalyzerWindow>(app, parent, s);
-}
-
-void drawNumberLabels(DeviceContext& dc) {
-  dc.setTextColor(colour::Yellow);
-  for (int n = 1; n <= core::kHighestNumber; ++n) {
-    const std::string label = numberText(n, 2);
-    dc.textOut(12 * n + 35, 363, label.substr(0, 1), 1);
-    dc.textOut(12 * n + 35, 376, label.substr(1, 1), 1);
-  }
 }
 
 namespace {
@@ -84,7 +76,7 @@ void paintFrequencyAnalyzer(DeviceContext& dc, const AppState& s) {
   dc.setBkColor(colour::BackgroundGrey);
   drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
   drawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
-  drawNumberLabels(dc);
+  drawNumberLabels(dc, colour::Yellow);
   writeText(dc, 265, 5, s.countedPerDraw == 7 ? "Included" : "Excluded", colour::Blue);
   drawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
   if (const std::string caption = periodCaption(s.timePeriod); !caption.empty())

@@ -14,8 +14,4 @@ class FrequencyAnalyzerWindow : public AnalysisWindow {
 
 void paintFrequencyAnalyzer(platform::DeviceContext& dc, const AppState& s);
 
-// The yellow labels 1..49 under the bars, the two digits one above the other; the
-// overdue chart shares them.
-void drawNumberLabels(platform::DeviceContext& dc);
-
 }  // namespace kv::ui

@@ -6,6 +6,7 @@
 
 #include "core/ArchiveFrequency.h"
 #include "core/Calendar.h"
+#include "ui/ChartParts.h"
 #include "ui/Commands.h"
 
 namespace kv::ui {
@@ -54,11 +55,7 @@ void paintFrequencyChart(DeviceContext& dc, const AppState& s) {
   drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
   drawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
 
-  for (int n = 1; n <= core::kHighestNumber; ++n) {
-    const std::string label = numberText(n, 2);
-    writeText(dc, 12 * n + 35, 363, label.substr(0, 1), colour::Yellow);
-    writeText(dc, 12 * n + 35, 376, label.substr(1, 1), colour::Yellow);
-  }
+  drawNumberLabels(dc, colour::Yellow);
 
   writeText(dc, 50, 5, "Number of Times Numbers Drawn", colour::DarkBlue);
   writeText(dc, 5, 395, "From:", colour::DarkBlue);

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
-#include "ui/views/FrequencyAnalyzerView.h"
 
 namespace kv::ui {
 
@@ -48,7 +48,7 @@ void paintOverdueChart(DeviceContext& dc, const AppState& s) {
   dc.setBkColor(colour::BackgroundGrey);
   drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
   drawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
-  drawNumberLabels(dc);
+  drawNumberLabels(dc, colour::Yellow);
   writeText(dc, 350, 5, s.countedPerDraw == 7 ? "Included" : "Excluded", colour::Blue);
   drawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
   const core::OverdueRatings ratings = core::overdueRatings(s.history, s.countedPerDraw);
