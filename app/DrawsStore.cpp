@@ -25,7 +25,7 @@ namespace {
 
 // No draws file comes near this (32767 draws of at most 40 bytes); anything larger is
 // not read into memory at all.
-constexpr off_t kLargestDrawsFile = 4 * 1024 * 1024;
+constexpr std::uintmax_t kLargestDrawsFile = 4 * 1024 * 1024;
 
 std::string errnoText(int error) { return std::strerror(error); }
 
@@ -124,7 +124,9 @@ fs::path drawsFileLocation(std::string_view dataOption) {
   return drawsFileLocation(dataOption, std::getenv("XDG_DATA_HOME"), home);
 }
 
-FileText readWholeFile(const fs::path& file) {
+FileText readWholeFile(const fs::path& file) { return readWholeFile(file, kLargestDrawsFile); }
+
+FileText readWholeFile(const fs::path& file, std::uintmax_t largestBytes) {
   // Non-blocking, so that a FIFO named by mistake does not hang the start.
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) return {std::nullopt, errno == ENOENT ? "" : errnoText(errno)};
@@ -132,9 +134,9 @@ FileText readWholeFile(const fs::path& file) {
   if (::fstat(fd.get(), &info) != 0) return {std::nullopt, errnoText(errno)};
   if (S_ISDIR(info.st_mode)) return {std::nullopt, errnoText(EISDIR)};
   if (!S_ISREG(info.st_mode)) return {std::nullopt, "it is not a regular file"};
-  if (info.st_size > kLargestDrawsFile)
+  if (static_cast<std::uintmax_t>(info.st_size) > largestBytes)
     return {std::nullopt, "it is " + std::to_string(info.st_size) +
-                              " bytes long, far more than any draws file"};
+                              " bytes long, far more than any file of draws"};
   std::string text;
   char buffer[65536];
   for (;;) {
@@ -145,8 +147,8 @@ FileText readWholeFile(const fs::path& file) {
     }
     if (got == 0) break;
     text.append(buffer, static_cast<size_t>(got));
-    if (static_cast<off_t>(text.size()) > kLargestDrawsFile)
-      return {std::nullopt, "it is far longer than any draws file"};
+    if (text.size() > largestBytes)
+      return {std::nullopt, "it is far longer than any file of draws"};
   }
   return {std::move(text), ""};
 }

@@ -1,6 +1,7 @@
 // The draws file on disk: where it lives, reading it at start-up, and saving the history
 // so that a crash at any moment leaves either the old or the new file, whole.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -72,5 +73,7 @@ struct FileText {
   std::string error;
 };
 FileText readWholeFile(const std::filesystem::path& file);
+// The same for a file that may be at most `largestBytes` long (a larger one is not read).
+FileText readWholeFile(const std::filesystem::path& file, std::uintmax_t largestBytes);
 
 }  // namespace kv::app

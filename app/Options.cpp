@@ -37,7 +37,7 @@ std::string parseScale(Options& o, std::string_view value) {
 }
 
 // One row per option; a new action (an import, say) is one more row and one more Mode.
-constexpr std::array<OptionSpec, 6> kOptions{{
+constexpr std::array<OptionSpec, 7> kOptions{{
     {"--headless", "SCRIPT",
      "run without a display from a script of events ('-' = standard input)",
      [](Options& o, std::string_view v) {
@@ -54,6 +54,12 @@ constexpr std::array<OptionSpec, 6> kOptions{{
      [](Options& o, std::string_view v) {
        o.exportFile = std::string(v);
        return setMode(o, Mode::Export, "--export");
+     }},
+    {"--import", "FILE",
+     "add the new draws of a results file (draws CSV or official export) to the draws file",
+     [](Options& o, std::string_view v) {
+       o.importFile = std::string(v);
+       return setMode(o, Mode::Import, "--import");
      }},
     {"--scale", "N", "enlarge the window by a whole factor N (default: chosen from the display)",
      parseScale},

@@ -8,10 +8,11 @@
 namespace kv::app {
 
 struct Options {
-  enum class Mode { Desktop, Headless, Export, Help, Version };
+  enum class Mode { Desktop, Headless, Export, Import, Help, Version };
   Mode mode = Mode::Desktop;
   std::string script;      // --headless SCRIPT ("-" = standard input)
   std::string exportFile;  // --export FILE ("-" = standard output)
+  std::string importFile;  // --import FILE: published results to add to the draws file
   std::string dataFile;    // --data FILE; empty = the default draws file
   int scale = 0;           // --scale N; 0 = chosen from the display
 };

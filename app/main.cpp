@@ -9,6 +9,7 @@
 
 #include "app/DataCommands.h"
 #include "app/DrawsStore.h"
+#include "app/ImportCommand.h"
 #include "app/Options.h"
 #include "app/Program.h"
 #include "app/SingleInstance.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
       return 0;
     case Options::Mode::Export:
       return kv::app::exportDraws(options.dataFile, options.exportFile, std::cout, std::cerr);
+    case Options::Mode::Import:
+      return kv::app::importResults(options.importFile, options.dataFile,
+                                    kv::app::defaultLockPath(), std::cout, std::cerr);
     case Options::Mode::Desktop:
     case Options::Mode::Headless:
       break;

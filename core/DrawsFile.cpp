@@ -14,13 +14,6 @@ constexpr int kFieldCount = 1 + kNumbersPerDraw;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kLongestShown = 30;
 
-// A piece of the file as a message shows it: quoted, and cut when long.
-std::string quoted(std::string_view text) {
-  std::string shown(text.substr(0, kLongestShown));
-  if (text.size() > kLongestShown) shown += "...";
-  return "\"" + shown + "\"";
-}
-
 std::string_view trimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -28,19 +21,6 @@ std::string_view trimBlanks(std::string_view s) {
 }
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-// A control character or a byte outside ASCII means the file is not a draws file at all
-// (binary data, another encoding); say so rather than quote it.
-std::optional<std::string> nonTextReason(std::string_view line) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (char ch : line) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte == '\t' || (byte >= 0x20 && byte < 0x7F)) continue;
-    return std::string("the line holds the byte 0x") + kHex[byte >> 4] + kHex[byte & 0xF] +
-           ", which is not text";
-  }
-  return std::nullopt;
-}
 
 std::vector<std::string_view> splitFields(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -102,6 +82,23 @@ ParsedDraws failure(int line, std::string reason) {
 }
 
 }  // namespace
+
+std::string quoted(std::string_view text) {
+  std::string shown(text.substr(0, kLongestShown));
+  if (text.size() > kLongestShown) shown += "...";
+  return "\"" + shown + "\"";
+}
+
+std::optional<std::string> nonTextReason(std::string_view line) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (char ch : line) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte == '\t' || (byte >= 0x20 && byte < 0x7F)) continue;
+    return std::string("the line holds the byte 0x") + kHex[byte >> 4] + kHex[byte & 0xF] +
+           ", which is not text";
+  }
+  return std::nullopt;
+}
 
 ParsedDraws parseDrawsFile(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());

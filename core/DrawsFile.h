@@ -38,6 +38,12 @@ ParsedDraws parseDrawsFile(std::string_view text);
 // The file for `records` (numbers in stored order); parseDrawsFile gives them back.
 std::string serializeDrawsFile(const std::vector<DrawRecord>& records);
 
+// A piece of a file as a message shows it: quoted, and cut after 30 characters.
+std::string quoted(std::string_view text);
+// A control character or a byte outside ASCII means a line is not text at all (binary
+// data, another encoding): the reason to give rather than quote it.
+std::optional<std::string> nonTextReason(std::string_view line);
+
 // The draw schedule: the date of 0-based archive index `index` as YYYY-MM-DD.
 std::string archiveDrawDate(int index);
 // A date as YYYY-MM-DD.

@@ -33,6 +33,12 @@ TEST(Options, ValuesAndModes) {
   EXPECT_EQ(parsed.options->exportFile, "out.csv");
   EXPECT_EQ(parsed.options->dataFile, "x.csv");
 
+  parsed = parse({"--import", "results.csv", "--data", "x.csv"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->mode, Options::Mode::Import);
+  EXPECT_EQ(parsed.options->importFile, "results.csv");
+  EXPECT_EQ(parsed.options->dataFile, "x.csv");
+
   EXPECT_EQ(parse({"--help"}).options->mode, Options::Mode::Help);
   EXPECT_EQ(parse({"--version"}).options->mode, Options::Mode::Version);
 }
@@ -55,6 +61,8 @@ TEST(Options, MistakesGiveOneLineThatNamesThem) {
       {{"--scale", "-1"}, "--scale"},
       {{"--help=yes"}, "--help"},
       {{"--headless", "s", "--export", "f"}, "--export"},
+      {{"--import"}, "--import"},
+      {{"--export", "-", "--import", "f"}, "--import"},
   };
   for (const auto& c : cases) {
     const auto parsed = parse(c.args);

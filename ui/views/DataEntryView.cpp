@@ -152,6 +152,13 @@ bool DataEntryWindow::onCommand(int id) {
 void DataEntryWindow::save() {
   if (!core::entryValid(buffer_)) return;
   AppState& s = state();
+  // A full history takes no new draw; say so rather than close as if it had been saved.
+  if (s.entryDraw == core::kNextDrawRecord && s.history.archiveFull()) {
+    app().messageBox("Save failed", "The history holds " + std::to_string(core::kMaxArchiveCount) +
+                                        " draws, the most Korvalen can keep; the new draw was"
+                                        " not saved.");
+    return;
+  }
   core::DrawHistory updated = s.history;
   updated.saveEntry(s.entryDraw, buffer_);
   if (s.persist) {

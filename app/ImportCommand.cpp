@@ -1,0 +1,73 @@
+// The import on the command line: reading the results file, the draws file through its
+// store, the merge, the safe write and the one line that tells the user what happened.
+#include "app/ImportCommand.h"
+
+#include <filesystem>
+
+#include "app/DrawsStore.h"
+#include "app/SingleInstance.h"
+#include "core/DrawHistory.h"
+#include "core/DrawsFile.h"
+#include "core/Import.h"
+#include "core/PublishedResults.h"
+
+namespace kv::app {
+
+namespace {
+
+std::string drawsText(int count) {
+  return std::to_string(count) + (count == 1 ? " draw" : " draws");
+}
+
+}  // namespace
+
+int importResults(std::string_view resultsFile, std::string_view dataOption,
+                  const std::string& lockPath, std::ostream& out, std::ostream& err) {
+  const std::string file(resultsFile);
+  const auto fail = [&err](const std::string& text) {
+    err << "korvalen: " << text << '\n';
+    return 1;
+  };
+  const std::string nothingWritten = "; nothing was imported";
+
+  const InstanceLock lock(lockPath);
+  if (lock.status() == InstanceLock::Status::HeldElsewhere)
+    return fail(
+        "Korvalen is running; close it before importing, or its next save would undo"
+        " the import");
+
+  const FileText content = readWholeFile(std::filesystem::path(file), kLargestResultsFile);
+  if (!content.text)
+    return fail("cannot read " + file + ": " +
+                (content.error.empty() ? std::string("there is no such file") : content.error));
+  const core::PublishedResults results = core::parsePublishedResults(*content.text);
+  if (results.error) return fail(file + ", " + results.error->text() + nothingWritten);
+
+  DrawsStore store(drawsFileLocation(dataOption));
+  if (store.file().empty())
+    return fail("no home folder is known; name the draws file with --data FILE");
+  const LoadedDraws loaded = store.load();
+  if (loaded.error)
+    return fail(*loaded.error + " Nothing was imported, and the draws file was left as it is.");
+
+  const std::vector<core::DrawRecord>& stored = loaded.history.archiveRecords();
+  core::ImportResult merged = core::mergePublishedResults(stored, results.rows);
+  if (merged.error) return fail(file + ", " + merged.error->text() + nothingWritten);
+
+  const int storedCount = static_cast<int>(stored.size());
+  if (merged.addedCount == 0) {
+    out << "nothing to import: " << file << " holds no draw after "
+        << core::archiveDrawDate(storedCount - 1) << ", the last of the " << drawsText(storedCount)
+        << " in " << store.file().string() << '\n';
+    return 0;
+  }
+  const int total = static_cast<int>(merged.archive.size());
+  if (auto reason = store.save(core::DrawHistory::fromArchive(std::move(merged.archive))))
+    return fail(*reason + nothingWritten);
+  out << "imported " << drawsText(merged.addedCount) << ", " << core::archiveDrawDate(storedCount);
+  if (merged.addedCount > 1) out << " to " << core::archiveDrawDate(total - 1);
+  out << "; the history now holds " << drawsText(total) << '\n';
+  return 0;
+}
+
+}  // namespace kv::app

@@ -1,0 +1,196 @@
+// Reading published results: the header says which of the two formats a file is in, and
+// every line is then checked for its shape only (fields, date, whole numbers). Whether
+// the draws fit the history is the import's business.
+#include "core/PublishedResults.h"
+
+#include <algorithm>
+
+#include "core/Calendar.h"
+
+namespace kv::core {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Columns of the official export.
+constexpr size_t kOfficialFieldCount = 11;
+constexpr size_t kSequenceColumn = 2;
+constexpr size_t kOfficialDateColumn = 3;
+constexpr size_t kOfficialFirstNumber = 4;
+// Columns of the draws file.
+constexpr size_t kOwnFieldCount = 1 + kNumbersPerDraw;
+constexpr size_t kOwnFirstNumber = 1;
+
+// Larger values are not kept exactly: any of them is equally far from a lottery number.
+constexpr int kLargestKeptValue = 99'999'999;
+
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+struct Fields {
+  std::vector<std::string> values;
+  std::optional<std::string> error;
+};
+
+// Comma-separated fields, each bare or in double quotes ("" inside quotes is one quote).
+Fields splitFields(std::string_view line) {
+  Fields fields;
+  for (;;) {
+    const size_t lead = line.find_first_not_of(" \t");
+    line.remove_prefix(lead == std::string_view::npos ? line.size() : lead);
+    std::string value;
+    if (line.starts_with('"')) {
+      size_t k = 1;
+      for (;; ++k) {
+        if (k >= line.size()) {
+          fields.error = "a quoted field is not closed";
+          return fields;
+        }
+        if (line[k] != '"') {
+          value += line[k];
+        } else if (k + 1 < line.size() && line[k + 1] == '"') {
+          value += '"';
+          ++k;
+        } else {
+          break;
+        }
+      }
+      line.remove_prefix(k + 1);
+      const size_t comma = line.find(',');
+      if (!trimBlanks(line.substr(0, comma)).empty()) {
+        fields.error = "a quoted field is followed by more text before the next comma";
+        return fields;
+      }
+      line.remove_prefix(comma == std::string_view::npos ? line.size() : comma);
+    } else {
+      const size_t comma = line.find(',');
+      value = std::string(trimBlanks(line.substr(0, comma)));
+      line.remove_prefix(comma == std::string_view::npos ? line.size() : comma);
+    }
+    fields.values.push_back(std::move(value));
+    if (line.empty()) return fields;
+    line.remove_prefix(1);  // the comma
+  }
+}
+
+std::string joined(const std::vector<std::string>& values) {
+  std::string text;
+  for (const std::string& v : values) text += (text.empty() ? "" : ",") + v;
+  return text;
+}
+
+std::optional<std::string> parseWholeNumber(std::string_view field, int& value) {
+  if (field.empty()) return "a number is missing";
+  value = 0;
+  for (char ch : field) {
+    if (ch < '0' || ch > '9') return quoted(field) + " is not a number";
+    value = std::min(value * 10 + (ch - '0'), kLargestKeptValue);
+  }
+  return std::nullopt;
+}
+
+int digitsValue(std::string_view s) {
+  int value = 0;
+  for (char ch : s) value = value * 10 + (ch - '0');
+  return value;
+}
+
+std::optional<std::string> parseDate(std::string_view field, CalendarDate& date) {
+  bool shaped = field.size() == 10 && field[4] == '-' && field[7] == '-';
+  for (size_t k : {0, 1, 2, 3, 5, 6, 8, 9}) shaped = shaped && field[k] >= '0' && field[k] <= '9';
+  if (!shaped) return quoted(field) + " is not a date of the form YYYY-MM-DD";
+  date = {digitsValue(field.substr(0, 4)), digitsValue(field.substr(5, 2)),
+          digitsValue(field.substr(8, 2))};
+  if (date.month < 1 || date.month > 12 || date.day < 1 ||
+      date.day > calendarMonthLength(date.year, date.month))
+    return std::string(field) + " is not a day of the calendar";
+  return std::nullopt;
+}
+
+// Fills `row` from a data line's fields; false with `reason` set when the line is not one,
+// false without a reason when the line is to be skipped.
+bool parseRow(ResultsFormat format, const std::vector<std::string>& fields, PublishedRow& row,
+              std::optional<std::string>& reason) {
+  const bool official = format == ResultsFormat::OfficialExport;
+  const size_t expected = official ? kOfficialFieldCount : kOwnFieldCount;
+  if (fields.size() != expected) {
+    reason = "expected " + std::to_string(expected) + " fields but found " +
+             std::to_string(fields.size());
+    return false;
+  }
+  if (official) {
+    int sequence = 0;
+    if ((reason = parseWholeNumber(fields[kSequenceColumn], sequence))) {
+      *reason = "SEQUENCE NUMBER: " + *reason;
+      return false;
+    }
+    if (sequence != 0) return false;  // an extra draw beside the main one
+  }
+  if ((reason = parseDate(fields[official ? kOfficialDateColumn : 0], row.date))) return false;
+  const size_t first = official ? kOfficialFirstNumber : kOwnFirstNumber;
+  for (size_t j = 0; j < row.numbers.size(); ++j)
+    if ((reason = parseWholeNumber(fields[first + j], row.numbers[j]))) return false;
+  return true;
+}
+
+PublishedResults failure(int line, std::string reason) {
+  PublishedResults results;
+  results.error = DrawsFileError{line, std::move(reason)};
+  return results;
+}
+
+}  // namespace
+
+PublishedResults parsePublishedResults(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  PublishedResults results;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+
+    if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
+    if (lineNumber > 1 && trimBlanks(line).empty()) continue;
+    Fields fields = splitFields(line);
+    if (fields.error) return failure(lineNumber, *fields.error);
+    if (lineNumber == 1) {
+      const std::string header = joined(fields.values);
+      if (header == kDrawsFileHeader) {
+        results.format = ResultsFormat::DrawsFile;
+      } else if (header == kOfficialExportHeader) {
+        results.format = ResultsFormat::OfficialExport;
+      } else {
+        return failure(1, "the header " + quoted(line) + " is neither that of a draws file (" +
+                              std::string(kDrawsFileHeader) +
+                              ") nor that of the official export (PRODUCT,DRAW NUMBER,"
+                              "SEQUENCE NUMBER,DRAW DATE,...)");
+      }
+      continue;
+    }
+    PublishedRow row;
+    row.line = lineNumber;
+    std::optional<std::string> reason;
+    if (parseRow(results.format, fields.values, row, reason)) {
+      results.rows.push_back(row);
+    } else if (reason) {
+      return failure(lineNumber, *reason);
+    }
+  }
+  if (lineNumber == 0) return failure(1, "the file is empty");
+  return results;
+}
+
+std::string isoDate(const CalendarDate& date) {
+  return std::to_string(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+}
+
+}  // namespace kv::core

@@ -1,0 +1,59 @@
+// Published results as a user downloads them: the program's own draws CSV (which may start
+// at any draw), or the lottery's official export. Only text here: turning a file's
+// content into dated rows, each with the line it came from.
+//
+//   date,n1,n2,n3,n4,n5,n6,bonus
+//   2025-11-19,14,17,28,31,42,48,5
+//
+//   PRODUCT,DRAW NUMBER,SEQUENCE NUMBER,DRAW DATE,NUMBER DRAWN 1,...,NUMBER DRAWN 6,BONUS NUMBER
+//   "649","4205","0","2025-11-19","14","17","28","31","42","48","5"
+#pragma once
+#include <array>
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/DrawRecord.h"
+#include "core/DrawsFile.h"
+
+namespace kv::core {
+
+inline constexpr std::string_view kOfficialExportHeader =
+    "PRODUCT,DRAW NUMBER,SEQUENCE NUMBER,DRAW DATE,NUMBER DRAWN 1,NUMBER DRAWN 2,"
+    "NUMBER DRAWN 3,NUMBER DRAWN 4,NUMBER DRAWN 5,NUMBER DRAWN 6,BONUS NUMBER";
+
+enum class ResultsFormat { DrawsFile, OfficialExport };
+
+struct CalendarDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// One main draw of the file. The numbers are as written (six regular numbers, then the
+// bonus); whether they make a valid draw is for the import to judge.
+struct PublishedRow {
+  int line = 0;  // 1 = the header
+  CalendarDate date;
+  std::array<int, kNumbersPerDraw> numbers{};
+};
+
+struct PublishedResults {
+  ResultsFormat format = ResultsFormat::DrawsFile;
+  std::vector<PublishedRow> rows;       // in file order; empty when error is set
+  std::optional<DrawsFileError> error;  // the first fault found
+};
+
+// Recognises the format by the header line. Rows of the official export whose SEQUENCE
+// NUMBER is not 0 (the extra draws held beside the main one) are skipped. Fields may be
+// quoted, blanks around them are ignored, blank lines are skipped; CRLF line ends and a
+// leading UTF-8 byte order mark are accepted.
+PublishedResults parsePublishedResults(std::string_view text);
+
+// The date as YYYY-MM-DD.
+std::string isoDate(const CalendarDate& date);
+
+}  // namespace kv::core
