@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for the given number of seconds, all at
-# once. Usage: tests/fuzz/run.sh SECONDS [TARGET...]   (targets: draws_file script)
+# once. Usage: tests/fuzz/run.sh SECONDS [TARGET...]   (targets: draws_file published_results script)
 # New inputs go to BUILD/corpus/TARGET (the seeds in tests/fuzz/corpus stay as they are),
 # crashes to BUILD/artifacts/TARGET, logs to BUILD/logs/TARGET.log. BUILD is build/fuzz
 # unless KV_FUZZ_BUILD_DIR says otherwise. Exits non-zero when any target finds a fault.
@@ -8,7 +8,7 @@ set -euo pipefail
 seconds="${1:?usage: run.sh SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(draws_file script)
+[ ${#targets[@]} -gt 0 ] || targets=(draws_file published_results script)
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${KV_FUZZ_BUILD_DIR:-$source_dir/build/fuzz}"
 
