@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/Look.h"
+
 namespace kv::platform {
 
 namespace {
@@ -18,6 +20,8 @@ constexpr int kMaxPenWidth = 256;
 // Coordinates are clamped to this range, far beyond any picture, so that rectangle
 // edges and the line walk's products stay well inside 64 bits.
 constexpr long long kCoordLimit = 1 << 28;
+// From this width on, fillRect's copying of the first row beats filling every row.
+constexpr int kWideFill = 32;
 
 int coord(long long v) { return static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit)); }
 
@@ -56,6 +60,11 @@ Brush BitmapDC::currentBrush() const { return brush_; }
 void BitmapDC::fill(const Rect& area, Color c) {
   const Rect r = area.intersect(clip_);
   if (r.empty()) return;
+  // Most fills are a pen's few pixels: a call to fillRect would cost more than they do.
+  if (r.width() >= kWideFill) {
+    fillRect(target_, r, c);
+    return;
+  }
   for (int y = r.top; y < r.bottom; ++y) std::fill_n(target_.row(y) + r.left, r.width(), c);
 }
 
@@ -139,6 +148,24 @@ void BitmapDC::drawPath(Point from, Point to, int width, bool dotted, int phase)
   last = std::min(last, major);
   if (first >= last) return;
 
+  if (minor == 0) {
+    // A straight line here is dotted (solid ones were one rectangle above): a single row
+    // or column whose steps first..last are exactly those inside the clip, so only the
+    // dots need walking.
+    const long long minorLow = xMajor ? clip_.top : clip_.left;
+    const long long minorHigh = xMajor ? clip_.bottom : clip_.right;
+    if (minorStart < minorLow || minorStart >= minorHigh) return;
+    for (long long i = first; i < last; ++i) {
+      if ((phase + i) % kDotPeriod >= kDotRun) continue;
+      const long long m = majorStart + majorSign * i;
+      if (xMajor)
+        target_.row(static_cast<int>(minorStart))[m] = pen_.color;
+      else
+        target_.row(static_cast<int>(m))[minorStart] = pen_.color;
+    }
+    return;
+  }
+
   const long long denominator = 2 * major;
   const long long numerator = 2 * first * minor + major;
   long long share = numerator / denominator;
@@ -171,10 +198,10 @@ void BitmapDC::rectangle(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   if (right == left || bottom == top) return;
-  fill({left, top, right, bottom}, brush_.color);
 
   const int width = penWidth(pen_);
   if (pen_.style == PenStyle::Dotted && width == 1) {
+    fill({left, top, right, bottom}, brush_.color);
     // One dotted walk round the outline, as four joined lines would draw it.
     const Point corners[] = {
         {left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}};
@@ -190,6 +217,13 @@ void BitmapDC::rectangle(int left, int top, int right, int bottom) {
   const Rect bottomRight =
       stamp(static_cast<long long>(right) - 1, static_cast<long long>(bottom) - 1, width);
   const Color c = pen_.color;
+  // Too thin for an inside: one side covers the whole outline (a grid mark of the patterns).
+  if (bottomRight.right <= topLeft.right || bottomRight.bottom <= topLeft.bottom) {
+    fill({topLeft.left, topLeft.top, bottomRight.right, bottomRight.bottom}, c);
+    return;
+  }
+  // The solid outline paints over all but its inside: the brush fills only that.
+  fill({topLeft.right, topLeft.bottom, bottomRight.left, bottomRight.top}, brush_.color);
   fill({topLeft.left, topLeft.top, bottomRight.right, topLeft.bottom}, c);
   fill({topLeft.left, bottomRight.top, bottomRight.right, bottomRight.bottom}, c);
   fill({topLeft.left, topLeft.top, topLeft.right, bottomRight.bottom}, c);

@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/BitmapDC.h"
+#include "platform/Look.h"
 
 namespace kv::platform {
 
@@ -71,12 +72,7 @@ void Window::paintPending() {
   // Validate before painting, so a paint routine may invalidate again for the next pass.
   updateRegion_ = {};
   eraseRequested_ = false;
-  if (erase) {
-    for (int y = region.top; y < region.bottom; ++y) {
-      Color* row = pixels_.row(y);
-      std::fill(row + region.left, row + region.right, kBackground);
-    }
-  }
+  if (erase) fillRect(pixels_, region, kBackground);
   BitmapDC dc(pixels_, region, app_.font());
   paint(dc);
 }

@@ -1,0 +1,241 @@
+// Repaint cost of every window of the program against the cheapest possible frame: one
+// fill of the 640 x 440 client framebuffer, by Bitmap::fill and by a rasterizer
+// rectangle over the whole area. Each window is opened through the program's own
+// buttons, then repainted whole (invalidate(true) + paintPending) and, as a separate
+// benchmark, composed into the frame the desktop backend presents (with the menu bar).
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Program.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapDC.h"
+#include "platform/DeviceContext.h"
+#include "platform/Font.h"
+#include "platform/Geometry.h"
+#include "ui/Commands.h"
+
+namespace {
+
+using kv::platform::Bitmap;
+using kv::platform::Color;
+using kv::platform::kClientHeight;
+using kv::platform::kClientWidth;
+namespace cmd = kv::ui::cmd;
+
+constexpr std::uint64_t kSeed = 20240611;
+
+void fillFrame(Bitmap& frame, std::uint8_t shade) {
+  frame.fill(Color{shade, 192, 192});
+  benchmark::DoNotOptimize(frame.row(0));
+  benchmark::ClobberMemory();
+}
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The same area as one brush-filled rectangle through the rasterizer, the way a view
+// clears its chart.
+class RectangleFill {
+ public:
+  RectangleFill()
+      : frame_(kClientWidth, kClientHeight),
+        dc_(frame_, {0, 0, kClientWidth, kClientHeight}, kv::platform::Font::system()) {}
+  void operator()(std::uint8_t shade) {
+    const Color c{shade, 192, 192};
+    dc_.selectPen(kv::platform::Pen{kv::platform::PenStyle::Solid, 1, c});
+    dc_.selectBrush(kv::platform::Brush{c});
+    dc_.rectangle(0, 0, kClientWidth, kClientHeight);
+    benchmark::DoNotOptimize(frame_.row(0));
+    benchmark::ClobberMemory();
+  }
+
+ private:
+  Bitmap frame_;
+  kv::platform::BitmapDC dc_;
+};
+
+// CPU seconds of one run of `fill`: the best of a few batches, measured once per
+// baseline, so that every benchmark can report its multiples whatever
+// --benchmark_filter selects.
+template <typename Fill>
+double bestSeconds(Fill fill) {
+  constexpr int kBatch = 500;
+  double best = 1e9;
+  for (int batch = 0; batch < 5; ++batch) {
+    const double start = threadSeconds();
+    for (int i = 0; i < kBatch; ++i) fill(static_cast<std::uint8_t>(i));
+    best = std::min(best, (threadSeconds() - start) / kBatch);
+  }
+  return best;
+}
+
+double bitmapFillSeconds() {
+  static const double seconds = [] {
+    Bitmap frame(kClientWidth, kClientHeight);
+    return bestSeconds([&frame](std::uint8_t shade) { fillFrame(frame, shade); });
+  }();
+  return seconds;
+}
+
+double rectangleFillSeconds() {
+  static const double seconds = [] {
+    RectangleFill fill;
+    return bestSeconds([&fill](std::uint8_t shade) { fill(shade); });
+  }();
+  return seconds;
+}
+
+// Times the benchmark's loop on the thread's CPU clock, as the library does, and reports
+// the time per iteration over each baseline's: "x_fill" (Bitmap::fill) and "x_rect" (the
+// rasterizer's rectangle).
+class MultipleOfBaseline {
+ public:
+  explicit MultipleOfBaseline(benchmark::State& state)
+      : state_(state),
+        fill_(bitmapFillSeconds()),
+        rect_(rectangleFillSeconds()),
+        start_(threadSeconds()) {}
+  ~MultipleOfBaseline() {
+    if (state_.iterations() == 0) return;
+    const double perIteration =
+        (threadSeconds() - start_) / static_cast<double>(state_.iterations());
+    state_.counters["x_fill"] = perIteration / fill_;
+    state_.counters["x_rect"] = perIteration / rect_;
+  }
+  MultipleOfBaseline(const MultipleOfBaseline&) = delete;
+  MultipleOfBaseline& operator=(const MultipleOfBaseline&) = delete;
+
+ private:
+  benchmark::State& state_;
+  double fill_;
+  double rect_;
+  double start_;
+};
+
+// The baseline: Bitmap::fill of the whole client area.
+void BM_BaselineFill(benchmark::State& state) {
+  Bitmap frame(kClientWidth, kClientHeight);
+  std::uint8_t shade = 0;
+  const MultipleOfBaseline multiple(state);
+  for (auto _ : state) fillFrame(frame, shade++);
+}
+BENCHMARK(BM_BaselineFill);
+
+void BM_BaselineRectangle(benchmark::State& state) {
+  RectangleFill fill;
+  std::uint8_t shade = 0;
+  const MultipleOfBaseline multiple(state);
+  for (auto _ : state) fill(shade++);
+}
+BENCHMARK(BM_BaselineRectangle);
+
+// One opaque label through the rasterizer and the glyph cache, the unit most views are
+// made of; items are glyphs.
+void BM_TextOut(benchmark::State& state) {
+  Bitmap frame(kClientWidth, kClientHeight);
+  kv::platform::BitmapDC dc(frame, {0, 0, kClientWidth, kClientHeight},
+                            kv::platform::Font::system());
+  dc.setBkColor(Color{192, 192, 192});
+  dc.setTextColor(Color{0, 0, 128});
+  constexpr std::string_view kLabel = "Reg.Factor=";
+  int y = 0;
+  const MultipleOfBaseline multiple(state);
+  for (auto _ : state) {
+    dc.textOut(130, y, kLabel, static_cast<int>(kLabel.size()));
+    y = (y + 15) % 420;
+    benchmark::DoNotOptimize(frame.row(0));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kLabel.size()));
+}
+BENCHMARK(BM_TextOut);
+
+// The way to each window from the main window: the buttons pressed in order.
+struct WindowPath {
+  int viewState;
+  const char* name;
+  std::vector<int> buttons;
+};
+
+const std::vector<WindowPath> kWindowPaths = {
+    {0, "00_Main", {}},
+    {1, "01_FrequencyAnalyzer", {cmd::FrequencyAnalyses}},
+    {2, "02_RegressionAnalyzer", {cmd::RegressionAnalyses}},
+    {3, "03_ConjunctionAnalyzer", {cmd::ConjunctionAnalyses}},
+    {4, "04_OverdueChart", {cmd::OverdueChart}},
+    {5, "05_FrequencyChartSelectDate", {cmd::FrequencyChart}},
+    {6, "06_Patterns", {cmd::Patterns}},
+    {7, "07_EnterDataSelectDate", {cmd::EnterData}},
+    {8, "08_TrendGraphSelectDate", {cmd::ArchivesTrend}},
+    {9, "09_SkippingHabitTable", {cmd::SkippingHabit}},
+    {10, "10_RandomGenerator", {cmd::RandomGenerator}},
+    {11, "11_FrequencyChart", {cmd::FrequencyChart, cmd::OpenSelected}},
+    {12, "12_TrendGraph", {cmd::ArchivesTrend, cmd::OpenSelected}},
+    {13, "13_EnterNewData", {cmd::EnterData, cmd::OpenSelected}},
+};
+
+// Opens the window of `path` with all its pending paint done; false (and the
+// benchmark skipped) when the buttons did not lead there.
+bool openWindow(kv::app::Program& program, const WindowPath& path, benchmark::State& state) {
+  program.app().paintPending();
+  for (int id : path.buttons) {
+    if (!program.app().pressButton(id)) {
+      state.SkipWithError(("no button " + std::to_string(id)).c_str());
+      return false;
+    }
+    program.app().paintPending();
+  }
+  if (program.state().viewState != path.viewState) {
+    state.SkipWithError("the buttons opened another window");
+    return false;
+  }
+  return true;
+}
+
+void repaintWindow(benchmark::State& state, const WindowPath& path) {
+  kv::app::Program program(kv::core::DrawHistory::builtIn(), kSeed);
+  if (!openWindow(program, path, state)) return;
+  kv::platform::Window& top = *program.app().topWindow();
+  const MultipleOfBaseline multiple(state);
+  for (auto _ : state) {
+    top.invalidate(true);
+    program.app().paintPending();
+    benchmark::DoNotOptimize(top.pixels().row(0));
+    benchmark::ClobberMemory();
+  }
+}
+
+void composeWindow(benchmark::State& state, const WindowPath& path) {
+  kv::app::Program program(kv::core::DrawHistory::builtIn(), kSeed);
+  if (!openWindow(program, path, state)) return;
+  Bitmap frame;
+  const MultipleOfBaseline multiple(state);
+  for (auto _ : state) {
+    program.app().compose(frame, true);
+    benchmark::DoNotOptimize(frame.row(0));
+    benchmark::ClobberMemory();
+  }
+}
+
+[[maybe_unused]] const bool registered = [] {
+  for (const WindowPath& path : kWindowPaths) {
+    benchmark::RegisterBenchmark((std::string("BM_Repaint/") + path.name).c_str(),
+                                 [&path](benchmark::State& s) { repaintWindow(s, path); });
+  }
+  for (const WindowPath& path : kWindowPaths) {
+    benchmark::RegisterBenchmark((std::string("BM_Compose/") + path.name).c_str(),
+                                 [&path](benchmark::State& s) { composeWindow(s, path); });
+  }
+  return true;
+}();
+
+}  // namespace
