@@ -5,22 +5,14 @@
 #include <array>
 
 #include "core/DrawHistory.h"
+#include "core/TextLines.h"
 
 namespace kv::core {
 
 namespace {
 
 constexpr int kFieldCount = 1 + kNumbersPerDraw;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kLongestShown = 30;
-
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::vector<std::string_view> splitFields(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -101,17 +93,12 @@ std::optional<std::string> nonTextReason(std::string_view line) {
 }
 
 ParsedDraws parseDrawsFile(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  if (text.empty()) return failure(1, "the file is empty");
+  TextLines lines(text);
+  if (lines.empty()) return failure(1, "the file is empty");
   ParsedDraws parsed;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    ++lineNumber;
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-
+  std::string_view line;
+  while (lines.next(line)) {
+    const int lineNumber = lines.number();
     if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
     if (lineNumber == 1) {
       if (line != kDrawsFileHeader)
@@ -129,7 +116,7 @@ ParsedDraws parseDrawsFile(std::string_view text) {
   }
   const int count = static_cast<int>(parsed.records.size());
   if (count < kBuiltInArchiveCount)
-    return failure(lineNumber + 1, "the file ends after " + std::to_string(count) +
+    return failure(lines.number() + 1, "the file ends after " + std::to_string(count) +
                                        " draws, but it must hold at least the " +
                                        std::to_string(kBuiltInArchiveCount) +
                                        " draws of the built-in history");
@@ -154,8 +141,13 @@ std::string archiveDrawDate(int index) {
   return isoDate(dateOfHalfWeek(ArchiveEpoch, halfWeekOfArchiveDraw(index)));
 }
 
+std::string isoDate(int year, int month, int day) {
+  const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return std::to_string(year) + "-" + twoDigits(month) + "-" + twoDigits(day);
+}
+
 std::string isoDate(const DrawDate& date) {
-  return std::to_string(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+  return isoDate(date.year, date.month, date.day);
 }
 
 }  // namespace kv::core

@@ -6,12 +6,11 @@
 #include <algorithm>
 
 #include "core/Calendar.h"
+#include "core/TextLines.h"
 
 namespace kv::core {
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Columns of the official export.
 constexpr size_t kOfficialFieldCount = 11;
@@ -24,14 +23,6 @@ constexpr size_t kOwnFirstNumber = 1;
 
 // Larger values are not kept exactly: any of them is equally far from a lottery number.
 constexpr int kLargestKeptValue = 99'999'999;
-
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 struct Fields {
   std::vector<std::string> values;
@@ -148,16 +139,11 @@ PublishedResults failure(int line, std::string reason) {
 }  // namespace
 
 PublishedResults parsePublishedResults(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  TextLines lines(text);
   PublishedResults results;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    ++lineNumber;
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-
+  std::string_view line;
+  while (lines.next(line)) {
+    const int lineNumber = lines.number();
     if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
     if (lineNumber > 1 && trimBlanks(line).empty()) continue;
     Fields fields = splitFields(line);
@@ -185,12 +171,12 @@ PublishedResults parsePublishedResults(std::string_view text) {
       return failure(lineNumber, *reason);
     }
   }
-  if (lineNumber == 0) return failure(1, "the file is empty");
+  if (lines.number() == 0) return failure(1, "the file is empty");
   return results;
 }
 
 std::string isoDate(const CalendarDate& date) {
-  return std::to_string(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+  return isoDate(date.year, date.month, date.day);
 }
 
 }  // namespace kv::core
