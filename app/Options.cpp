@@ -11,7 +11,7 @@ namespace {
 
 using Mode = Options::Mode;
 
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;
   std::string_view valueName;  // empty: the option takes no value
   std::string_view help;
@@ -37,7 +37,7 @@ std::string parseScale(Options& o, std::string_view value) {
 }
 
 // One row per option; a new action (an import, say) is one more row and one more Mode.
-constexpr std::array<OptionSpec, 7> kOptions{{
+constexpr std::array<OptionRow, 7> kOptions{{
     {"--headless", "SCRIPT",
      "run without a display from a script of events ('-' = standard input)",
      [](Options& o, std::string_view v) {
@@ -69,9 +69,9 @@ constexpr std::array<OptionSpec, 7> kOptions{{
      [](Options& o, std::string_view) { return setMode(o, Mode::Version, "--version"); }},
 }};
 
-const OptionSpec* findOption(std::string_view name) {
-  for (const auto& spec : kOptions)
-    if (spec.name == name) return &spec;
+const OptionRow* findOption(std::string_view name) {
+  for (const auto& option : kOptions)
+    if (option.name == name) return &option;
   return nullptr;
 }
 
@@ -89,26 +89,26 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
       name = arg.substr(0, eq);
       inlineValue = arg.substr(eq + 1);
     }
-    const OptionSpec* spec = findOption(name);
-    if (!spec) {
+    const OptionRow* option = findOption(name);
+    if (!option) {
       if (!arg.starts_with("-") || arg == "-")
         return failure("unexpected argument '" + std::string(arg) + "' (try --help)");
       return failure("unknown option '" + std::string(name) + "' (try --help)");
     }
     std::string_view value;
-    if (!spec->valueName.empty()) {
+    if (!option->valueName.empty()) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
         value = args[++i];
       } else {
-        return failure(std::string(name) + " needs " + std::string(spec->valueName));
+        return failure(std::string(name) + " needs " + std::string(option->valueName));
       }
-      if (value.empty()) return failure(std::string(name) + " needs " + std::string(spec->valueName));
+      if (value.empty()) return failure(std::string(name) + " needs " + std::string(option->valueName));
     } else if (inlineValue) {
       return failure(std::string(name) + " takes no value");
     }
-    if (std::string error = spec->apply(options, value); !error.empty())
+    if (std::string error = option->apply(options, value); !error.empty())
       return failure(std::move(error));
   }
   return {options, {}};
@@ -124,11 +124,11 @@ std::string helpText() {
       "Usage: korvalen [OPTION]...\n"
       "Analyses the results of the Canadian Lotto 6/49. With no option it opens the desktop\n"
       "window; only one copy runs at a time.\n\n";
-  for (const auto& spec : kOptions) {
-    std::string left = "  " + std::string(spec.name);
-    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+  for (const auto& option : kOptions) {
+    std::string left = "  " + std::string(option.name);
+    if (!option.valueName.empty()) left += " " + std::string(option.valueName);
     left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
-    text += left + std::string(spec.help) + "\n";
+    text += left + std::string(option.help) + "\n";
   }
   text +=
       "\nThe draws are kept in $XDG_DATA_HOME/korvalen/draws.csv (else\n"
