@@ -1,8 +1,8 @@
 // Repaint cost of every window of the program against the cheapest possible frame: one
-// fill of the 640 x 440 client framebuffer, by Bitmap::fill and by a rasterizer
-// rectangle over the whole area. Each window is opened through the program's own
-// buttons, then repainted whole (invalidate(true) + paintPending) and, as a separate
-// benchmark, composed into the frame the desktop backend presents (with the menu bar).
+// Bitmap::fill of the 640 x 440 client framebuffer (the routine every fill of the
+// rasterizer uses). Each window is opened through the program's own buttons, then
+// repainted whole (invalidate(true) + paintPending) and, as a separate benchmark,
+// composed into the frame the desktop backend presents (with the menu bar).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -42,35 +42,15 @@ double threadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The same area as one brush-filled rectangle through the rasterizer, the way a view
-// clears its chart.
-class RectangleFill {
- public:
-  RectangleFill()
-      : frame_(kClientWidth, kClientHeight),
-        dc_(frame_, {0, 0, kClientWidth, kClientHeight}, kv::platform::Font::system()) {}
-  void operator()(std::uint8_t shade) {
-    const Color c{shade, 192, 192};
-    dc_.selectPen(kv::platform::Pen{kv::platform::PenStyle::Solid, 1, c});
-    dc_.selectBrush(kv::platform::Brush{c});
-    dc_.rectangle(0, 0, kClientWidth, kClientHeight);
-    benchmark::DoNotOptimize(frame_.row(0));
-    benchmark::ClobberMemory();
-  }
-
- private:
-  Bitmap frame_;
-  kv::platform::BitmapDC dc_;
-};
-
 // CPU seconds of one run of `fill`: the best of a few batches, measured once per
 // baseline, so that every benchmark can report its multiples whatever
 // --benchmark_filter selects.
 template <typename Fill>
 double bestSeconds(Fill fill) {
   constexpr int kBatch = 500;
+  for (int i = 0; i < 2 * kBatch; ++i) fill(static_cast<std::uint8_t>(i));  // warm caches and clock
   double best = 1e9;
-  for (int batch = 0; batch < 5; ++batch) {
+  for (int batch = 0; batch < 20; ++batch) {
     const double start = threadSeconds();
     for (int i = 0; i < kBatch; ++i) fill(static_cast<std::uint8_t>(i));
     best = std::min(best, (threadSeconds() - start) / kBatch);
@@ -86,30 +66,17 @@ double bitmapFillSeconds() {
   return seconds;
 }
 
-double rectangleFillSeconds() {
-  static const double seconds = [] {
-    RectangleFill fill;
-    return bestSeconds([&fill](std::uint8_t shade) { fill(shade); });
-  }();
-  return seconds;
-}
-
 // Times the benchmark's loop on the thread's CPU clock, as the library does, and reports
-// the time per iteration over each baseline's: "x_fill" (Bitmap::fill) and "x_rect" (the
-// rasterizer's rectangle).
+// the time per iteration as a multiple of the baseline fill's ("x_fill").
 class MultipleOfBaseline {
  public:
   explicit MultipleOfBaseline(benchmark::State& state)
-      : state_(state),
-        fill_(bitmapFillSeconds()),
-        rect_(rectangleFillSeconds()),
-        start_(threadSeconds()) {}
+      : state_(state), fill_(bitmapFillSeconds()), start_(threadSeconds()) {}
   ~MultipleOfBaseline() {
     if (state_.iterations() == 0) return;
     const double perIteration =
         (threadSeconds() - start_) / static_cast<double>(state_.iterations());
     state_.counters["x_fill"] = perIteration / fill_;
-    state_.counters["x_rect"] = perIteration / rect_;
   }
   MultipleOfBaseline(const MultipleOfBaseline&) = delete;
   MultipleOfBaseline& operator=(const MultipleOfBaseline&) = delete;
@@ -117,7 +84,6 @@ class MultipleOfBaseline {
  private:
   benchmark::State& state_;
   double fill_;
-  double rect_;
   double start_;
 };
 
@@ -129,14 +95,6 @@ void BM_BaselineFill(benchmark::State& state) {
   for (auto _ : state) fillFrame(frame, shade++);
 }
 BENCHMARK(BM_BaselineFill);
-
-void BM_BaselineRectangle(benchmark::State& state) {
-  RectangleFill fill;
-  std::uint8_t shade = 0;
-  const MultipleOfBaseline multiple(state);
-  for (auto _ : state) fill(shade++);
-}
-BENCHMARK(BM_BaselineRectangle);
 
 // One opaque label through the rasterizer and the glyph cache, the unit most views are
 // made of; items are glyphs.

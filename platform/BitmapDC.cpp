@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/Look.h"
-
 namespace kv::platform {
 
 namespace {
@@ -20,8 +18,6 @@ constexpr int kMaxPenWidth = 256;
 // Coordinates are clamped to this range, far beyond any picture, so that rectangle
 // edges and the line walk's products stay well inside 64 bits.
 constexpr long long kCoordLimit = 1 << 28;
-// From this width on, fillRect's copying of the first row beats filling every row.
-constexpr int kWideFill = 32;
 
 int coord(long long v) { return static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit)); }
 
@@ -57,16 +53,7 @@ Brush BitmapDC::selectBrush(const Brush& brush) { return std::exchange(brush_, b
 Pen BitmapDC::currentPen() const { return pen_; }
 Brush BitmapDC::currentBrush() const { return brush_; }
 
-void BitmapDC::fill(const Rect& area, Color c) {
-  const Rect r = area.intersect(clip_);
-  if (r.empty()) return;
-  // Most fills are a pen's few pixels: a call to fillRect would cost more than they do.
-  if (r.width() >= kWideFill) {
-    fillRect(target_, r, c);
-    return;
-  }
-  for (int y = r.top; y < r.bottom; ++y) std::fill_n(target_.row(y) + r.left, r.width(), c);
-}
+void BitmapDC::fill(const Rect& area, Color c) { target_.fill(area.intersect(clip_), c); }
 
 // ---- text and bitmaps -------------------------------------------------------------
 
@@ -118,6 +105,14 @@ void BitmapDC::drawPath(Point from, Point to, int width, bool dotted, int phase)
   if (!dotted && (dx == 0 || dy == 0)) {
     const long long lastX = dx == 0 ? from.x : to.x - (dx > 0 ? 1 : -1);
     const long long lastY = dy == 0 ? from.y : to.y - (dy > 0 ? 1 : -1);
+    if (width == 1) {  // its stamps are its pixels: the union needs no squares
+      fill({static_cast<int>(std::min<long long>(from.x, lastX)),
+            static_cast<int>(std::min<long long>(from.y, lastY)),
+            static_cast<int>(std::max<long long>(from.x, lastX) + 1),
+            static_cast<int>(std::max<long long>(from.y, lastY) + 1)},
+           pen_.color);
+      return;
+    }
     const Rect a =
         stamp(std::min<long long>(from.x, lastX), std::min<long long>(from.y, lastY), width);
     const Rect b =
@@ -166,6 +161,12 @@ void BitmapDC::drawPath(Point from, Point to, int width, bool dotted, int phase)
     return;
   }
 
+  if (width > 1) {
+    drawWidePath(xMajor, {majorStart, majorSign, major}, {minorStart, minorSign, minor}, first,
+                 last, width);
+    return;
+  }
+
   const long long denominator = 2 * major;
   const long long numerator = 2 * first * minor + major;
   long long share = numerator / denominator;
@@ -182,13 +183,66 @@ void BitmapDC::drawPath(Point from, Point to, int width, bool dotted, int phase)
       remainder -= denominator;
       ++share;
     }
-    if (width > 1) {
-      fill(stamp(px, py, width), color);
-      continue;
-    }
     if (dotted && (phase + i) % kDotPeriod >= kDotRun) continue;
     if (px >= clip_.left && px < clip_.right && py >= clip_.top && py < clip_.bottom)
       target_.row(static_cast<int>(py))[px] = color;
+  }
+}
+
+void BitmapDC::drawWidePath(bool xMajor, Axis majorAxis, Axis minorAxis, long long first,
+                            long long last, int width) {
+  // The pen's squares along the path, one per step: each line across the major axis
+  // meets at most `width` consecutive squares, and since the minor coordinate moves by at
+  // most one a step their minor extents overlap, so that line's share of the union is one
+  // span from the first square's start to the last one's end. Painting those spans
+  // writes every pixel once instead of up to width times.
+  const int half = width / 2;
+  // The minor coordinate of step i, walked as Bresenham does: share = round(i*minor/major).
+  struct Walk {
+    long long step, share, remainder;
+  };
+  const long long twiceMajor = 2 * majorAxis.length;
+  const long long twiceMinor = 2 * minorAxis.length;
+  auto startAt = [&](long long i) {
+    const long long numerator = i * twiceMinor + majorAxis.length;
+    return Walk{i, numerator / twiceMajor, numerator % twiceMajor};
+  };
+  auto advance = [&](Walk& w) {
+    ++w.step;
+    w.remainder += twiceMinor;
+    if (w.remainder >= twiceMajor) {
+      w.remainder -= twiceMajor;
+      ++w.share;
+    }
+  };
+  const long long clipLow = xMajor ? clip_.left : clip_.top;
+  const long long clipHigh = xMajor ? clip_.right : clip_.bottom;
+  const long long minorLow = xMajor ? clip_.top : clip_.left;
+  const long long minorHigh = xMajor ? clip_.bottom : clip_.right;
+  const Color color = pen_.color;
+  const int stride = target_.width();
+
+  // Line j across the major axis meets the squares of steps j-width+1 .. j.
+  Walk low = startAt(first);
+  Walk high = low;
+  for (long long j = first; j < last + width - 1; ++j) {
+    while (high.step < std::min(j, last - 1)) advance(high);
+    while (low.step < j - width + 1) advance(low);
+    const long long m = majorAxis.sign > 0 ? majorAxis.start + j - half
+                                            : majorAxis.start - j - half + width - 1;
+    if (m < clipLow || m >= clipHigh) continue;
+    const long long n1 = minorAxis.start + minorAxis.sign * low.share;
+    const long long n2 = minorAxis.start + minorAxis.sign * high.share;
+    const long long from = std::max(std::min(n1, n2) - half, minorLow);
+    const long long to = std::min(std::max(n1, n2) - half + width, minorHigh);
+    if (from >= to) continue;
+    if (xMajor) {
+      Color* out = target_.row(static_cast<int>(from)) + m;
+      for (long long n = from; n < to; ++n, out += stride) *out = color;
+    } else {
+      Color* out = target_.row(static_cast<int>(m));
+      for (long long n = from; n < to; ++n) out[n] = color;
+    }
   }
 }
 
@@ -200,6 +254,13 @@ void BitmapDC::rectangle(int left, int top, int right, int bottom) {
   if (right == left || bottom == top) return;
 
   const int width = penWidth(pen_);
+  // A one-pixel outline with at most two pixels between its sides leaves no inside: the
+  // whole rectangle is the pen's (the patterns marks, a thousand and more a paint).
+  if (width == 1 && pen_.style == PenStyle::Solid && 
+      (static_cast<long long>(right) - left <= 2 || static_cast<long long>(bottom) - top <= 2)) {
+    fill({left, top, right, bottom}, pen_.color);
+    return;
+  }
   if (pen_.style == PenStyle::Dotted && width == 1) {
     fill({left, top, right, bottom}, brush_.color);
     // One dotted walk round the outline, as four joined lines would draw it.

@@ -41,6 +41,15 @@ class BitmapDC final : public DeviceContext {
   // Paints the path pixels of a line from `from` to `to` (end excluded) with the pen;
   // `phase` is the dot pattern's position at `from`.
   void drawPath(Point from, Point to, int width, bool dotted, int phase);
+  // One axis of a line's walk: where it starts, which way it goes and how far.
+  struct Axis {
+    long long start;
+    int sign;
+    long long length;
+  };
+  // The union of a wide pen's squares on the path steps first..last-1.
+  void drawWidePath(bool xMajor, Axis majorAxis, Axis minorAxis, long long first, long long last,
+                    int width);
 
   Bitmap& target_;
   Rect clip_;

@@ -1,5 +1,6 @@
 // Renders the Latin-1 glyphs of one face at one pixel size and draws them blended over
-// whatever the target holds (textOut has already filled the cell with its background).
+// whatever the target holds (textOut has already filled the cell with its background, so
+// the blends over that colour come from a table).
 #include "platform/FreeTypeFont.h"
 
 #include <ft2build.h>
@@ -27,6 +28,17 @@ int round26_6(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
 
 std::uint8_t blend(std::uint8_t under, std::uint8_t over, unsigned alpha) {
   return static_cast<std::uint8_t>((over * alpha + under * (255u - alpha) + 127u) / 255u);
+}
+
+// Coverage 0 keeps the pixel and 255 gives the text colour exactly.
+Color blend(Color under, Color over, unsigned alpha) {
+  return {blend(under.r, over.r, alpha), blend(under.g, over.g, alpha),
+          blend(under.b, over.b, alpha)};
+}
+
+// One test instead of three: this runs for every inked pixel of every text.
+bool sameColor(Color a, Color b) {
+  return ((a.r ^ b.r) | (a.g ^ b.g) | (a.b ^ b.b)) == 0;
 }
 
 }  // namespace
@@ -76,10 +88,28 @@ int FreeTypeFont::textWidth(std::string_view text) {
   return width;
 }
 
+const FreeTypeFont::BlendTable& FreeTypeFont::blendTable(Color under, Color over) {
+  for (size_t i = 0; i < tablesUsed_; ++i)
+    if (tables_[i].under == under && tables_[i].over == over) return tables_[i];
+  BlendTable& table = tables_[nextTable_];
+  nextTable_ = (nextTable_ + 1) % kBlendTables;
+  tablesUsed_ = std::max(tablesUsed_, nextTable_ == 0 ? kBlendTables : nextTable_);
+  table.under = under;
+  table.over = over;
+  for (unsigned alpha = 0; alpha < table.mix.size(); ++alpha)
+    table.mix[alpha] = blend(under, over, alpha);
+  return table;
+}
+
 void FreeTypeFont::drawText(Bitmap& target, int x, int y, std::string_view text, Color color,
                             const Rect& clip) {
   const Rect area = clip.intersect({0, 0, target.width(), target.height()});
   if (area.empty()) return;
+  // The background is taken from the cell's corner; pixels that differ from it (outside
+  // the cell, or under an overlapping glyph) are blended by the formula itself.
+  const Color under = target.at(std::clamp(x, area.left, area.right - 1),
+                                std::clamp(y, area.top, area.bottom - 1));
+  const std::array<Color, 256>& mix = blendTable(under, color).mix;
   int penX = x;
   for (unsigned char c : text) {
     if (penX + minLeft_ >= area.right) break;  // the rest lies right of the clip
@@ -90,18 +120,14 @@ void FreeTypeFont::drawText(Bitmap& target, int x, int y, std::string_view text,
     const Rect box = Rect{gx, gy, gx + glyph.width, gy + glyph.height}.intersect(area);
     if (box.empty()) continue;
     for (int py = box.top; py < box.bottom; ++py) {
-      const std::uint8_t* cover = glyph.coverage.data() + (py - gy) * glyph.width;
-      Color* out = target.row(py);
-      for (int px = box.left; px < box.right; ++px) {
-        const unsigned alpha = cover[px - gx];
+      const std::uint8_t* cover =
+          glyph.coverage.data() + (py - gy) * glyph.width + (box.left - gx);
+      Color* out = target.row(py) + box.left;
+      for (int i = 0; i < box.width(); ++i) {
+        const unsigned alpha = cover[i];
         if (alpha == 0) continue;
-        Color& pixel = out[px];
-        if (alpha == 255) {
-          pixel = color;
-          continue;
-        }
-        pixel = {blend(pixel.r, color.r, alpha), blend(pixel.g, color.g, alpha),
-                 blend(pixel.b, color.b, alpha)};
+        Color& pixel = out[i];
+        pixel = sameColor(pixel, under) ? mix[alpha] : blend(pixel, color, alpha);
       }
     }
   }

@@ -33,7 +33,22 @@ class FreeTypeFont final : public Font {
     std::vector<std::uint8_t> coverage;
   };
 
+  // Every blend of one text colour over one background colour, by coverage: text is
+  // nearly always drawn on the cell textOut has just filled, so one look-up replaces the
+  // arithmetic for each of its pixels.
+  struct BlendTable {
+    Color under;
+    Color over;
+    std::array<Color, 256> mix;
+  };
+  const BlendTable& blendTable(Color under, Color over);
+
   std::array<Glyph, 256> glyphs_{};
+  // A few colour pairs are all a window uses; the oldest table makes room for a new pair.
+  static constexpr size_t kBlendTables = 8;
+  std::array<BlendTable, kBlendTables> tables_{};
+  size_t tablesUsed_ = 0;
+  size_t nextTable_ = 0;
   int lineHeight_ = 0;
   int minLeft_ = 0;  // the farthest any glyph reaches left of its pen position
 };

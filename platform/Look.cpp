@@ -3,7 +3,6 @@
 #include "platform/Look.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kv::platform {
 
@@ -20,23 +19,7 @@ void vline(Bitmap& t, int x, int y0, int y1, Color c) { fillRect(t, {x, y0, x + 
 
 // ---- pixels -------------------------------------------------------------------------
 
-void fillRect(Bitmap& target, const Rect& r, Color c) {
-  const Rect clipped = r.intersect(bitmapRect(target));
-  if (clipped.empty()) return;
-  // Three-byte pixels fill one at a time; for wide areas copying the first row is many
-  // times faster, for narrow ones the call costs more than it saves.
-  constexpr int kCopyRowsFromWidth = 32;
-  Color* first = target.row(clipped.top) + clipped.left;
-  std::fill_n(first, clipped.width(), c);
-  const size_t rowBytes = sizeof(Color) * static_cast<size_t>(clipped.width());
-  for (int y = clipped.top + 1; y < clipped.bottom; ++y) {
-    Color* row = target.row(y) + clipped.left;
-    if (clipped.width() >= kCopyRowsFromWidth)
-      std::memcpy(row, first, rowBytes);
-    else
-      std::fill_n(row, clipped.width(), c);
-  }
-}
+void fillRect(Bitmap& target, const Rect& r, Color c) { target.fill(r, c); }
 
 void frameRect(Bitmap& target, const Rect& r, Color c) {
   if (r.empty()) return;

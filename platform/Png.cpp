@@ -64,6 +64,10 @@ bool writeRows(png_structp png, png_infop info, FILE* file, png_uint_32 width, p
                png_bytepp rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, file);
+  // Screenshots are large flat areas: the left-neighbour filter and the fastest deflate
+  // level make them several times faster to write at a small cost in size.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_level(png, 1);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
