@@ -118,4 +118,10 @@ ScriptLine parseScriptLine(std::string_view line) {
   return bad("unknown event '" + std::string(verb) + "'");
 }
 
+std::string_view scriptKeyName(Key key) {
+  for (const auto& [name, k] : kKeyNames)
+    if (k == key) return name;
+  return {};
+}
+
 }  // namespace kv::platform

@@ -36,4 +36,7 @@ struct ScriptLine {
 
 ScriptLine parseScriptLine(std::string_view line);
 
+// The name a script gives a key ("Escape", "F10", ...).
+std::string_view scriptKeyName(Key key);
+
 }  // namespace kv::platform

@@ -8,6 +8,7 @@
 #include "core/DataEntry.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
+#include "platform/headless/Script.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/Commands.h"
 #include "ui/views/DataEntryView.h"
@@ -25,22 +26,6 @@ constexpr std::array kStrayIds{0,     2,     999,   1014,  1018,  1027, 1100,
 constexpr std::array kKeys{Key::Escape, Key::Return, Key::Space, Key::Tab,  Key::F10,
                            Key::Left,   Key::Right,  Key::Up,    Key::Down, Key::Alt};
 constexpr int kDialogOk = 1;
-
-const char* keyName(Key k) {
-  switch (k) {
-    case Key::Escape: return "Escape";
-    case Key::Return: return "Return";
-    case Key::Space: return "Space";
-    case Key::Tab: return "Tab";
-    case Key::F10: return "F10";
-    case Key::Left: return "Left";
-    case Key::Right: return "Right";
-    case Key::Up: return "Up";
-    case Key::Down: return "Down";
-    case Key::Alt: return "Alt";
-  }
-  return "?";
-}
 
 Event press(int id) { return {Event::Kind::Press, id}; }
 Event menu(int id) { return {Event::Kind::Menu, id}; }
@@ -154,7 +139,7 @@ std::string describe(const Event& e) {
       if (e.x == e.upX && e.y == e.upY) return which + " click at " + at(e.x, e.y);
       return which + " press at " + at(e.x, e.y) + ", release at " + at(e.upX, e.upY);
     }
-    case Event::Kind::Key: return std::string("key ") + keyName(e.key);
+    case Event::Kind::Key: return "key " + std::string(platform::scriptKeyName(e.key));
     case Event::Kind::CloseRequest: return "close button of the window";
     case Event::Kind::FailNextSave: return "make the next write of the draws file fail";
   }

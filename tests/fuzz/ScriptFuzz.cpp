@@ -39,22 +39,6 @@ std::string_view firstWord(std::string_view line) {
   return line.substr(0, line.find_first_of(kBlanks));
 }
 
-const char* keyName(Key key) {
-  switch (key) {
-    case Key::Escape: return "Escape";
-    case Key::Return: return "Return";
-    case Key::Space: return "Space";
-    case Key::Tab: return "Tab";
-    case Key::F10: return "F10";
-    case Key::Left: return "Left";
-    case Key::Right: return "Right";
-    case Key::Up: return "Up";
-    case Key::Down: return "Down";
-    case Key::Alt: return "Alt";
-  }
-  return nullptr;
-}
-
 // The line a script writer would write for the event; empty for Nothing.
 std::string lineOf(const ScriptEvent& e, std::string_view line) {
   const ScriptEvent blank;
@@ -77,9 +61,9 @@ std::string lineOf(const ScriptEvent& e, std::string_view line) {
       require(noId && noKey && noFile, "a click carries other fields", line);
       return (e.kind == Kind::Click ? "click " : "rclick ") + point;
     case Kind::KeyPress:
-      require(keyName(e.key) != nullptr, "a key outside the known keys", line);
+      require(!scriptKeyName(e.key).empty(), "a key outside the known keys", line);
       require(noId && noPoint && noFile, "a key carries other fields", line);
-      return std::string("key ") + keyName(e.key);
+      return "key " + std::string(scriptKeyName(e.key));
     case Kind::Shot:
     case Kind::ShotWindow:
       require(!e.file.empty() && kBlanks.find(e.file.front()) == std::string_view::npos &&
