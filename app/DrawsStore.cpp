@@ -96,6 +96,20 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
   return ::unlink(from.c_str());
 }
 
+// A file kept as a symbolic link (into a synced folder, say) is replaced where the link
+// points: renaming over the link itself would cut it, and later saves would no longer
+// reach the file the user set up.
+fs::path followLinks(fs::path file) {
+  constexpr int kMostLinks = 40;  // as the kernel's ELOOP limit
+  std::error_code ec;
+  for (int hop = 0; hop < kMostLinks && fs::is_symlink(fs::symlink_status(file, ec)); ++hop) {
+    const fs::path to = fs::read_symlink(file, ec);
+    if (ec) break;
+    file = to.is_absolute() ? to : file.parent_path() / to;
+  }
+  return file;
+}
+
 std::string timestamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -158,7 +172,7 @@ std::optional<std::string> writeFileSafely(const fs::path& file, std::string_vie
   const auto step = [&](SaveStep s) {
     if (atStep) atStep(s);
   };
-  const fs::path target = file.has_parent_path() ? file : fs::path(".") / file;
+  const fs::path target = followLinks(file.has_parent_path() ? file : fs::path(".") / file);
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
   if (ec) return ec.message();

@@ -33,7 +33,8 @@ struct LoadedDraws {
 enum class SaveStep { TempWritten, TempSynced, Renamed };
 
 // Writes `text` to `file` through a temporary file in the same folder (created if
-// missing): written, flushed to disk, renamed over the old file, the folder flushed. On
+// missing): written, flushed to disk, renamed over the old file, the folder flushed. A
+// symbolic link is followed, so the file it names is replaced and the link stays. On
 // failure the old file is untouched and the error text names the file and the cause.
 std::optional<std::string> writeFileSafely(const std::filesystem::path& file,
                                            std::string_view text,

@@ -199,6 +199,8 @@ std::string Application::title() const {
 
 void Application::mouseDown(MouseButton button, int x, int y) {
   Impl::EventScope scope(*impl_);
+  // A press starts afresh: a button held before belongs to no press any more.
+  impl_->releaseCapture();
   const int cy = y - kLook.menuBarHeight;
   if (!impl_->dialogs.empty()) {
     if (button == MouseButton::Left) impl_->dialogs.back().dialog.mouseDown(x, cy);
@@ -289,6 +291,8 @@ void Application::keyDown(Key key) {
   switch (key) {
     case Key::Alt:
     case Key::F10:
+      // The menu takes the input now; a button the mouse holds is let go.
+      impl_->releaseCapture();
       menu.activate();
       return;
     case Key::Tab:

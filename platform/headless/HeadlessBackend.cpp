@@ -67,6 +67,11 @@ int HeadlessBackend::run(Application& app) {
     }
     app.paintPending();
   }
+  // A script that could not be read to its end (a folder, an I/O error) did not run.
+  if (script_.bad()) {
+    errors_ << "script line " << number + 1 << ": the script cannot be read\n";
+    return kFailed;
+  }
   return 0;
 }
 

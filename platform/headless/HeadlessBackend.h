@@ -14,7 +14,8 @@ class HeadlessBackend final : public Backend {
   HeadlessBackend(std::istream& script, std::ostream& errors);
 
   // 0 at the end of the script or when the application quits; 2 at a bad line (its
-  // number and the reason are written to `errors`); 1 when a screenshot cannot be written.
+  // number and the reason are written to `errors`); 1 when a screenshot cannot be written
+  // or the script cannot be read.
   int run(Application& app) override;
 
   static constexpr int kBadLine = 2;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/Resources.h"
+#include "platform/sdl/AltTap.h"
 
 namespace kv::platform {
 namespace {
@@ -29,7 +30,7 @@ struct SdlState {
   std::string shownTitle;
   // Alt alone opens the menu bar when it is released, as on the original platform;
   // Alt used with another key or a click is left to the window manager.
-  bool altAlone = false;
+  AltTap alt;
 
   explicit SdlState(Application& a) : app(a) {}
   ~SdlState() {
@@ -148,7 +149,7 @@ void handle(SdlState& s, const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      s.altAlone = false;
+      s.alt.otherInput();
       const auto button = mouseButtonOf(e.button.button);
       if (!button) break;
       const Point p = toFrame(s, e.button.x, e.button.y);
@@ -166,19 +167,26 @@ void handle(SdlState& s, const SDL_Event& e) {
     case SDL_KEYDOWN: {
       const SDL_Keycode code = e.key.keysym.sym;
       if (code == SDLK_LALT || code == SDLK_RALT) {
-        if (!e.key.repeat) s.altAlone = true;
+        s.alt.altDown(e.key.repeat != 0);
         break;
       }
-      s.altAlone = false;
+      s.alt.otherInput();
       if (const auto key = keyOf(code)) app.keyDown(*key);
       break;
     }
     case SDL_KEYUP:
-      if ((e.key.keysym.sym == SDLK_LALT || e.key.keysym.sym == SDLK_RALT) && s.altAlone)
-        app.keyDown(Key::Alt);
-      s.altAlone = false;
+      // SDL releases every held key when the focus goes (Alt+Tab), before it reports the
+      // focus lost; by the time that release is handled the window has no focus.
+      if (e.key.keysym.sym == SDLK_LALT || e.key.keysym.sym == SDLK_RALT) {
+        if (s.alt.altUp(SDL_GetKeyboardFocus() == s.window)) app.keyDown(Key::Alt);
+      } else {
+        s.alt.otherInput();
+      }
       break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        s.alt.focusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       // After a minimize the window paints itself afresh, as it did on the original platform.
       if (e.window.event == SDL_WINDOWEVENT_RESTORED && app.topWindow())
         app.topWindow()->invalidate(true);

@@ -140,6 +140,32 @@ TEST(DrawsStore, FailedSaveSaysWhyAndKeepsTheOldFile) {
             "Could not save the draws: no home folder is known; start Korvalen with --data FILE");
 }
 
+// A draws file kept as a link (relative, absolute, or to a file not made yet) is saved
+// where the link points; the link stays a link.
+TEST(DrawsStore, SaveThroughASymbolicLinkKeepsTheLink) {
+  struct Case {
+    const char* name;
+    bool absolute;
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"relative link", false, true}, {"absolute link", true, true}, {"dangling link", false, false}};
+  for (const Case& c : cases) {
+    TempFolder dir;
+    fs::create_directory(dir.path() / "synced");
+    const fs::path real = dir.path() / "synced" / "draws.csv";
+    if (c.targetExists) writeFile(real, core::serializeDrawsFile(core::builtInArchive()));
+    const fs::path link = dir.path() / "draws.csv";
+    fs::create_symlink(c.absolute ? real : fs::path("synced") / "draws.csv", link);
+
+    const core::DrawHistory saved = historyWithNewDraw();
+    ASSERT_EQ(DrawsStore(link).save(saved), std::nullopt) << c.name;
+    EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+    EXPECT_EQ(readFile(real), core::serializeDrawsFile(saved.archiveRecords())) << c.name;
+    EXPECT_EQ(namesIn(dir.path() / "synced"), std::set<std::string>{"draws.csv"}) << c.name;
+  }
+}
+
 struct Damage {
   const char* name;
   std::string content;

@@ -71,6 +71,27 @@ TEST(ApplicationRouting, ButtonFiresOnReleaseInsideOnly) {
   EXPECT_TRUE(f.log.empty());
 }
 
+// The keyboard takes the menu while the mouse holds a button: the hold ends there, so the
+// button is not left sunken and a later press elsewhere cannot fire it on release.
+TEST(ApplicationRouting, AHoldEndsWhenTheKeyboardTakesTheMenu) {
+  AppFixture f;
+  TestWindow& w = f.open("main", nullptr, true);
+  w.addButton(5, "Five", 100, 100, 50, 20);
+  const int bar = Application::menuBarHeight();
+  for (Key opener : {Key::F10, Key::Alt}) {
+    f.app.mouseDown(MouseButton::Left, 110, 110 + bar);
+    f.keys({opener, Key::Down});
+    f.app.mouseUp(MouseButton::Left, 110, 110 + bar);  // over the button, popup open
+    EXPECT_FALSE(w.button(5)->pressed);
+    f.keys({Key::Escape, Key::Escape});
+    // A press on the bare client area, released over the button.
+    f.app.mouseDown(MouseButton::Left, 300, 300 + bar);
+    f.app.mouseUp(MouseButton::Left, 110, 110 + bar);
+    EXPECT_FALSE(w.button(5)->pressed);
+  }
+  EXPECT_EQ(f.log, (Log{"main:left 300,300", "main:left 300,300"}));
+}
+
 TEST(ApplicationRouting, ClicksOutsideButtonsReachTheTopWindowInClientCoordinates) {
   ThreeWindows f;
   f.top.addButton(7, "Seven", 100, 100, 80, 30);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 
 #include "WindowTestSupport.h"
 #include "platform/Png.h"
@@ -156,6 +157,31 @@ TEST(Script, UnwritableShotFailsTheRun) {
   EXPECT_NE(f.errors.str().find("script line 1: cannot write /nonexistent-dir/x.png"),
             std::string::npos);
   EXPECT_TRUE(f.log.empty());
+}
+
+// Hands out its text, then fails the way a read of a folder or a broken disk does.
+class FailingAfter final : public std::streambuf {
+ public:
+  explicit FailingAfter(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string text_;
+};
+
+TEST(Script, AScriptThatCannotBeReadFailsTheRun) {
+  RunFixture f;
+  FailingAfter source("button 1000\n");
+  std::istream in(&source);
+  HeadlessBackend backend(in, f.errors);
+  EXPECT_EQ(backend.run(f.app), HeadlessBackend::kFailed);
+  EXPECT_NE(f.errors.str().find("script line 2: the script cannot be read"), std::string::npos)
+      << f.errors.str();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"main:1000"}));
 }
 
 }  // namespace
