@@ -78,13 +78,11 @@ std::pair<fs::path, int> createTempBeside(const fs::path& file, mode_t mode) {
   return {{}, -1};
 }
 
-// Makes the rename of a file in `folder` survive a crash.
-std::optional<std::string> syncFolder(const fs::path& folder) {
+// Makes the rename of a file in `folder` survive a crash, as far as the file system can:
+// some cannot flush a folder, and the rename has happened all the same.
+void syncFolder(const fs::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid()) return errnoText(errno);
-  // Some file systems cannot flush a folder; the rename has happened all the same.
-  if (::fsync(fd.get()) != 0 && errno != EINVAL) return errnoText(errno);
-  return std::nullopt;
+  if (fd.valid()) ::fsync(fd.get());
 }
 
 // rename() that fails instead of replacing an existing `to`.
@@ -197,7 +195,11 @@ std::optional<std::string> writeFileSafely(const fs::path& file, std::string_vie
   step(SaveStep::TempSynced);
   if (::rename(temp.c_str(), target.c_str()) != 0) return discard(errnoText(errno));
   step(SaveStep::Renamed);
-  return syncFolder(target.parent_path());
+  // The new file is in place and is what every reader now sees. A folder that cannot be
+  // flushed only makes the rename less sure to outlive a power cut; calling the save
+  // failed would leave the program's draws different from the file's.
+  syncFolder(target.parent_path());
+  return std::nullopt;
 }
 
 std::string LoadedDraws::startupMessage() const {

@@ -228,7 +228,12 @@ int SdlBackend::run(Application& app) {
     } else {
       present(s);
       SDL_Event event;
-      while (!app.quitting() && SDL_WaitEvent(&event)) {
+      while (!app.quitting()) {
+        if (!SDL_WaitEvent(&event)) {
+          std::fprintf(stderr, "korvalen: lost the window's events: %s\n", SDL_GetError());
+          exitCode = 1;
+          break;
+        }
         handle(s, event);
         while (!app.quitting() && SDL_PollEvent(&event)) handle(s, event);
         if (!app.quitting()) present(s);
