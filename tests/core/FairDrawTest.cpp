@@ -1,0 +1,219 @@
+// The fair-draw statistics against independent counts: every set of six numbers
+// enumerated, chi-square tails by the Poisson sum, binomial tails by direct summation.
+#include "core/FairDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace kv::core {
+namespace {
+
+DrawRecord record(std::array<std::uint8_t, 7> n) { return {n}; }
+
+// Every set of six numbers, each classified by loops of its own.
+TEST(FairDraw, ClassCombinationsEqualAnEnumerationOfEverySetOfSix) {
+  std::map<Makeup, std::vector<std::int64_t>> counted{
+      {Makeup::OddNumbers, std::vector<std::int64_t>(7)},
+      {Makeup::LowNumbers, std::vector<std::int64_t>(7)},
+      {Makeup::Sum, std::vector<std::int64_t>(7)},
+      {Makeup::ConsecutivePairs, std::vector<std::int64_t>(4)},
+      {Makeup::Tens, std::vector<std::int64_t>(5)}};
+  std::int64_t sets = 0;
+  int n[6];
+  for (n[0] = 1; n[0] <= 44; ++n[0])
+    for (n[1] = n[0] + 1; n[1] <= 45; ++n[1])
+      for (n[2] = n[1] + 1; n[2] <= 46; ++n[2])
+        for (n[3] = n[2] + 1; n[3] <= 47; ++n[3])
+          for (n[4] = n[3] + 1; n[4] <= 48; ++n[4])
+            for (n[5] = n[4] + 1; n[5] <= 49; ++n[5]) {
+              ++sets;
+              int odd = 0, low = 0, sum = 0, neighbours = 0, tens = 0;
+              for (int i = 0; i < 6; ++i) {
+                odd += n[i] & 1;
+                low += n[i] < 25;
+                sum += n[i];
+                if (i > 0) neighbours += n[i] == n[i - 1] + 1;
+                if (i == 0 || n[i] / 10 != n[i - 1] / 10) ++tens;
+              }
+              ++counted[Makeup::OddNumbers][static_cast<size_t>(odd)];
+              ++counted[Makeup::LowNumbers][static_cast<size_t>(low)];
+              const int band = sum < 100 ? 0 : sum >= 200 ? 6 : (sum - 100) / 20 + 1;
+              ++counted[Makeup::Sum][static_cast<size_t>(band)];
+              ++counted[Makeup::ConsecutivePairs][static_cast<size_t>(std::min(neighbours, 3))];
+              ++counted[Makeup::Tens][static_cast<size_t>(tens - 1)];
+            }
+  ASSERT_EQ(sets, kSixOf49);
+  for (const auto& table : drawMakeup({})) {
+    std::vector<std::int64_t> combinations;
+    std::int64_t total = 0;
+    for (const auto& c : table.classes) {
+      combinations.push_back(c.combinations);
+      total += c.combinations;
+      EXPECT_EQ(c.observed, 0);
+      EXPECT_EQ(c.expected, 0.0);
+    }
+    EXPECT_EQ(combinations, counted[table.makeup]) << table.title;
+    EXPECT_EQ(total, kSixOf49) << table.title;
+  }
+}
+
+TEST(FairDraw, ClassOfHandPickedSets) {
+  struct Case {
+    std::array<int, 6> six;
+    int odd, low, sumBand, pairs, tensClass;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5, 6}, 3, 6, 0, 3, 0},           // sum 21, five neighbours: "3+"
+      {{44, 45, 46, 47, 48, 49}, 3, 0, 6, 3, 0},     // sum 279
+      {{9, 10, 19, 20, 29, 30}, 3, 4, 1, 3, 3},      // sum 117, 4 tens
+      {{1, 11, 21, 31, 41, 49}, 6, 3, 3, 0, 4},      // sum 154, 5 tens
+      {{24, 25, 2, 14, 36, 48}, 1, 3, 3, 1, 4},      // unsorted; 24 low, 25 not; sum 149
+      {{10, 12, 14, 16, 18, 40}, 0, 5, 1, 0, 1},     // sum 110
+      {{20, 30, 40, 41, 43, 26}, 2, 1, 6, 1, 2},     // sum 200: the last band
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.six));
+    EXPECT_EQ(makeupClass(Makeup::OddNumbers, c.six), c.odd);
+    EXPECT_EQ(makeupClass(Makeup::LowNumbers, c.six), c.low);
+    EXPECT_EQ(makeupClass(Makeup::Sum, c.six), c.sumBand);
+    EXPECT_EQ(makeupClass(Makeup::ConsecutivePairs, c.six), c.pairs);
+    EXPECT_EQ(makeupClass(Makeup::Tens, c.six), c.tensClass);
+  }
+}
+
+TEST(FairDraw, ObservedClassesCountTheRegularSixOnlyAndExpectationsScaleWithDraws) {
+  const std::vector<DrawRecord> draws = {
+      record({1, 3, 5, 7, 9, 11, 2}),      // six odd; the bonus does not count
+      record({2, 4, 6, 8, 10, 12, 13}),    // none odd
+      record({1, 2, 3, 40, 41, 42, 5}),    // three odd
+  };
+  const auto tables = drawMakeup(draws);
+  const auto& odd = tables[0];
+  ASSERT_EQ(odd.makeup, Makeup::OddNumbers);
+  EXPECT_EQ(odd.classes[6].observed, 1);
+  EXPECT_EQ(odd.classes[0].observed, 1);
+  EXPECT_EQ(odd.classes[3].observed, 1);
+  EXPECT_DOUBLE_EQ(odd.classes[3].expected,
+                   3.0 * static_cast<double>(odd.classes[3].combinations) / kSixOf49);
+}
+
+// The upper tail of chi-square with 48 degrees of freedom: for an even number of degrees
+// of freedom it is a finite Poisson sum.
+double chiSquare48Tail(double x) {
+  double term = 1, sum = 0;
+  for (int i = 0; i < 24; ++i) {
+    if (i > 0) term *= (x / 2) / i;
+    sum += term;
+  }
+  return std::exp(-x / 2) * sum;
+}
+
+double binomialAtMost(int n, double p, int k) {
+  double total = 0;
+  for (int i = 0; i <= k; ++i)
+    total += std::exp(std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) +
+                      i * std::log(p) + (n - i) * std::log1p(-p));
+  return total;
+}
+
+TEST(FairDraw, NumberFairnessFollowsTheFormulaForSixAndSevenNumbers) {
+  std::vector<DrawRecord> draws;
+  for (int i = 0; i < 300; ++i) {
+    const auto a = static_cast<std::uint8_t>(1 + i % 43);
+    draws.push_back(record({a, static_cast<std::uint8_t>(a + 1), static_cast<std::uint8_t>(a + 2),
+                            static_cast<std::uint8_t>(a + 3), static_cast<std::uint8_t>(a + 4),
+                            static_cast<std::uint8_t>(a + 6), static_cast<std::uint8_t>(a + 5)}));
+  }
+  for (int k : {6, 7}) {
+    SCOPED_TRACE(k);
+    const auto f = numberFairness(draws, k);
+    std::array<int, 50> counts{};
+    for (const auto& r : draws)
+      for (int j = 1; j <= k; ++j) ++counts[r.at(j)];
+    EXPECT_EQ(f.counts, counts);
+    EXPECT_EQ(f.draws, 300);
+    const double e = 300.0 * k / 49;
+    EXPECT_DOUBLE_EQ(f.expected, e);
+    double squares = 0;
+    for (int i = 1; i <= 49; ++i) squares += (counts[i] - e) * (counts[i] - e);
+    const double chi2 = 49.0 * 48.0 * squares / (300.0 * k * (49 - k));
+    EXPECT_NEAR(f.chi2, chi2, 1e-9 * chi2);
+    EXPECT_NEAR(f.p, chiSquare48Tail(chi2), 1e-12);
+    // The band leaves at most 2.5 % of fair counts below it and at most 2.5 % above it,
+    // and is no wider than that.
+    const double chance = k / 49.0;
+    EXPECT_LE(binomialAtMost(300, chance, f.bandLow - 1), 0.025);
+    EXPECT_GT(binomialAtMost(300, chance, f.bandLow), 0.025);
+    EXPECT_LE(1 - binomialAtMost(300, chance, f.bandHigh), 0.025 + 1e-12);
+    EXPECT_GT(1 - binomialAtMost(300, chance, f.bandHigh - 1), 0.025);
+    for (int i = 1; i <= 49; ++i)
+      EXPECT_EQ(f.outside[i], counts[i] < f.bandLow || counts[i] > f.bandHigh) << i;
+  }
+}
+
+TEST(FairDraw, NoDrawsGiveNoStatisticAndNoDivision) {
+  const auto f = numberFairness({}, 6);
+  EXPECT_EQ(f.draws, 0);
+  EXPECT_EQ(f.chi2, 0);
+  EXPECT_EQ(f.p, 1);
+  const auto t = drawnTogether({}, 7);
+  EXPECT_EQ(t.draws, 0);
+  EXPECT_EQ(t.pairSurprise, 1);
+}
+
+TEST(FairDraw, SentenceInPlainWords) {
+  EXPECT_EQ(fairnessSentence(0.43),
+            "A fair draw gives counts this uneven or more in 43 % of periods like this one.");
+  EXPECT_EQ(fairnessSentence(0.004),
+            "A fair draw gives counts this uneven or more in less than 1 % of periods like "
+            "this one.");
+  EXPECT_EQ(fairnessSentence(0.996),
+            "A fair draw gives counts this uneven or more in more than 99 % of periods like "
+            "this one.");
+}
+
+TEST(FairDraw, PairsAndTriplesDrawnTogetherMostOften) {
+  const std::vector<DrawRecord> draws = {
+      record({1, 2, 3, 10, 20, 30, 40}),
+      record({1, 2, 3, 11, 21, 31, 41}),
+      record({1, 2, 4, 12, 22, 32, 3}),  // the bonus 3 counts only with it included
+      record({5, 6, 7, 13, 23, 33, 43}),
+  };
+  const auto six = drawnTogether(draws, 6);
+  ASSERT_EQ(six.pairs.size(), 20u);
+  ASSERT_EQ(six.triples.size(), 10u);
+  EXPECT_EQ(six.pairs[0].numbers, (std::array<int, 3>{1, 2, 0}));
+  EXPECT_EQ(six.pairs[0].count, 3);
+  EXPECT_EQ(six.pairs[1].numbers, (std::array<int, 3>{1, 3, 0}));  // ties: numbers ascending
+  EXPECT_EQ(six.pairs[1].count, 2);
+  EXPECT_EQ(six.triples[0].numbers, (std::array<int, 3>{1, 2, 3}));
+  EXPECT_EQ(six.triples[0].count, 2);
+  EXPECT_DOUBLE_EQ(six.pairExpected, 4 * 30.0 / 2352);
+  EXPECT_DOUBLE_EQ(six.tripleExpected, 4 * 120.0 / 110544);
+  const double pairChance = 15.0 / 1176;
+  EXPECT_NEAR(six.pairSurprise, std::min(1.0, 1176 * (1 - binomialAtMost(4, pairChance, 2))),
+              1e-12);
+  const double tripleChance = 20.0 / 18424;
+  EXPECT_NEAR(six.tripleSurprise,
+              std::min(1.0, 18424 * (1 - binomialAtMost(4, tripleChance, 1))), 1e-12);
+
+  const auto seven = drawnTogether(draws, 7);
+  EXPECT_EQ(seven.triples[0].numbers, (std::array<int, 3>{1, 2, 3}));
+  EXPECT_EQ(seven.triples[0].count, 3);
+  EXPECT_DOUBLE_EQ(seven.pairExpected, 4 * 21.0 / 1176);
+}
+
+TEST(FairDraw, PeriodsAreTheLastRecordsOfTheArchive) {
+  const auto history = DrawHistory::builtIn();
+  const auto& all = history.archiveRecords();
+  for (auto [period, length] : {std::pair{1, 208}, {2, 104}, {3, 52}, {4, 26}, {5, 12}, {6, 1345}}) {
+    const auto span = periodRecords(history, period);
+    ASSERT_EQ(span.size(), static_cast<size_t>(length)) << period;
+    EXPECT_EQ(&span.back(), &all.back());
+  }
+}
+
+}  // namespace
+}  // namespace kv::core
