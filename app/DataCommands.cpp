@@ -1,6 +1,7 @@
 // The command-line side of the draws file: binding saves to the store, and --export.
 #include "app/DataCommands.h"
 
+#include "app/SafeFile.h"
 #include "core/DrawsFile.h"
 
 namespace kv::app {

@@ -1,13 +1,13 @@
-// The draws file on disk: where it lives, reading it at start-up, and saving the history
-// so that a crash at any moment leaves either the old or the new file, whole.
+// The draws file on disk: where it lives, reading it at start-up, a damaged one kept
+// aside, and saving the history through the safe write of SafeFile.
 #pragma once
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/SafeFile.h"
 #include "core/DrawHistory.h"
 
 namespace kv::app {
@@ -28,17 +28,6 @@ struct LoadedDraws {
   // The error with what happens next, for the message box of a window run.
   std::string startupMessage() const;
 };
-
-// The moments of a save at which a test may stop the process to show the file survives.
-enum class SaveStep { TempWritten, TempSynced, Renamed };
-
-// Writes `text` to `file` through a temporary file in the same folder (created if
-// missing): written, flushed to disk, renamed over the old file, the folder flushed. A
-// symbolic link is followed, so the file it names is replaced and the link stays. On
-// failure the old file is untouched and the error text names the file and the cause.
-std::optional<std::string> writeFileSafely(const std::filesystem::path& file,
-                                           std::string_view text,
-                                           const std::function<void(SaveStep)>& atStep = {});
 
 class DrawsStore {
  public:
@@ -66,15 +55,5 @@ class DrawsStore {
   bool damaged_ = false;
   std::function<void(SaveStep)> stepHook_;
 };
-
-// The whole file as text, or the reason it could not be read (nullopt text and empty
-// reason: the file does not exist).
-struct FileText {
-  std::optional<std::string> text;
-  std::string error;
-};
-FileText readWholeFile(const std::filesystem::path& file);
-// The same for a file that may be at most `largestBytes` long (a larger one is not read).
-FileText readWholeFile(const std::filesystem::path& file, std::uintmax_t largestBytes);
 
 }  // namespace kv::app

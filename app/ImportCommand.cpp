@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/DrawsStore.h"
+#include "app/SafeFile.h"
 #include "app/SingleInstance.h"
 #include "core/DrawHistory.h"
 #include "core/DrawsFile.h"
@@ -36,7 +37,7 @@ int importResults(std::string_view resultsFile, std::string_view dataOption,
         "Korvalen is running; close it before importing, or its next save would undo"
         " the import");
 
-  const FileText content = readWholeFile(std::filesystem::path(file), kLargestResultsFile);
+  const FileText content = readWholeFile(std::filesystem::path(file), kLargestResultsFile, "any file of draws");
   if (!content.text)
     return fail("cannot read " + file + ": " +
                 (content.error.empty() ? std::string("there is no such file") : content.error));
