@@ -60,10 +60,6 @@ std::array<std::uint8_t, 6> sortedRegulars(const DrawRecord& r) {
   return regulars;
 }
 
-bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
-  return a.bonus() == b.bonus() && sortedRegulars(a) == sortedRegulars(b);
-}
-
 std::string regularsText(const DrawRecord& r) {
   std::string text;
   for (int j = 1; j <= 6; ++j) text += (j > 1 ? " " : "") + std::to_string(r.at(j));
@@ -82,6 +78,10 @@ std::string conflictReason(const std::string& date, const DrawRecord& stored,
 }
 
 }  // namespace
+
+bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
+  return a.bonus() == b.bonus() && sortedRegulars(a) == sortedRegulars(b);
+}
 
 ScheduledIndex archiveIndexOfDate(const CalendarDate& date) {
   const std::string text = isoDate(date);

@@ -25,6 +25,10 @@ struct ScheduledIndex {
 };
 ScheduledIndex archiveIndexOfDate(const CalendarDate& date);
 
+// The same draw: equal bonus numbers and the same six regular numbers in any order (a
+// stored draw need not be in ascending order).
+bool sameDraw(const DrawRecord& a, const DrawRecord& b);
+
 // Rows may come in any order. Every row must hold a valid draw on the schedule; a row of a
 // date already stored must hold the stored draw (compared as the set of regular numbers
 // and the bonus, since a stored draw need not be in ascending order); the rows after the
