@@ -13,7 +13,8 @@ class Font {
  public:
   // The program's font (DejaVu Sans Condensed Bold at 12 px, found through fontconfig);
   // loaded once.
-  // Throws std::runtime_error naming what is missing when no usable face is found.
+  // Throws std::runtime_error naming the face and the package to install when fontconfig
+  // does not know that very face (family and style).
   static Font& system();
   // A font from a file at a pixel size, for tests. Throws std::runtime_error naming the
   // file when FreeType cannot use it.
