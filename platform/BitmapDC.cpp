@@ -97,76 +97,90 @@ void BitmapDC::lineTo(int x, int y) {
 void BitmapDC::drawPath(Point from, Point to, int width, bool dotted, int phase) {
   from = {coord(from.x), coord(from.y)};
   to = {coord(to.x), coord(to.y)};
+  if (from == to || clip_.empty()) return;
+  if (from.x == to.x || from.y == to.y) {
+    if (dotted)
+      drawDottedStraightLine(from, to, phase);
+    else
+      fillStraightLine(from, to, width);
+    return;
+  }
+  const Walk walk = walkOf(from, to);
+  const auto [first, last] = stepsNearClip(walk, width);
+  if (first >= last) return;
+  if (width > 1)
+    drawWidePath(walk, first, last, width);
+  else
+    drawThinPath(walk, first, last, dotted, phase);
+}
+
+// A solid horizontal or vertical line is one rectangle: the union of its stamps.
+void BitmapDC::fillStraightLine(Point from, Point to, int width) {
+  const long long lastX = from.x == to.x ? from.x : to.x - (to.x > from.x ? 1 : -1);
+  const long long lastY = from.y == to.y ? from.y : to.y - (to.y > from.y ? 1 : -1);
+  if (width == 1) {  // its stamps are its pixels: the union needs no squares
+    fill({static_cast<int>(std::min<long long>(from.x, lastX)),
+          static_cast<int>(std::min<long long>(from.y, lastY)),
+          static_cast<int>(std::max<long long>(from.x, lastX) + 1),
+          static_cast<int>(std::max<long long>(from.y, lastY) + 1)},
+         pen_.color);
+    return;
+  }
+  const Rect a = stamp(std::min<long long>(from.x, lastX), std::min<long long>(from.y, lastY), width);
+  const Rect b = stamp(std::max<long long>(from.x, lastX), std::max<long long>(from.y, lastY), width);
+  fill(a.unite(b), pen_.color);
+}
+
+// A dotted horizontal or vertical line: one row or column whose steps near the clip are
+// exactly those inside it, so only the dots there are walked.
+void BitmapDC::drawDottedStraightLine(Point from, Point to, int phase) {
+  const Walk walk = walkOf(from, to);
+  const auto [first, last] = stepsNearClip(walk, 1);
+  const long long minorLow = walk.xMajor ? clip_.top : clip_.left;
+  const long long minorHigh = walk.xMajor ? clip_.bottom : clip_.right;
+  const long long n = walk.minor.start;
+  if (n < minorLow || n >= minorHigh) return;
+  for (long long i = first; i < last; ++i) {
+    if ((phase + i) % kDotPeriod >= kDotRun) continue;
+    const long long m = walk.major.start + walk.major.sign * i;
+    if (walk.xMajor)
+      target_.row(static_cast<int>(n))[m] = pen_.color;
+    else
+      target_.row(static_cast<int>(m))[n] = pen_.color;
+  }
+}
+
+BitmapDC::Walk BitmapDC::walkOf(Point from, Point to) {
   const long long dx = static_cast<long long>(to.x) - from.x;
   const long long dy = static_cast<long long>(to.y) - from.y;
-  if ((dx == 0 && dy == 0) || clip_.empty()) return;
-
-  // A solid horizontal or vertical line is one rectangle: the union of its stamps.
-  if (!dotted && (dx == 0 || dy == 0)) {
-    const long long lastX = dx == 0 ? from.x : to.x - (dx > 0 ? 1 : -1);
-    const long long lastY = dy == 0 ? from.y : to.y - (dy > 0 ? 1 : -1);
-    if (width == 1) {  // its stamps are its pixels: the union needs no squares
-      fill({static_cast<int>(std::min<long long>(from.x, lastX)),
-            static_cast<int>(std::min<long long>(from.y, lastY)),
-            static_cast<int>(std::max<long long>(from.x, lastX) + 1),
-            static_cast<int>(std::max<long long>(from.y, lastY) + 1)},
-           pen_.color);
-      return;
-    }
-    const Rect a =
-        stamp(std::min<long long>(from.x, lastX), std::min<long long>(from.y, lastY), width);
-    const Rect b =
-        stamp(std::max<long long>(from.x, lastX), std::max<long long>(from.y, lastY), width);
-    fill(a.unite(b), pen_.color);
-    return;
-  }
-
-  // Bresenham along the major axis; the minor coordinate of step i is the major step's
-  // rounded share of the minor distance, so the walk can start at the first step that
-  // can reach the clip rectangle instead of at the line's start.
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-  const long long major = xMajor ? std::llabs(dx) : std::llabs(dy);
-  const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
-  const long long majorStart = xMajor ? from.x : from.y;
-  const long long minorStart = xMajor ? from.y : from.x;
-  const int majorSign = (xMajor ? dx : dy) > 0 ? 1 : -1;
-  const int minorSign = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+  const long long majorDelta = xMajor ? dx : dy;
+  const long long minorDelta = xMajor ? dy : dx;
+  return {xMajor,
+          {xMajor ? from.x : from.y, majorDelta > 0 ? 1 : -1, std::llabs(majorDelta)},
+          {xMajor ? from.y : from.x, minorDelta >= 0 ? 1 : -1, std::llabs(minorDelta)}};
+}
 
-  // Path pixels whose stamp can touch the clip along the major axis.
-  const long long clipLow = xMajor ? clip_.left : clip_.top;
-  const long long clipHigh = xMajor ? clip_.right : clip_.bottom;
+// Path steps whose stamp can touch the clip along the major axis: the walk can start at
+// the first of them instead of at the line's start.
+std::pair<long long, long long> BitmapDC::stepsNearClip(const Walk& walk, int width) const {
+  const long long clipLow = walk.xMajor ? clip_.left : clip_.top;
+  const long long clipHigh = walk.xMajor ? clip_.right : clip_.bottom;
   const long long reachLow = clipLow + width / 2 - width + 1;
   const long long reachHigh = clipHigh + width / 2;
-  long long first = majorSign > 0 ? reachLow - majorStart : majorStart - reachHigh + 1;
-  long long last = majorSign > 0 ? reachHigh - majorStart : majorStart - reachLow + 1;
-  first = std::max(first, 0LL);
-  last = std::min(last, major);
-  if (first >= last) return;
+  const long long start = walk.major.start;
+  const bool forward = walk.major.sign > 0;
+  const long long first = forward ? reachLow - start : start - reachHigh + 1;
+  const long long last = forward ? reachHigh - start : start - reachLow + 1;
+  return {std::max(first, 0LL), std::min(last, walk.major.length)};
+}
 
-  if (minor == 0) {
-    // A straight line here is dotted (solid ones were one rectangle above): a single row
-    // or column whose steps first..last are exactly those inside the clip, so only the
-    // dots need walking.
-    const long long minorLow = xMajor ? clip_.top : clip_.left;
-    const long long minorHigh = xMajor ? clip_.bottom : clip_.right;
-    if (minorStart < minorLow || minorStart >= minorHigh) return;
-    for (long long i = first; i < last; ++i) {
-      if ((phase + i) % kDotPeriod >= kDotRun) continue;
-      const long long m = majorStart + majorSign * i;
-      if (xMajor)
-        target_.row(static_cast<int>(minorStart))[m] = pen_.color;
-      else
-        target_.row(static_cast<int>(m))[minorStart] = pen_.color;
-    }
-    return;
-  }
-
-  if (width > 1) {
-    drawWidePath(xMajor, {majorStart, majorSign, major}, {minorStart, minorSign, minor}, first,
-                 last, width);
-    return;
-  }
-
+// Bresenham along the major axis; the minor coordinate of step i is the major step's
+// rounded share of the minor distance, so the walk starts at any step.
+void BitmapDC::drawThinPath(const Walk& walk, long long first, long long last, bool dotted,
+                            int phase) {
+  const long long major = walk.major.length;
+  const long long minor = walk.minor.length;
   const long long denominator = 2 * major;
   const long long numerator = 2 * first * minor + major;
   long long share = numerator / denominator;
@@ -174,10 +188,10 @@ void BitmapDC::drawPath(Point from, Point to, int width, bool dotted, int phase)
   const Color color = pen_.color;
 
   for (long long i = first; i < last; ++i) {
-    const long long m = majorStart + majorSign * i;
-    const long long n = minorStart + minorSign * share;
-    const long long px = xMajor ? m : n;
-    const long long py = xMajor ? n : m;
+    const long long m = walk.major.start + walk.major.sign * i;
+    const long long n = walk.minor.start + walk.minor.sign * share;
+    const long long px = walk.xMajor ? m : n;
+    const long long py = walk.xMajor ? n : m;
     remainder += 2 * minor;
     if (remainder >= denominator) {
       remainder -= denominator;
@@ -189,8 +203,10 @@ void BitmapDC::drawPath(Point from, Point to, int width, bool dotted, int phase)
   }
 }
 
-void BitmapDC::drawWidePath(bool xMajor, Axis majorAxis, Axis minorAxis, long long first,
-                            long long last, int width) {
+void BitmapDC::drawWidePath(const Walk& walk, long long first, long long last, int width) {
+  const bool xMajor = walk.xMajor;
+  const Axis& majorAxis = walk.major;
+  const Axis& minorAxis = walk.minor;
   // The pen's squares along the path, one per step: each line across the major axis
   // meets at most `width` consecutive squares, and since the minor coordinate moves by at
   // most one a step their minor extents overlap, so that line's share of the union is one
@@ -198,16 +214,16 @@ void BitmapDC::drawWidePath(bool xMajor, Axis majorAxis, Axis minorAxis, long lo
   // writes every pixel once instead of up to width times.
   const int half = width / 2;
   // The minor coordinate of step i, walked as Bresenham does: share = round(i*minor/major).
-  struct Walk {
+  struct Step {
     long long step, share, remainder;
   };
   const long long twiceMajor = 2 * majorAxis.length;
   const long long twiceMinor = 2 * minorAxis.length;
   auto startAt = [&](long long i) {
     const long long numerator = i * twiceMinor + majorAxis.length;
-    return Walk{i, numerator / twiceMajor, numerator % twiceMajor};
+    return Step{i, numerator / twiceMajor, numerator % twiceMajor};
   };
-  auto advance = [&](Walk& w) {
+  auto advance = [&](Step& w) {
     ++w.step;
     w.remainder += twiceMinor;
     if (w.remainder >= twiceMajor) {
@@ -223,8 +239,8 @@ void BitmapDC::drawWidePath(bool xMajor, Axis majorAxis, Axis minorAxis, long lo
   const int stride = target_.width();
 
   // Line j across the major axis meets the squares of steps j-width+1 .. j.
-  Walk low = startAt(first);
-  Walk high = low;
+  Step low = startAt(first);
+  Step high = low;
   for (long long j = first; j < last + width - 1; ++j) {
     while (high.step < std::min(j, last - 1)) advance(high);
     while (low.step < j - width + 1) advance(low);

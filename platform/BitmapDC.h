@@ -14,6 +14,8 @@
 // - textOut fills the cell (the text's advance x the line height) with the background
 //   colour, then draws the glyphs in the text colour.
 #pragma once
+#include <utility>
+
 #include "platform/DeviceContext.h"
 #include "platform/Font.h"
 
@@ -39,17 +41,28 @@ class BitmapDC final : public DeviceContext {
  private:
   void fill(const Rect& area, Color c);
   // Paints the path pixels of a line from `from` to `to` (end excluded) with the pen;
-  // `phase` is the dot pattern's position at `from`.
+  // `phase` is the dot pattern's position at `from`. It picks one of four regimes:
   void drawPath(Point from, Point to, int width, bool dotted, int phase);
+  void fillStraightLine(Point from, Point to, int width);
+  void drawDottedStraightLine(Point from, Point to, int phase);
   // One axis of a line's walk: where it starts, which way it goes and how far.
   struct Axis {
     long long start;
     int sign;
     long long length;
   };
+  struct Walk {
+    bool xMajor;
+    Axis major;
+    Axis minor;
+  };
+  static Walk walkOf(Point from, Point to);
+  // The steps [first, last) of the walk whose pen square can reach the clip.
+  std::pair<long long, long long> stepsNearClip(const Walk& walk, int width) const;
+  // A one-pixel sloping line, solid or dotted, on the steps first..last-1.
+  void drawThinPath(const Walk& walk, long long first, long long last, bool dotted, int phase);
   // The union of a wide pen's squares on the path steps first..last-1.
-  void drawWidePath(bool xMajor, Axis majorAxis, Axis minorAxis, long long first, long long last,
-                    int width);
+  void drawWidePath(const Walk& walk, long long first, long long last, int width);
 
   Bitmap& target_;
   Rect clip_;
