@@ -49,6 +49,17 @@ Event click(Rng& rng, MouseButton button, int x, int y) {
   return e;
 }
 
+// A click at a point of the area (inclusive bounds): x is drawn first, then y, each in a
+// statement of its own, so that a seed gives the same clicks with every compiler.
+struct Area {
+  int left, right, top, bottom;
+};
+Event clickIn(Rng& rng, MouseButton button, Area a) {
+  const int x = rng.between(a.left, a.right);
+  const int y = rng.between(a.top, a.bottom);
+  return click(rng, button, x, y);
+}
+
 void collectCommands(const std::vector<platform::MenuItemTemplate>& items, std::vector<int>& out) {
   for (const auto& item : items) {
     if (item.isPopup())
@@ -73,26 +84,33 @@ Event gridClick(Rng& rng, int rightPercent = 30) {
     return click(rng, b, p[0], p[1]);
   }
   const int n = rng.between(1, 49);
-  const int c = (n - 1) / 7;
-  const int r = (n - 1) % 7;
-  return click(rng, b, 38 + 41 * c + rng.between(3, 38), 140 + 39 * r + rng.between(3, 36));
+  const int left = 38 + 41 * ((n - 1) / 7);
+  const int top = 140 + 39 * ((n - 1) % 7);
+  return clickIn(rng, b, {left + 3, left + 38, top + 3, top + 36});
 }
 
 // Clicks on the areas that react to the mouse in this kind of window, else anywhere.
 Event areaClick(Rng& rng, int viewState) {
   const int bar = Application::menuBarHeight();
   const int roll = rng.below(100);
-  if (roll < 12) return click(rng, MouseButton::Left, rng.between(0, 639), rng.between(-bar, -1));
-  if (roll < 24)  // where the popups of the menu bar open
-    return click(rng, someButton(rng, 10), rng.between(0, 450), rng.between(0, 260));
+  if (roll < 12) return clickIn(rng, MouseButton::Left, {0, 639, -bar, -1});
+  if (roll < 24) {  // where the popups of the menu bar open
+    const MouseButton b = someButton(rng, 10);
+    return clickIn(rng, b, {0, 450, 0, 260});
+  }
   if (roll < 70) {
-    if (viewState == 3)
-      return click(rng, someButton(rng, 15), rng.between(40, 636), rng.between(25, 396));
-    if (viewState == 6)
-      return click(rng, someButton(rng, 15), rng.between(0, 639), rng.between(20, 370));
+    if (viewState == 3) {
+      const MouseButton b = someButton(rng, 15);
+      return clickIn(rng, b, {40, 636, 25, 396});
+    }
+    if (viewState == 6) {
+      const MouseButton b = someButton(rng, 15);
+      return clickIn(rng, b, {0, 639, 20, 370});
+    }
     if (viewState == 13) return gridClick(rng);
   }
-  return click(rng, someButton(rng, 25), rng.between(-5, 645), rng.between(-bar - 5, 445));
+  const MouseButton b = someButton(rng, 25);
+  return clickIn(rng, b, {-5, 645, -bar - 5, 445});
 }
 
 Event buttonPress(Rng& rng, const platform::Window& top, int viewState) {

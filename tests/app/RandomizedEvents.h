@@ -30,6 +30,8 @@ struct Event {
 std::string describe(const Event& e);
 
 // A small deterministic generator (the same numbers with every compiler and library).
+// Each draw goes in a statement of its own, never two in the arguments of one call: the
+// compiler picks the order of those, and a seed would mean other events elsewhere.
 class Rng {
  public:
   explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}

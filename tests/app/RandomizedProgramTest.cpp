@@ -14,6 +14,7 @@
 #include <string>
 
 #include "RandomizedRunner.h"
+#include "RandomizedSteering.h"
 #include "core/DrawsFile.h"
 #include "platform/Application.h"
 #include "ui/Commands.h"
@@ -103,11 +104,22 @@ const DrawHistory& builtInHistory() {
   return history;
 }
 
-Coverage runAll(const std::string& name, const DrawHistory& history, const Settings& s) {
+// Every window on top, a dialog, saves of both kinds, a failed write and a restart.
+Coverage everyCase() {
+  Coverage c;
+  c.onTop.fill(1);
+  c.dialogs = c.changedDraws = c.newDraws = c.failedWrites = c.restarts = 1;
+  return c;
+}
+
+// Each run steers toward what `wanted` asks for, also in longer runs, so that a seed
+// means the same events whatever the variables say.
+Coverage runAll(const std::string& name, const DrawHistory& history, const Settings& s,
+                const Coverage& wanted) {
   Coverage total;
   for (long r = 0; r < s.runs; ++r) {
     const std::uint64_t seed = s.firstSeed + static_cast<std::uint64_t>(r);
-    if (auto failure = runAndReport(name, history, seed, s.events, total))
+    if (auto failure = runAndReport(name, history, seed, s.events, wanted, total))
       ADD_FAILURE() << *failure;
   }
   std::cout << "[ randomized ] " << name << ": " << s.runs << " runs x " << s.events << " events; "
@@ -129,23 +141,28 @@ void expectCoverage(const Coverage& c) {
 
 TEST(RandomizedProgram, BuiltInHistoryStaysConsistent) {
   const Settings s = settings(1500, 1, 3);
-  const Coverage c = runAll("built-in history (1345 draws)", builtInHistory(), s);
+  const Coverage c = runAll("built-in history (1345 draws)", builtInHistory(), s, everyCase());
   if (s.standard) expectCoverage(c);
 }
 
 TEST(RandomizedProgram, LongHistoryStaysConsistent) {
   ASSERT_EQ(longHistory().archiveCount(), 4365);
   const Settings s = settings(1500, 101, 2);
-  const Coverage c = runAll("4365-draw history", longHistory(), s);
+  const Coverage c = runAll("4365-draw history", longHistory(), s, everyCase());
   if (s.standard) expectCoverage(c);
 }
 
 TEST(RandomizedProgram, SavesThatWrapTheRingKeepTheStoresConsistent) {
   ASSERT_EQ(nearlyWrappedHistory().ringPosition(), 206);
   const Settings s = settings(1000, 201, 2);
-  const Coverage c = runAll("1484-draw history (ring about to wrap)", nearlyWrappedHistory(), s);
+  // A restart after the wrap reads the wrapped history back from the file.
+  Coverage wanted;
+  wanted.ringWraps = wanted.restarts = 1;
+  const Coverage c =
+      runAll("1484-draw history (ring about to wrap)", nearlyWrappedHistory(), s, wanted);
   if (s.standard) {
     EXPECT_GT(c.ringWraps, 0);
+    EXPECT_GT(c.restarts, 0);
   }
 }
 
@@ -380,6 +397,79 @@ TEST(RandomizedHarness, ARunReplaysToTheSameProgram) {
   for (size_t i = 0; i < run.events.size(); ++i)
     ASSERT_EQ(describe(rerun.events[i]), describe(run.events[i])) << "event " << i + 1;
   EXPECT_EQ(rerun.coverage.text(), run.coverage.text());
+}
+
+// From a fresh program, steering alone reaches each case; in a run it starts from
+// wherever the random events left the program.
+TEST(RandomizedHarness, SteeringAloneReachesEveryCase) {
+  Coverage wrap;
+  wrap.ringWraps = 1;
+  struct Case {
+    const char* what;
+    const DrawHistory& history;
+    Coverage wanted;
+  };
+  const Case cases[] = {
+      {"every case, built-in history", builtInHistory(), everyCase()},
+      {"every case, 4365-draw history", longHistory(), everyCase()},
+      {"a ring that wraps", nearlyWrappedHistory(), wrap},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult run = runRandom(c.history, 7, 0, c.wanted);
+    ASSERT_FALSE(run.failure) << run.failure->text();
+    for (const Goal& goal : goalsOf(c.wanted))
+      EXPECT_TRUE(reached(goal, run.coverage, c.wanted))
+          << "goal " << static_cast<int>(goal.kind) << " (ViewState " << goal.viewState
+          << "); " << run.coverage.text();
+  }
+}
+
+// The events a seed draws in each kind of window, not applied, as readable lines.
+std::string generatedEvents(std::uint64_t seed) {
+  using ui::cmd::OpenSelected;
+  const std::vector<std::vector<Event>> places{
+      {},
+      {press(1000)},
+      {press(1001)},
+      {press(1002)},
+      {press(1003)},
+      {press(1004)},
+      {press(1005)},
+      {press(1006)},
+      {press(1007)},
+      {press(1008)},
+      {press(1009)},
+      {press(1004), press(OpenSelected)},
+      {press(1007), press(OpenSelected)},
+      {press(1006), press(OpenSelected)},                             // a whole draw
+      {press(1006), press(ui::cmd::OneDrawAhead), press(OpenSelected)},  // an empty entry
+      {menu(ui::cmd::About)},                                         // a dialog up
+  };
+  std::string lines;
+  for (const auto& setup : places) {
+    app::Program program(DrawHistory::builtIn(), 7);
+    for (const Event& e : setup) apply(e, program);
+    program.app().paintPending();
+    Rng rng(seed);
+    for (int i = 0; i < 200; ++i) lines += describe(nextEvent(program, rng)) + "\n";
+  }
+  return lines;
+}
+
+std::uint64_t fnv1a(const std::string& text) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char ch : text) h = (h ^ ch) * 0x100000001b3ull;
+  return h;
+}
+
+// A seed printed by a failing run must replay the same events wherever it is run: the
+// events of a fixed seed hash to the value they had when recorded, with GCC and clang
+// alike. (A change to the generator or to a window's buttons and menus changes the
+// value on purpose: record the new one.)
+TEST(RandomizedHarness, ASeedDrawsTheSameEventsWithEveryCompiler) {
+  const std::string lines = generatedEvents(42);
+  EXPECT_EQ(fnv1a(lines), 0x2d7a8edc83cf774cull) << "the first events of seed 42:\n" << lines.substr(0, 600);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "RandomizedSteering.h"
 #include "core/DataEntry.h"
 #include "core/DrawsFile.h"
 #include "ui/views/DataEntryView.h"
@@ -18,6 +19,8 @@ using core::DrawRecord;
 
 constexpr int kEntryState = 13;
 constexpr int kEntryDateState = 7;
+// Enough events to reach any case from anywhere, saves of a whole new draw included.
+constexpr int kSteeringSteps = 200;
 
 std::string show(const DrawRecord& r) {
   std::ostringstream out;
@@ -225,14 +228,28 @@ std::optional<Failure> Runner::checkTransition(const Snapshot& b,
 
 // ---- runs, replays and shrinking ----------------------------------------------------
 
-RunResult runRandom(const core::DrawHistory& start, std::uint64_t seed, long count) {
+RunResult runRandom(const core::DrawHistory& start, std::uint64_t seed, long count,
+                    const Coverage& wanted) {
   RunResult result;
   Runner runner(start, seed);
   Rng rng(seed);
-  for (long i = 0; i < count; ++i) {
-    result.events.push_back(nextEvent(runner.program(), rng));
-    if ((result.failure = runner.step(result.events.back()))) break;
-  }
+  // Each returns false once the run failed.
+  auto random = [&](long n) {
+    for (long i = 0; i < n; ++i) {
+      result.events.push_back(nextEvent(runner.program(), rng));
+      if ((result.failure = runner.step(result.events.back()))) return false;
+    }
+    return true;
+  };
+  auto steer = [&] {
+    for (const Goal& goal : goalsOf(wanted))
+      for (int i = 0; i < kSteeringSteps && !reached(goal, runner.coverage(), wanted); ++i) {
+        result.events.push_back(towards(goal, runner));
+        if ((result.failure = runner.step(result.events.back()))) return false;
+      }
+    return true;
+  };
+  if (random(count / 2) && steer()) random(count - count / 2);
   result.coverage = runner.coverage();
   return result;
 }
@@ -291,8 +308,8 @@ std::string report(const std::string& historyName, std::uint64_t seed, const Run
 
 std::optional<std::string> runAndReport(const std::string& historyName,
                                         const core::DrawHistory& start, std::uint64_t seed,
-                                        long count, Coverage& coverage) {
-  RunResult run = runRandom(start, seed, count);
+                                        long count, const Coverage& wanted, Coverage& coverage) {
+  RunResult run = runRandom(start, seed, count, wanted);
   coverage.add(run.coverage);
   if (!run.failure) return std::nullopt;
   const std::string check = run.failure->check;

@@ -43,6 +43,8 @@ class Runner {
 
   app::Program& program() { return *program_; }
   const Coverage& coverage() const { return coverage_; }
+  bool menuMayBeOpen() const { return menuMayBeOpen_; }
+  bool nextWriteFails() const { return failNextWrite_; }
 
  private:
   void startProgram();
@@ -70,13 +72,16 @@ class Runner {
   std::array<platform::Bitmap, 2> frames_;  // without and with the menu bar
 };
 
-// A run of `count` generated events; on failure `events` ends with the failing one.
+// A run of `count` generated events with, halfway, the events that steer it toward each
+// case of `wanted` it has not reached by then (so that the rest of the run goes on from
+// there); on failure `events` ends with the failing one.
 struct RunResult {
   std::vector<Event> events;
   std::optional<Failure> failure;
   Coverage coverage;
 };
-RunResult runRandom(const core::DrawHistory& start, std::uint64_t seed, long count);
+RunResult runRandom(const core::DrawHistory& start, std::uint64_t seed, long count,
+                    const Coverage& wanted = {});
 
 // Replays `events` on a fresh runner; the first failure and how many events it took.
 struct Replay {
@@ -99,6 +104,6 @@ std::string report(const std::string& historyName, std::uint64_t seed, const Run
 // Runs, and on failure shrinks and returns the report; nullopt when the run passed.
 std::optional<std::string> runAndReport(const std::string& historyName,
                                         const core::DrawHistory& start, std::uint64_t seed,
-                                        long count, Coverage& coverage);
+                                        long count, const Coverage& wanted, Coverage& coverage);
 
 }  // namespace kv::randomized
