@@ -6,6 +6,8 @@
 #include <charconv>
 #include <vector>
 
+#include "app/CheckCommand.h"
+
 namespace kv::app {
 namespace {
 
@@ -122,6 +124,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
 std::string helpText() {
   std::string text =
       "Usage: korvalen [OPTION]...\n"
+      "       korvalen check N1 N2 N3 N4 N5 N6 [OPTION]...\n"
       "Analyses the results of the Canadian Lotto 6/49. With no option it opens the desktop\n"
       "window; only one copy runs at a time.\n\n";
   for (const auto& option : kOptions) {
@@ -133,7 +136,7 @@ std::string helpText() {
   text +=
       "\nThe draws are kept in $XDG_DATA_HOME/korvalen/draws.csv (else\n"
       "~/.local/share/korvalen/draws.csv) unless --data names another file.\n";
-  return text;
+  return text + checkSummary();
 }
 
 }  // namespace kv::app

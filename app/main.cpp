@@ -5,8 +5,11 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "app/CheckCommand.h"
 #include "app/DataCommands.h"
 #include "app/DrawsStore.h"
 #include "app/ImportCommand.h"
@@ -50,6 +53,9 @@ int runProgram(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && argv[1] == kv::app::kCheckCommand)
+    return kv::app::runCheck(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,
+                             std::cerr);
   const kv::app::ParsedOptions parsed = kv::app::parseOptions(argc, argv);
   if (!parsed.options) {
     std::fprintf(stderr, "korvalen: %s\n", parsed.error.c_str());

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/Calendar.h"
+#include "core/DrawDates.h"
 #include "core/TextLines.h"
 
 namespace kv::core {
@@ -86,24 +87,6 @@ std::optional<std::string> parseWholeNumber(std::string_view field, int& value) 
   return std::nullopt;
 }
 
-int digitsValue(std::string_view s) {
-  int value = 0;
-  for (char ch : s) value = value * 10 + (ch - '0');
-  return value;
-}
-
-std::optional<std::string> parseDate(std::string_view field, CalendarDate& date) {
-  bool shaped = field.size() == 10 && field[4] == '-' && field[7] == '-';
-  for (size_t k : {0, 1, 2, 3, 5, 6, 8, 9}) shaped = shaped && field[k] >= '0' && field[k] <= '9';
-  if (!shaped) return quoted(field) + " is not a date of the form YYYY-MM-DD";
-  date = {digitsValue(field.substr(0, 4)), digitsValue(field.substr(5, 2)),
-          digitsValue(field.substr(8, 2))};
-  if (date.month < 1 || date.month > 12 || date.day < 1 ||
-      date.day > calendarMonthLength(date.year, date.month))
-    return std::string(field) + " is not a day of the calendar";
-  return std::nullopt;
-}
-
 // Fills `row` from a data line's fields; false with `reason` set when the line is not one,
 // false without a reason when the line is to be skipped.
 bool parseRow(ResultsFormat format, const std::vector<std::string>& fields, PublishedRow& row,
@@ -123,7 +106,7 @@ bool parseRow(ResultsFormat format, const std::vector<std::string>& fields, Publ
     }
     if (sequence != 0) return false;  // an extra draw beside the main one
   }
-  if ((reason = parseDate(fields[official ? kOfficialDateColumn : 0], row.date))) return false;
+  if ((reason = parseIsoDate(fields[official ? kOfficialDateColumn : 0], row.date))) return false;
   const size_t first = official ? kOfficialFirstNumber : kOwnFirstNumber;
   for (size_t j = 0; j < row.numbers.size(); ++j)
     if ((reason = parseWholeNumber(fields[first + j], row.numbers[j]))) return false;

@@ -44,7 +44,7 @@ std::optional<MatchClass> classOf(NumberSet ticket, const DrawRecord& draw) {
 
 TicketOrReason makeTicket(std::span<const int> numbers) {
   if (numbers.size() != kTicketNumbers)
-    return {std::nullopt, "a line holds six numbers, not " + std::to_string(numbers.size())};
+    return {std::nullopt, "six numbers are needed, not " + std::to_string(numbers.size())};
   Ticket ticket{};
   std::array<bool, kHighestNumber + 1> seen{};
   for (size_t k = 0; k < numbers.size(); ++k) {

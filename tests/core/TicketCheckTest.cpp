@@ -32,9 +32,9 @@ TEST(MakeTicket, SortsSixDifferentNumbersAndNamesTheFirstFault) {
     std::vector<int> numbers;
     std::string reason;
   } bad[] = {
-      {{1, 2, 3, 4, 5}, "a line holds six numbers, not 5"},
-      {{1, 2, 3, 4, 5, 6, 7}, "a line holds six numbers, not 7"},
-      {{}, "a line holds six numbers, not 0"},
+      {{1, 2, 3, 4, 5}, "six numbers are needed, not 5"},
+      {{1, 2, 3, 4, 5, 6, 7}, "six numbers are needed, not 7"},
+      {{}, "six numbers are needed, not 0"},
       {{1, 2, 3, 0, 5, 6}, "0 is not a number from 1 to 49"},
       {{1, 2, 3, 4, 5, 50}, "50 is not a number from 1 to 49"},
       {{-3, 2, 3, 4, 5, 6}, "-3 is not a number from 1 to 49"},

@@ -27,6 +27,16 @@ for args in "--frobnicate" "--scale 0" "--data" "stray"; do
   [ -s "$work/out" ] && fail "'$args' writes to standard output"
 done
 
+# The check of a ticket: the latest draw's own numbers hit it once, a bad ticket is one line.
+"$korvalen" check 1 3 6 11 27 47 --format json --data "$work/none.csv" >"$work/out" 2>"$work/err" ||
+  fail "check exits with $?: $(cat "$work/err")"
+grep -q '"classes":{"6":1,' "$work/out" || fail "check prints '$(cat "$work/out")'"
+"$korvalen" check 1 3 6 11 27 >"$work/out" 2>"$work/err"
+rc=$?
+[ "$rc" -eq 2 ] || fail "a ticket of five numbers exits with $rc, not 2"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "a bad ticket does not give one line: $(cat "$work/err")"
+[ -s "$work/out" ] && fail "a bad ticket writes to standard output"
+
 "$korvalen" --headless "$work/no-such-script" 2>"$work/err"
 [ $? -eq 1 ] || fail "a missing script does not exit with 1"
 

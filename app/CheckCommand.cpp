@@ -1,0 +1,193 @@
+// The check on the command line: its arguments, the draws file, the count and the answer
+// as aligned text or as one JSON object.
+#include "app/CheckCommand.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "app/DrawsStore.h"
+#include "core/DrawDates.h"
+#include "core/DrawsFile.h"
+#include "core/TicketCheck.h"
+
+namespace kv::app {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kUsage =
+    "Usage: korvalen check N1 N2 N3 N4 N5 N6 [--data FILE] [--since DATE] [--format text|json]\n";
+
+constexpr std::string_view kHelp =
+    "Counts how many draws the ticket N1..N6 (six different numbers from 1 to 49) matched in\n"
+    "each prize class - 6, 5+bonus, 5, 4, 3 and 2+bonus - and names its best match (the\n"
+    "latest draw of its best class).\n\n"
+    "  --data FILE        the draws file (default: the program's own)\n"
+    "  --since DATE       only the draws on or after DATE (YYYY-MM-DD)\n"
+    "  --format text|json aligned text (the default) or one JSON object\n";
+
+struct CheckRequest {
+  std::vector<int> numbers;
+  std::string dataFile;
+  std::optional<core::CalendarDate> since;
+  bool json = false;
+  bool help = false;
+};
+
+struct ParsedCheck {
+  CheckRequest request;
+  std::string error;  // one line; set when the command makes no sense
+};
+
+// A whole number as typed, or the reason it is none. Numbers far out of range still read
+// as out of range rather than as not numbers.
+std::optional<std::string> readNumber(std::string_view arg, int& value) {
+  const char* end = arg.data() + arg.size();
+  const auto [stop, ec] = std::from_chars(arg.data(), end, value);
+  if (stop != end || arg.empty()) return "'" + std::string(arg) + "' is not a number";
+  if (ec == std::errc::result_out_of_range) return std::string(arg) + " is not a number from 1 to 49";
+  return std::nullopt;
+}
+
+ParsedCheck parseCheck(std::span<const std::string_view> args) {
+  ParsedCheck parsed;
+  CheckRequest& r = parsed.request;
+  const auto fail = [&parsed](std::string text) {
+    parsed.error = std::move(text);
+    return parsed;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (!arg.starts_with("--")) {
+      int n = 0;
+      if (auto reason = readNumber(arg, n)) return fail(*reason + "; a ticket is six different numbers from 1 to 49");
+      r.numbers.push_back(n);
+      continue;
+    }
+    std::string_view name = arg;
+    std::optional<std::string_view> value;
+    if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    if (name == "--help") {
+      r.help = true;
+      continue;
+    }
+    if (name != "--data" && name != "--since" && name != "--format")
+      return fail("unknown option '" + std::string(name) + "' (try korvalen check --help)");
+    if (!value) {
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) value = args[++i];
+    }
+    if (!value || value->empty()) {
+      const char* what = name == "--data" ? "FILE" : name == "--since" ? "DATE" : "text or json";
+      return fail(std::string(name) + " needs " + what);
+    }
+    if (name == "--data") {
+      r.dataFile = std::string(*value);
+    } else if (name == "--since") {
+      core::CalendarDate date;
+      if (auto reason = core::parseIsoDate(*value, date)) return fail("--since: " + *reason);
+      r.since = date;
+    } else if (*value == "json" || *value == "text") {
+      r.json = *value == "json";
+    } else {
+      return fail("--format needs text or json, not '" + std::string(*value) + "'");
+    }
+  }
+  return parsed;
+}
+
+std::string ticketText(const core::Ticket& ticket) {
+  std::string text;
+  for (auto n : ticket) text += (text.empty() ? "" : " ") + std::to_string(n);
+  return text;
+}
+
+Json checkJson(const core::Ticket& ticket, const core::TicketCheck& check) {
+  Json json = Json::object();
+  json["ticket"] = Json::array();
+  for (auto n : ticket) json["ticket"].push_back(n);
+  json["draws"] = check.draws;
+  json["first"] = check.draws > 0 ? Json(core::archiveDrawDate(check.first)) : Json();
+  json["last"] = check.draws > 0 ? Json(core::archiveDrawDate(check.last)) : Json();
+  json["classes"] = Json::object();
+  for (core::MatchClass c : core::kMatchClasses)
+    json["classes"][std::string(core::matchClassName(c))] = check.count(c);
+  if (check.best)
+    json["best"] = {{"date", core::archiveDrawDate(check.best->index)},
+                    {"class", core::matchClassName(check.best->matchClass)}};
+  else
+    json["best"] = nullptr;
+  return json;
+}
+
+void printText(const core::Ticket& ticket, const core::TicketCheck& check, std::ostream& out) {
+  out << "ticket " << ticketText(ticket) << '\n'
+      << check.draws << (check.draws == 1 ? " draw" : " draws");
+  if (check.draws > 0)
+    out << ", " << core::archiveDrawDate(check.first) << " to " << core::archiveDrawDate(check.last);
+  out << "\n\nclass    draws\n";
+  for (core::MatchClass c : core::kMatchClasses) {
+    std::string name(core::matchClassName(c));
+    const std::string count = std::to_string(check.count(c));
+    name.resize(std::max<size_t>(name.size() + 1, 14 - count.size()), ' ');
+    out << name << count << '\n';
+  }
+  out << "\nbest match: ";
+  if (check.best)
+    out << core::matchClassName(check.best->matchClass) << " on "
+        << core::archiveDrawDate(check.best->index) << '\n';
+  else
+    out << "none\n";
+}
+
+}  // namespace
+
+int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  const auto fail = [&err](int code, const std::string& text) {
+    err << "korvalen: " << text << '\n';
+    return code;
+  };
+  const ParsedCheck parsed = parseCheck(args);
+  if (!parsed.error.empty()) return fail(2, parsed.error);
+  const CheckRequest& request = parsed.request;
+  if (request.help) {
+    out << kUsage << kHelp;
+    return 0;
+  }
+  const core::TicketOrReason made = core::makeTicket(request.numbers);
+  if (!made.ticket) return fail(2, made.reason + "; a ticket is six different numbers from 1 to 49");
+
+  DrawsStore store(drawsFileLocation(request.dataFile));
+  const LoadedDraws loaded = store.load();
+  if (loaded.error) return fail(1, *loaded.error);
+  const std::vector<core::DrawRecord>& archive = loaded.history.archiveRecords();
+  const int count = static_cast<int>(archive.size());
+  int first = 0;
+  if (request.since) {
+    first = core::firstDrawOnOrAfter(*request.since, count);
+    if (first == count)
+      return fail(2, "no draw on or after " + core::isoDate(*request.since) + "; the last is " +
+                         core::archiveDrawDate(count - 1));
+  }
+  const core::TicketCheck check = core::checkTicket(archive, first, *made.ticket);
+  if (request.json)
+    out << checkJson(*made.ticket, check).dump() << '\n';
+  else
+    printText(*made.ticket, check, out);
+  out << std::flush;
+  if (!out) return fail(1, "could not write to standard output");
+  return 0;
+}
+
+std::string checkSummary() {
+  return "\n" + std::string(kUsage) +
+         "  counts the draws a ticket of six numbers matched in each prize class\n"
+         "  (korvalen check --help tells more).\n";
+}
+
+}  // namespace kv::app

@@ -1,0 +1,18 @@
+// Dates as users type them (YYYY-MM-DD), and the draws of a history that a date picks.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/PublishedResults.h"
+
+namespace kv::core {
+
+// Reads YYYY-MM-DD; the reason when the text is not a day of the calendar in that form.
+std::optional<std::string> parseIsoDate(std::string_view text, CalendarDate& date);
+
+// The 0-based archive index of the first of archiveCount draws held on or after the date;
+// archiveCount when every draw came before it.
+int firstDrawOnOrAfter(const CalendarDate& date, int archiveCount);
+
+}  // namespace kv::core
