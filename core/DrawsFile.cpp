@@ -14,34 +14,11 @@ namespace {
 constexpr int kFieldCount = 1 + kNumbersPerDraw;
 constexpr size_t kLongestShown = 30;
 
-std::vector<std::string_view> splitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (;;) {
-    const size_t comma = line.find(',');
-    fields.push_back(trimBlanks(line.substr(0, comma)));
-    if (comma == std::string_view::npos) return fields;
-    line.remove_prefix(comma + 1);
-  }
-}
-
 bool hasDateShape(std::string_view s) {
   if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
   for (size_t k : {0, 1, 2, 3, 5, 6, 8, 9})
     if (s[k] < '0' || s[k] > '9') return false;
   return true;
-}
-
-std::optional<std::string> parseNumber(std::string_view field, std::uint8_t& number) {
-  if (field.empty()) return "a number is missing";
-  int value = 0;
-  for (char ch : field) {
-    if (ch < '0' || ch > '9') return quoted(field) + " is not a number";
-    if (value <= kHighestNumber) value = value * 10 + (ch - '0');
-  }
-  if (value < 1 || value > kHighestNumber)
-    return std::string(field.substr(0, kLongestShown)) + " is not a number from 1 to 49";
-  number = static_cast<std::uint8_t>(value);
-  return std::nullopt;
 }
 
 std::optional<std::string> dateReason(std::string_view field, int index) {
@@ -54,7 +31,7 @@ std::optional<std::string> dateReason(std::string_view field, int index) {
 // One draw line; the reason it is not one, if any.
 std::optional<std::string> parseDrawLine(std::string_view line, int index, DrawRecord& record) {
   if (trimBlanks(line).empty()) return "the line is empty";
-  const std::vector<std::string_view> fields = splitFields(line);
+  const std::vector<std::string_view> fields = splitPlainFields(line);
   if (static_cast<int>(fields.size()) != kFieldCount)
     return "expected 8 fields (a date and seven numbers) but found " +
            std::to_string(fields.size());
@@ -62,7 +39,7 @@ std::optional<std::string> parseDrawLine(std::string_view line, int index, DrawR
   std::array<bool, kHighestNumber + 1> seen{};
   for (int j = 1; j <= kNumbersPerDraw; ++j) {
     std::uint8_t& number = record.at(j);
-    if (auto reason = parseNumber(fields[static_cast<size_t>(j)], number)) return reason;
+    if (auto reason = parseLotteryNumber(fields[static_cast<size_t>(j)], number)) return reason;
     if (seen[number]) return std::to_string(number) + " appears twice";
     seen[number] = true;
   }
@@ -74,6 +51,29 @@ ParsedDraws failure(int line, std::string reason) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> splitPlainFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    const size_t comma = line.find(',');
+    fields.push_back(trimBlanks(line.substr(0, comma)));
+    if (comma == std::string_view::npos) return fields;
+    line.remove_prefix(comma + 1);
+  }
+}
+
+std::optional<std::string> parseLotteryNumber(std::string_view field, std::uint8_t& number) {
+  if (field.empty()) return "a number is missing";
+  int value = 0;
+  for (char ch : field) {
+    if (ch < '0' || ch > '9') return quoted(field) + " is not a number";
+    if (value <= kHighestNumber) value = value * 10 + (ch - '0');
+  }
+  if (value < 1 || value > kHighestNumber)
+    return std::string(field.substr(0, kLongestShown)) + " is not a number from 1 to 49";
+  number = static_cast<std::uint8_t>(value);
+  return std::nullopt;
+}
 
 std::string quoted(std::string_view text) {
   std::string shown(text.substr(0, kLongestShown));

@@ -5,6 +5,7 @@
 //   1982-06-12,3,11,12,14,41,43,13
 //   ...
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ ParsedDraws parseDrawsFile(std::string_view text);
 
 // The file for `records` (numbers in stored order); parseDrawsFile gives them back.
 std::string serializeDrawsFile(const std::vector<DrawRecord>& records);
+
+// The fields of a line of a plain CSV file (no quoting), each without the blanks around it.
+std::vector<std::string_view> splitPlainFields(std::string_view line);
+// A field holding a number 1..49, or the reason it does not ("a number is missing", ...).
+std::optional<std::string> parseLotteryNumber(std::string_view field, std::uint8_t& number);
 
 // A piece of a file as a message shows it: quoted, and cut after 30 characters.
 std::string quoted(std::string_view text);

@@ -1,0 +1,73 @@
+// Reading and writing the tickets file's text, with the draws file's care: every fault is
+// reported with its line and a reason, and nothing half-read is returned.
+#include "core/TicketsFile.h"
+
+#include <array>
+
+#include "core/TextLines.h"
+
+namespace kv::core {
+
+namespace {
+
+ParsedTickets failure(int line, std::string reason) {
+  return ParsedTickets{{}, DrawsFileError{line, std::move(reason)}};
+}
+
+std::optional<std::string> parseTicketLine(std::string_view line, Ticket& ticket) {
+  if (trimBlanks(line).empty()) return "the line is empty";
+  const std::vector<std::string_view> fields = splitPlainFields(line);
+  if (fields.size() != kTicketNumbers)
+    return "expected 6 numbers but found " + std::to_string(fields.size()) + " fields";
+  std::array<int, kTicketNumbers> numbers{};
+  for (size_t k = 0; k < fields.size(); ++k) {
+    std::uint8_t number = 0;
+    if (auto reason = parseLotteryNumber(fields[k], number)) return reason;
+    numbers[k] = number;
+  }
+  TicketOrReason made = makeTicket(numbers);
+  if (!made.ticket) return made.reason;
+  ticket = *made.ticket;
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedTickets parseTicketsFile(std::string_view text) {
+  TextLines lines(text);
+  if (lines.empty()) return failure(1, "the file is empty");
+  ParsedTickets parsed;
+  std::string_view line;
+  while (lines.next(line)) {
+    const int lineNumber = lines.number();
+    if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
+    if (lineNumber == 1) {
+      if (line != kTicketsFileHeader)
+        return failure(1, "expected the header " + std::string(kTicketsFileHeader) +
+                              " but found " + quoted(line));
+      continue;
+    }
+    if (static_cast<int>(parsed.tickets.size()) == kMostTickets)
+      return failure(lineNumber, "the file holds more than " + std::to_string(kMostTickets) +
+                                     " lines of numbers");
+    Ticket ticket{};
+    if (auto reason = parseTicketLine(line, ticket)) return failure(lineNumber, *reason);
+    parsed.tickets.push_back(ticket);
+  }
+  return parsed;
+}
+
+std::string serializeTicketsFile(const std::vector<Ticket>& tickets) {
+  std::string text(kTicketsFileHeader);
+  text += '\n';
+  for (const Ticket& ticket : tickets) {
+    for (size_t k = 0; k < ticket.size(); ++k) {
+      if (k > 0) text += ',';
+      text += std::to_string(ticket[k]);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace kv::core
