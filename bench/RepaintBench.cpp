@@ -8,6 +8,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
-#include "ui/Commands.h"
+#include "ui/WindowKinds.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using kv::platform::Bitmap;
 using kv::platform::Color;
 using kv::platform::kClientHeight;
 using kv::platform::kClientWidth;
-namespace cmd = kv::ui::cmd;
+using kv::ui::ViewState;
 
 constexpr std::uint64_t kSeed = 20240611;
 
@@ -117,43 +118,45 @@ void BM_TextOut(benchmark::State& state) {
 }
 BENCHMARK(BM_TextOut);
 
-// The way to each window from the main window: the buttons pressed in order.
+// The way to each window from the main window: the buttons (or menu commands) that open
+// it and the windows under it, in order.
 struct WindowPath {
-  int viewState;
-  const char* name;
-  std::vector<int> buttons;
+  ViewState view;
+  std::string name;
+  std::vector<int> openers;
 };
 
-const std::vector<WindowPath> kWindowPaths = {
-    {0, "00_Main", {}},
-    {1, "01_FrequencyAnalyzer", {cmd::FrequencyAnalyses}},
-    {2, "02_RegressionAnalyzer", {cmd::RegressionAnalyses}},
-    {3, "03_ConjunctionAnalyzer", {cmd::ConjunctionAnalyses}},
-    {4, "04_OverdueChart", {cmd::OverdueChart}},
-    {5, "05_FrequencyChartSelectDate", {cmd::FrequencyChart}},
-    {6, "06_Patterns", {cmd::Patterns}},
-    {7, "07_EnterDataSelectDate", {cmd::EnterData}},
-    {8, "08_TrendGraphSelectDate", {cmd::ArchivesTrend}},
-    {9, "09_SkippingHabitTable", {cmd::SkippingHabit}},
-    {10, "10_RandomGenerator", {cmd::RandomGenerator}},
-    {11, "11_FrequencyChart", {cmd::FrequencyChart, cmd::OpenSelected}},
-    {12, "12_TrendGraph", {cmd::ArchivesTrend, cmd::OpenSelected}},
-    {13, "13_EnterNewData", {cmd::EnterData, cmd::OpenSelected}},
-};
+WindowPath pathTo(const kv::ui::WindowKind& kind) {
+  WindowPath path{kind.view, {}, {}};
+  const int number = static_cast<int>(kind.view);
+  path.name = (number < 10 ? "0" : "") + std::to_string(number) + "_";
+  for (char c : kind.title)
+    if (std::isalnum(static_cast<unsigned char>(c))) path.name += c;
+  for (const kv::ui::WindowKind* k = &kind; k->view != ViewState::Main;
+       k = &kv::ui::kindOf(k->parent))
+    path.openers.insert(path.openers.begin(), k->opener);
+  return path;
+}
+
+const std::vector<WindowPath> kWindowPaths = [] {
+  std::vector<WindowPath> paths;
+  for (const kv::ui::WindowKind& kind : kv::ui::windowKinds()) paths.push_back(pathTo(kind));
+  return paths;
+}();
 
 // Opens the window of `path` with all its pending paint done; false (and the
-// benchmark skipped) when the buttons did not lead there.
+// benchmark skipped) when the openers did not lead there.
 bool openWindow(kv::app::Program& program, const WindowPath& path, benchmark::State& state) {
   program.app().paintPending();
-  for (int id : path.buttons) {
-    if (!program.app().pressButton(id)) {
-      state.SkipWithError(("no button " + std::to_string(id)).c_str());
+  for (int id : path.openers) {
+    if (!program.app().pressButton(id) && !program.app().chooseMenu(id)) {
+      state.SkipWithError(("no button or menu item " + std::to_string(id)).c_str());
       return false;
     }
     program.app().paintPending();
   }
-  if (program.state().viewState != path.viewState) {
-    state.SkipWithError("the buttons opened another window");
+  if (program.state().viewState != path.view) {
+    state.SkipWithError("the openers opened another window");
     return false;
   }
   return true;

@@ -2,7 +2,7 @@
 // Exit buttons, the help dialogs and the internal redraw commands.
 #include "ui/AnalysisWindow.h"
 
-#include <utility>
+#include <string>
 
 #include "ui/Commands.h"
 #include "ui/Shell.h"
@@ -10,37 +10,35 @@
 namespace kv::ui {
 namespace {
 
-// The kinds that show a time period start from the first one each time they open.
-bool resetsTimePeriod(int viewState) {
-  switch (viewState) {
-    case 1: case 2: case 3: case 4: case 6: case 9:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool between(int id, int first, int last) { return id >= first && id <= last; }
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(platform::Application& app, platform::Window* parent,
-                               std::string title, AppState& state, int viewState,
-                               std::string_view menuName)
-    : platform::Window(app, parent, std::move(title)), state_(state), viewState_(viewState) {
-  setMenu(menuName);
-  state_.viewState = static_cast<std::int16_t>(viewState);
-  if (resetsTimePeriod(viewState)) state_.timePeriod = 1;
+AnalysisWindow::AnalysisWindow(Application& app, AnalysisWindow* parent, AppState& state,
+                               ViewState view)
+    : platform::Window(app, parent, std::string(kindOf(view).title)),
+      parentWindow_(parent),
+      state_(state),
+      view_(view) {
+  const WindowKind& kind = kindOf(view);
+  setMenu(kind.menu);
+  state_.viewState = view;
+  if (kind.resetsTimePeriod) state_.timePeriod = 1;
+}
+
+void AnalysisWindow::addButtons(std::span<const ButtonSpec> buttons) {
+  for (const ButtonSpec& b : buttons)
+    addButton(b.id, std::string(b.caption), b.x, b.y, b.width, b.height);
 }
 
 bool AnalysisWindow::onCommand(int id) {
-  if (between(id, cmd::FrequencyAnalyses, cmd::RandomGenerator)) {
-    openFromMainWindow(*this, id);
+  if (const WindowKind* kind = kindOpenedBy(ViewState::Main, id)) {
+    openFromMainWindow(*this, *kind);
     return true;
   }
   switch (id) {
     case cmd::ExitProgram:
-      if (state_.viewState == 0 && app().mainWindow()) app().mainWindow()->close();
+      if (state_.viewState == ViewState::Main && app().mainWindow()) app().mainWindow()->close();
       return true;
     case cmd::BonusIncluded:
     case cmd::BonusExcluded:
@@ -79,12 +77,12 @@ bool AnalysisWindow::onCommand(int id) {
       break;
   }
   if (between(id, cmd::TimePeriodFirst, cmd::TimePeriodLast)) {
-    state_.timePeriod = static_cast<std::int16_t>(id - 100);
+    state_.timePeriod = static_cast<std::int16_t>(id - cmd::TimePeriodFirst + 1);
     refreshAfterMenu();
     return true;
   }
   if (between(id, cmd::NumberFirst, cmd::NumberLast)) {
-    state_.testedNumber = static_cast<std::int16_t>(id - 600);
+    state_.testedNumber = static_cast<std::int16_t>(id - cmd::NumberFirst + 1);
     refreshAfterMenu();
     return true;
   }
@@ -106,20 +104,8 @@ void AnalysisWindow::onCloseRequest() {
   if (platform::Window* mainWindow = app().mainWindow()) mainWindow->close();
 }
 
-void AnalysisWindow::refreshAfterMenu() {
-  if (state_.viewState == 9)
-    app().sendCommand(cmd::RefreshSkipTable);
-  else
-    invalidate(ChartArea, false);
-}
+void AnalysisWindow::refreshAfterMenu() { invalidate(ChartArea, false); }
 
-void AnalysisWindow::refreshAfterSetting() {
-  if (state_.viewState == 6)
-    app().sendCommand(cmd::RefreshPatterns);
-  else if (state_.viewState == 9)
-    app().sendCommand(cmd::RefreshSkipTable);
-  else
-    invalidate(ChartArea, false);
-}
+void AnalysisWindow::refreshAfterSetting() { invalidate(ChartArea, false); }
 
 }  // namespace kv::ui

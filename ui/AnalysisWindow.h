@@ -1,27 +1,32 @@
 // The one window class of the program: every window kind shares its command table, so
 // a button id or menu command means the same in every window. A kind adds its paint
-// routine and, for a few kinds, mouse handlers and the routine of an internal command.
+// routine and, where it has them, mouse handlers, the routine of an internal command and
+// its own way of redrawing after a setting changes.
 #pragma once
-#include <string>
-#include <string_view>
+#include <span>
 
 #include "platform/Application.h"
 #include "platform/Window.h"
 #include "ui/AppState.h"
+#include "ui/ButtonRows.h"
+#include "ui/WindowKinds.h"
 
 namespace kv::ui {
+
+using platform::Application;
 
 // The chart area of every chart view, above its buttons.
 inline constexpr platform::Rect ChartArea{3, 3, 637, 394};
 
 class AnalysisWindow : public platform::Window {
  public:
-  // Sets ViewState to `viewState` and loads the menu resource `menuName`.
-  AnalysisWindow(platform::Application& app, platform::Window* parent, std::string title,
-                 AppState& state, int viewState, std::string_view menuName);
+  // Takes the title and menu of `view` from the kind table and sets ViewState to it.
+  AnalysisWindow(Application& app, AnalysisWindow* parent, AppState& state, ViewState view);
 
   AppState& state() const { return state_; }
-  int viewState() const { return viewState_; }
+  ViewState view() const { return view_; }
+  // The window this one was opened from (null for the main window).
+  AnalysisWindow* parentWindow() const { return parentWindow_; }
 
   // The shared command table.
   bool onCommand(int id) override;
@@ -36,15 +41,24 @@ class AnalysisWindow : public platform::Window {
   virtual void refreshSkipTable() {}
   virtual void applyEntryClick() {}
 
+  // The window opened from this one leaves through its Exit (button 1017): a kind that
+  // grayed its menu items when it opened the window takes them and ViewState back.
+  virtual void childExiting() {}
+
  protected:
-  // After commands 101..106 and 601..649.
-  void refreshAfterMenu();
-  // After buttons 1011, 1012, 1015, 1016.
-  void refreshAfterSetting();
+  // Creates the buttons of the table in its order.
+  void addButtons(std::span<const ButtonSpec> buttons);
+
+  // Redraws what a TimePeriod or TestedNumber menu command changed (commands 101..106
+  // and 601..649); the whole chart area unless the kind knows better.
+  virtual void refreshAfterMenu();
+  // Redraws what a bonus or number button changed (buttons 1011, 1012, 1015, 1016).
+  virtual void refreshAfterSetting();
 
  private:
+  AnalysisWindow* parentWindow_;
   AppState& state_;
-  int viewState_;
+  ViewState view_;
 };
 
 }  // namespace kv::ui

@@ -9,6 +9,7 @@
 #include "core/Calendar.h"
 #include "core/DrawHistory.h"
 #include "core/RandomSet.h"
+#include "ui/WindowKinds.h"
 
 namespace kv::ui {
 
@@ -17,7 +18,7 @@ struct AppState {
 
   core::DrawHistory& history;
 
-  std::int16_t viewState = 0;       // which window is on top, 0..13
+  ViewState viewState = ViewState::Main;  // which window is on top
   std::int16_t timePeriod = 1;      // 1..6
   std::int16_t countedPerDraw = 7;  // 7 with the bonus number, 6 without
   std::int16_t testedNumber = 1;    // 1..49

@@ -38,14 +38,30 @@ inline constexpr int SaveEntry = 1000;
 inline constexpr int About = 12;
 inline constexpr int TimePeriodFirst = 101;  // 101..106 -> TimePeriod 1..6
 inline constexpr int TimePeriodLast = 106;
-inline constexpr int HelpFirst = 109;  // 109..118, the main window's help items
-inline constexpr int HelpLast = 118;
 inline constexpr int GoBackFirst = 301;  // 301..304: 100, 200, 500, 1000 draws
 inline constexpr int GoBackLast = 304;
 inline constexpr int GoForwardFirst = 401;
 inline constexpr int GoForwardLast = 404;
 inline constexpr int NumberFirst = 601;  // 601..649 -> TestedNumber 1..49
 inline constexpr int NumberLast = 649;
+
+// Help items: the main window's one per function, and each window's own.
+inline constexpr int FrequencyAnalyzerHelp = 109;
+inline constexpr int RegressionAnalyzerHelp = 110;
+inline constexpr int ConjunctionAnalyzerHelp = 111;
+inline constexpr int OverdueChartHelp = 112;
+inline constexpr int FrequencyChartHelp = 113;
+inline constexpr int PatternsHelp = 114;
+inline constexpr int EnterDataHelp = 115;
+inline constexpr int ArchivesTrendHelp = 116;
+inline constexpr int SkippingHabitHelp = 117;
+inline constexpr int RandomGeneratorHelp = 118;
+inline constexpr int FrequencyChartDateHelp = 1131;
+inline constexpr int FrequencyChartViewHelp = 1132;
+inline constexpr int EntryDateHelp = 1151;
+inline constexpr int DataEntryHelp = 1152;
+inline constexpr int TrendGraphDateHelp = 1161;
+inline constexpr int TrendGraphHelp = 1162;
 
 // Internal commands: redraw one part of the window on top at once.
 inline constexpr int RefreshDatePanel = 11115;

@@ -11,14 +11,8 @@
 namespace kv::ui {
 namespace {
 
-struct MainButton {
-  int id;
-  const char* caption;
-  int x, y, width, height;
-};
-
 // In the order they are created; the two columns step sideways around "Exit Program".
-constexpr MainButton kButtons[] = {
+constexpr ButtonSpec kButtons[] = {
     {cmd::FrequencyAnalyses, "Frequency Analyses", 10, 260, 229, 35},
     {cmd::RegressionAnalyses, "Regression Analyses", 30, 295, 229, 35},
     {cmd::ConjunctionAnalyses, "Conjunction Analyses", 50, 330, 229, 35},
@@ -41,8 +35,8 @@ std::uint64_t timeOfDaySeed() {
 }
 
 MainWindow::MainWindow(platform::Application& app, AppState& state)
-    : AnalysisWindow(app, nullptr, "Korvalen", state, 0, "menum") {
-  for (const auto& b : kButtons) addButton(b.id, b.caption, b.x, b.y, b.width, b.height);
+    : AnalysisWindow(app, nullptr, state, ViewState::Main) {
+  addButtons(kButtons);
   state.history.buildRecentDraws();
   if (!state.randomSeed) state.randomSeed = timeOfDaySeed;
   state.randomSet = core::generateRandomSet(state.randomSeed());

@@ -10,13 +10,13 @@ namespace kv::ui {
 // The dialog resource that a help or About command opens; empty for any other id.
 std::string_view dialogForCommand(int id);
 
-// Grays (or enables again) "About" and the ten help items of the main window's menu.
+// Grays (or enables again) "About" and the main window's help item of every kind.
 void grayMainMenu(platform::Window& mainWindow);
 void enableMainMenu(platform::Window& mainWindow);
 
-// Buttons 1000..1009: opens the window of the button's row over the main window, only
-// while the main window is on top (ViewState 0).
-void openFromMainWindow(AnalysisWindow& receiver, int buttonId);
+// The opener of a kind that lies over the main window (buttons 1000..1009): opens it over
+// the main window, only while the main window is on top (ViewState Main).
+void openFromMainWindow(AnalysisWindow& receiver, const WindowKind& kind);
 
 // Button 1013: back to the main window (not from the windows opened by a date selection).
 void exitToMain(AnalysisWindow& window);

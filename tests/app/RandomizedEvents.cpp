@@ -175,7 +175,7 @@ Event nextEvent(app::Program& program, Rng& rng) {
   }
   const platform::Window* top = app.topWindow();
   const auto* kind = dynamic_cast<const ui::AnalysisWindow*>(top);
-  const int viewState = kind ? kind->viewState() : 0;
+  const int viewState = kind ? static_cast<int>(kind->view()) : 0;
   const int roll = rng.below(1000);
   if (roll < 3) return {Event::Kind::CloseRequest};
   // A failing write matters only to a save, so it comes mostly while a draw is entered.

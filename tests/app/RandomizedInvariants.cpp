@@ -2,7 +2,6 @@
 // found, so that a failure reads without a debugger.
 #include "RandomizedInvariants.h"
 
-#include <array>
 #include <set>
 #include <sstream>
 
@@ -16,23 +15,7 @@ namespace {
 
 using core::DrawRecord;
 using platform::Window;
-
-constexpr std::array<std::string_view, 14> kTitles{
-    "Korvalen",
-    "Frequency Analyzer",
-    "Regression Analyzer",
-    "Conjunction Analyzer",
-    "'OVERDUE' Chart",
-    "Frequency Chart - Select Date",
-    "Patterns",
-    "Enter New or Change Old Data - Select Date",
-    "Archives - Trend Graph Select Date",
-    "Skipping Habit Table",
-    "Random Numbers Generator",
-    "Frequency Chart",
-    "Trend Graph",
-    "Enter New Data",
-};
+using ui::ViewState;
 
 std::string show(const DrawRecord& r) {
   std::ostringstream out;
@@ -50,14 +33,10 @@ std::optional<Failure> checkRange(std::string_view name, int value, int lo, int 
                            std::to_string(lo) + ".." + std::to_string(hi));
 }
 
-// The window below a second-level window, for each second-level ViewState.
+// The ViewState of the window below a window of this ViewState; -1 below the main window.
 int parentViewState(int viewState) {
-  switch (viewState) {
-    case 11: return 5;
-    case 12: return 8;
-    case 13: return 7;
-    default: return viewState == 0 ? -1 : 0;
-  }
+  if (viewState <= 0) return -1;
+  return static_cast<int>(ui::kindOf(static_cast<ViewState>(viewState)).parent);
 }
 
 std::optional<Failure> checkWindows(app::Program& p) {
@@ -66,14 +45,15 @@ std::optional<Failure> checkWindows(app::Program& p) {
   if (count < 1 || count > 3)
     return fail("windows", std::to_string(count) + " windows are open (1 to 3 expected)");
   const Window* main = app.mainWindow();
-  if (main->title() != kTitles[0])
+  if (main->title() != ui::kindOf(ViewState::Main).title)
     return fail("windows", "the main window is \"" + main->title() + "\"");
 
   const Window* top = app.topWindow();
   const int topState = viewStateOfTitle(top->title());
   if (topState < 0) return fail("windows", "unknown window \"" + top->title() + "\" on top");
-  if (p.state().viewState != topState)
-    return fail("view-state", "ViewState is " + std::to_string(p.state().viewState) + " but \"" +
+  const int viewState = static_cast<int>(p.state().viewState);
+  if (viewState != topState)
+    return fail("view-state", "ViewState is " + std::to_string(viewState) + " but \"" +
                                   top->title() + "\" (" + std::to_string(topState) + ") is on top");
 
   size_t chain = 1;
@@ -101,19 +81,21 @@ std::optional<Failure> checkMenuItem(const Window& w, int id, bool expected) {
 }
 
 // The main menu's About and help items work only while the main window is on top; a
-// date window's own items only while no second window lies over it.
+// window's own help item and a date window's steps only while no window lies over it.
 std::optional<Failure> checkMenus(app::Program& p) {
   platform::Application& app = p.app();
   const Window* main = app.mainWindow();
   const Window* top = app.topWindow();
   const bool mainOnTop = top == main;
   if (auto f = checkMenuItem(*main, ui::cmd::About, mainOnTop)) return f;
-  for (int id = ui::cmd::HelpFirst; id <= ui::cmd::HelpLast; ++id)
-    if (auto f = checkMenuItem(*main, id, mainOnTop)) return f;
+  for (const ui::WindowKind& kind : ui::windowKinds())
+    if (auto f = checkMenuItem(*main, kind.mainHelp.command, mainOnTop)) return f;
   for (const Window* w = top; w && w != main; w = w->parent()) {
     const bool onTop = w == top;
-    for (int id : {1131, 1151, 1161})
-      if (auto f = checkMenuItem(*w, id, onTop)) return f;
+    const int viewState = viewStateOfTitle(w->title());
+    if (viewState < 0) continue;
+    const int help = ui::kindOf(static_cast<ViewState>(viewState)).help.command;
+    if (auto f = checkMenuItem(*w, help, onTop)) return f;
     for (int id = ui::cmd::GoBackFirst; id <= ui::cmd::GoForwardLast; ++id)
       if (id <= ui::cmd::GoBackLast || id >= ui::cmd::GoForwardFirst)
         if (auto f = checkMenuItem(*w, id, onTop)) return f;
@@ -138,12 +120,14 @@ std::optional<Failure> checkDateText(app::Program& p) {
   const ui::AppState& s = p.state();
   std::optional<core::DrawDate> date;
   switch (s.viewState) {
-    case 5:
-    case 8:
+    case ViewState::FrequencyChartDate:
+    case ViewState::TrendGraphDate:
       date = core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(s.selectedDraw));
       break;
-    case 7:
-    case 13: date = core::dateOfHalfWeek(core::RingEpoch, s.entryHalfWeek()); break;
+    case ViewState::EntryDate:
+    case ViewState::DataEntry:
+      date = core::dateOfHalfWeek(core::RingEpoch, s.entryHalfWeek());
+      break;
     default: return std::nullopt;
   }
   const std::string expected = core::drawDateText(*date);
@@ -168,8 +152,8 @@ std::optional<Failure> checkEntryBuffer(app::Program& p) {
 }  // namespace
 
 int viewStateOfTitle(std::string_view title) {
-  for (size_t i = 0; i < kTitles.size(); ++i)
-    if (kTitles[i] == title) return static_cast<int>(i);
+  for (const ui::WindowKind& kind : ui::windowKinds())
+    if (kind.title == title) return static_cast<int>(kind.view);
   return -1;
 }
 

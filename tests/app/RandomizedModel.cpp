@@ -15,6 +15,7 @@ namespace kv::randomized {
 namespace {
 
 using platform::MouseButton;
+using ui::ViewState;
 namespace cmd = ui::cmd;
 
 bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -32,21 +33,14 @@ std::optional<Failure> expectValue(const char* what, int got, int want, const Ev
                                describe(e) + "\", expected " + std::to_string(want)};
 }
 
-// The window on top after a button press, for the presses that move between windows.
-int viewAfterPress(int id, int v) {
-  if (v == 0 && between(id, cmd::FrequencyAnalyses, cmd::RandomGenerator))
-    return id - cmd::FrequencyAnalyses + 1;
-  if (id == cmd::Exit && between(v, 1, 10)) return 0;
-  if (id == cmd::ExitToSelection) {
-    if (v == 11) return 5;
-    if (v == 12) return 8;
-    if (v == 13) return 7;
-  }
-  if (id == cmd::OpenSelected) {
-    if (v == 5) return 11;
-    if (v == 7) return 13;
-    if (v == 8) return 12;
-  }
+// The window on top after a button press, for the presses that move between windows: a
+// kind's opener opens it over its parent, Exit goes back to the main window from the
+// windows that lie over it and the second Exit back to the parent from the others.
+ViewState viewAfterPress(int id, ViewState v) {
+  if (const ui::WindowKind* opened = ui::kindOpenedBy(v, id)) return opened->view;
+  if (v == ViewState::Main) return v;
+  if (id == cmd::Exit && !ui::isSecondLevel(v)) return ViewState::Main;
+  if (id == cmd::ExitToSelection && ui::isSecondLevel(v)) return ui::kindOf(v).parent;
   return v;
 }
 
@@ -156,7 +150,7 @@ std::optional<Failure> checkEffect(const Event& e, const Snapshot& b, app::Progr
   if (!b.reaches && !b.modal) return std::nullopt;
 
   // Everything a window's handler may change, as it should be after the event.
-  int view = b.viewState;
+  ViewState view = b.viewState;
   int timePeriod = b.timePeriod, counted = b.countedPerDraw, tested = b.testedNumber;
   int selected = b.selectedDraw, entry = b.entryDraw;
   std::optional<core::EntryBuffer> buffer;
@@ -166,9 +160,10 @@ std::optional<Failure> checkEffect(const Event& e, const Snapshot& b, app::Progr
   if (b.reaches) {
     if (e.kind == Event::Kind::Press) {
       // Opening a window and saving a draw set more than this knows; the run checks those.
-      if (b.viewState == 0 && between(e.id, cmd::FrequencyAnalyses, cmd::ExitProgram))
+      if (b.viewState == ViewState::Main &&
+          between(e.id, cmd::FrequencyAnalyses, cmd::ExitProgram))
         return std::nullopt;
-      if (b.viewState == 13 && e.id == cmd::SaveEntry) return std::nullopt;
+      if (b.viewState == ViewState::DataEntry && e.id == cmd::SaveEntry) return std::nullopt;
       view = viewAfterPress(e.id, b.viewState);
       if (view != b.viewState) buffer.reset();
       if (e.id == cmd::BonusIncluded) counted = 7;
@@ -177,24 +172,27 @@ std::optional<Failure> checkEffect(const Event& e, const Snapshot& b, app::Progr
       if (e.id == cmd::NumberUp) tested = tested >= 49 ? 1 : tested + 1;
     }
     if (e.kind == Event::Kind::Menu) {
-      if (between(e.id, cmd::TimePeriodFirst, cmd::TimePeriodLast)) timePeriod = e.id - 100;
-      if (between(e.id, cmd::NumberFirst, cmd::NumberLast)) tested = e.id - 600;
+      if (between(e.id, cmd::TimePeriodFirst, cmd::TimePeriodLast))
+        timePeriod = e.id - cmd::TimePeriodFirst + 1;
+      if (between(e.id, cmd::NumberFirst, cmd::NumberLast)) tested = e.id - cmd::NumberFirst + 1;
     }
     if (isNavigation(e)) {
-      if (b.viewState == 5 || b.viewState == 8)
+      if (b.viewState == ViewState::FrequencyChartDate || b.viewState == ViewState::TrendGraphDate)
         selected = archiveStep(e.id, selected, b.archiveCount);
-      if (b.viewState == 7) entry = entryStep(e.id, entry);
+      if (b.viewState == ViewState::EntryDate) entry = entryStep(e.id, entry);
     }
     if (e.kind == Event::Kind::Click && e.button == MouseButton::Left) {
-      if (b.viewState == 3 && between(e.x, 45, 632) && between(y, 31, 392))
+      if (b.viewState == ViewState::ConjunctionAnalyzer && between(e.x, 45, 632) &&
+          between(y, 31, 392))
         tested = (e.x - 45) / 12 + 1;
-      if (b.viewState == 6 && between(y, 24, 366)) tested = (y - 24) / 7 + 1;
+      if (b.viewState == ViewState::Patterns && between(y, 24, 366)) tested = (y - 24) / 7 + 1;
     }
     if (e.kind == Event::Kind::Click && buffer && insideGrid(e.x, y))
       buffer = entryAfterClick(*buffer, e.button, e.x, y);
   }
 
-  if (auto f = expectValue("ViewState", s.viewState, view, e)) return f;
+  if (auto f = expectValue("ViewState", static_cast<int>(s.viewState), static_cast<int>(view), e))
+    return f;
   if (auto f = expectValue("TimePeriod", s.timePeriod, timePeriod, e)) return f;
   if (auto f = expectValue("CountedPerDraw", s.countedPerDraw, counted, e)) return f;
   if (auto f = expectValue("TestedNumber", s.testedNumber, tested, e)) return f;

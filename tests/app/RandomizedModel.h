@@ -10,13 +10,14 @@
 #include "RandomizedInvariants.h"
 #include "app/Program.h"
 #include "core/DataEntry.h"
+#include "ui/WindowKinds.h"
 
 namespace kv::randomized {
 
 struct Snapshot {
   bool reaches = false;  // the event gets to the top window's handlers
   bool modal = false;    // a dialog was up: it takes the event and nothing else changes
-  int viewState = 0;
+  ui::ViewState viewState = ui::ViewState::Main;
   std::int16_t timePeriod = 0, countedPerDraw = 0, testedNumber = 0;
   int selectedDraw = 0, entryDraw = 0, archiveCount = 0;
   bool entryOpen = false;

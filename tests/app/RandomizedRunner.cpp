@@ -16,9 +16,8 @@ namespace kv::randomized {
 namespace {
 
 using core::DrawRecord;
+using ui::ViewState;
 
-constexpr int kEntryState = 13;
-constexpr int kEntryDateState = 7;
 // Enough events to reach any case from anywhere, saves of a whole new draw included.
 constexpr int kSteeringSteps = 200;
 
@@ -40,10 +39,7 @@ std::string firstDifference(const std::vector<DrawRecord>& got,
   return "no difference";
 }
 
-bool resetsTimePeriod(int viewState) {
-  return viewState == 1 || viewState == 2 || viewState == 3 || viewState == 4 || viewState == 6 ||
-         viewState == 9;
-}
+std::string number(ViewState v) { return std::to_string(static_cast<int>(v)); }
 
 }  // namespace
 
@@ -173,11 +169,11 @@ void Runner::trackMenu(const Event& e, const Snapshot& before, const platform::W
 std::optional<Failure> Runner::checkTransition(const Snapshot& b,
                                                const std::vector<DrawRecord>& archiveBefore) {
   const ui::AppState& s = program_->state();
-  const int now = s.viewState;
+  const ViewState now = s.viewState;
   if (written_) {
     if (!b.entryOpen)
       return Failure{"save",
-                     "the draws file was written with ViewState " + std::to_string(b.viewState)};
+                     "the draws file was written with ViewState " + number(b.viewState)};
     if (!core::entryValid(b.buffer) || !core::isValidDraw(b.buffer))
       return Failure{"save", "the entry " + show(b.buffer) + " was saved"};
     std::vector<DrawRecord> expected = archiveBefore;
@@ -191,37 +187,37 @@ std::optional<Failure> Runner::checkTransition(const Snapshot& b,
                                  std::to_string(b.entryDraw) + " wrote " +
                                  firstDifference(*written_, expected)};
     if (writeFailed_) {
-      if (now != kEntryState || !program_->app().modalActive())
-        return Failure{"save", "after a failed write ViewState is " + std::to_string(now) +
+      if (now != ViewState::DataEntry || !program_->app().modalActive())
+        return Failure{"save", "after a failed write ViewState is " + number(now) +
                                    (program_->app().modalActive() ? "" : " and no message is up")};
       ++coverage_.failedWrites;
     } else {
-      if (now != kEntryDateState)
-        return Failure{"save", "after a save ViewState is " + std::to_string(now)};
+      if (now != ViewState::EntryDate)
+        return Failure{"save", "after a save ViewState is " + number(now)};
       ++(b.entryDraw == core::kNextDrawRecord ? coverage_.newDraws : coverage_.changedDraws);
       if (b.entryDraw == core::kNextDrawRecord && s.history.ringPosition() == 1)
         ++coverage_.ringWraps;
     }
   }
   if (b.viewState == now) return std::nullopt;
-  if (now == kEntryState) {
+  if (now == ViewState::DataEntry) {
     const auto* entry = dynamic_cast<const ui::DataEntryWindow*>(program_->app().topWindow());
     if (entry && entry->buffer() != s.history.recent(s.entryDraw))
       return Failure{"entry", "opened on entry draw " + std::to_string(s.entryDraw) + " with " +
                                   show(entry->buffer()) + ", the draw holds " +
                                   show(s.history.recent(s.entryDraw))};
   }
-  if (b.viewState != 0) return std::nullopt;
+  if (b.viewState != ViewState::Main) return std::nullopt;
   auto opened = [&](std::string what) {
-    return Failure{"open", "window " + std::to_string(now) + " opened with " + what};
+    return Failure{"open", "window " + number(now) + " opened with " + what};
   };
-  if (resetsTimePeriod(now) && s.timePeriod != 1)
+  if (ui::kindOf(now).resetsTimePeriod && s.timePeriod != 1)
     return opened("TimePeriod " + std::to_string(s.timePeriod));
-  if (now == 5 && s.selectedDraw != s.history.archiveCount() - 1)
+  if (now == ViewState::FrequencyChartDate && s.selectedDraw != s.history.archiveCount() - 1)
     return opened("SelectedDraw " + std::to_string(s.selectedDraw));
-  if (now == 8 && s.selectedDraw != 0)
+  if (now == ViewState::TrendGraphDate && s.selectedDraw != 0)
     return opened("SelectedDraw " + std::to_string(s.selectedDraw));
-  if (now == kEntryDateState && s.entryDraw != core::kRingSize)
+  if (now == ViewState::EntryDate && s.entryDraw != core::kRingSize)
     return opened("EntryDraw " + std::to_string(s.entryDraw));
   return std::nullopt;
 }

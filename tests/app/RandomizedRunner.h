@@ -21,7 +21,7 @@ namespace kv::randomized {
 
 // What a run went through, to show that it reached the corners worth reaching.
 struct Coverage {
-  std::array<long, 14> onTop{};  // events after which ViewState n was on top
+  std::array<long, ui::kWindowKindCount> onTop{};  // events after which ViewState n was on top
   long dialogs = 0;              // events after which a dialog was up
   long changedDraws = 0;         // saves of one of the last 208 draws
   long newDraws = 0;             // saves of the next draw

@@ -6,6 +6,7 @@
 #include "core/DrawHistory.h"
 #include "platform/Application.h"
 #include "ui/Commands.h"
+#include "ui/WindowKinds.h"
 #include "ui/views/DataEntryView.h"
 
 namespace kv::randomized {
@@ -13,10 +14,8 @@ namespace {
 
 using Kind = Goal::Kind;
 using platform::MouseButton;
+using ui::ViewState;
 
-constexpr int kMainState = 0;
-constexpr int kEntryDateState = 7;
-constexpr int kEntryState = 13;
 constexpr int kDialogOk = 1;
 constexpr int kNobodysId = 0;
 
@@ -31,22 +30,15 @@ Event clickNumber(int n, MouseButton button) {
   return e;
 }
 
-// The date window a second-level window opens from; the main window for the others.
-int parentOf(int viewState) {
-  switch (viewState) {
-    case 11: return 5;
-    case 12: return 8;
-    case kEntryState: return kEntryDateState;
-    default: return kMainState;
-  }
-}
+// The window a window opens from, after the kind table; the main window for itself.
+ViewState parentOf(ViewState view) { return ui::kindOf(view).parent; }
 
-int windowOf(const Goal& g) {
+ViewState windowOf(const Goal& g) {
   switch (g.kind) {
-    case Kind::OnTop: return g.viewState;
+    case Kind::OnTop: return static_cast<ViewState>(g.viewState);
     case Kind::Dialog:
-    case Kind::Restart: return kMainState;
-    default: return kEntryState;
+    case Kind::Restart: return ViewState::Main;
+    default: return ViewState::DataEntry;
   }
 }
 
@@ -57,18 +49,18 @@ bool rightEntryDraw(const Goal& g, int entryDraw) {
 }
 
 // One window nearer to `target`.
-Event moveToward(const Goal& g, int target, const ui::AppState& s) {
-  const int at = s.viewState;
-  if (at == kMainState) {
-    const int opened = parentOf(target) == kMainState ? target : parentOf(target);
-    return press(ui::cmd::FrequencyAnalyses + opened - 1);
+Event moveToward(const Goal& g, ViewState target, const ui::AppState& s) {
+  const ViewState at = s.viewState;
+  if (at == ViewState::Main) {
+    const ViewState opened = parentOf(target) == ViewState::Main ? target : parentOf(target);
+    return press(ui::kindOf(opened).opener);
   }
   if (parentOf(target) == at) {
-    if (at == kEntryDateState && !rightEntryDraw(g, s.entryDraw))
+    if (at == ViewState::EntryDate && !rightEntryDraw(g, s.entryDraw))
       return press(wantsNewDraw(g) ? ui::cmd::EightDrawsAhead : ui::cmd::OneDrawBack);
-    return press(ui::cmd::OpenSelected);
+    return press(ui::kindOf(target).opener);
   }
-  return press(at > 10 ? ui::cmd::ExitToSelection : ui::cmd::Exit);
+  return press(ui::isSecondLevel(at) ? ui::cmd::ExitToSelection : ui::cmd::Exit);
 }
 
 bool holdsAnywhere(const core::DrawRecord& r, int n) { return r.holds(n, core::kNumbersPerDraw); }
@@ -133,7 +125,7 @@ Event towards(const Goal& goal, Runner& runner) {
   app::Program& program = runner.program();
   if (program.app().modalActive()) return press(kDialogOk);
   const ui::AppState& s = program.state();
-  const int target = windowOf(goal);
+  const ViewState target = windowOf(goal);
   if (s.viewState != target) return moveToward(goal, target, s);
   switch (goal.kind) {
     case Kind::OnTop: return press(kNobodysId);  // an event after which the window counts

@@ -163,7 +163,7 @@ class DataEntryWindowTest : public ::testing::Test {
     for (int id : steps) app.pressButton(id);
     app.pressButton(cmd::OpenSelected);
     app.paintPending();
-    ASSERT_EQ(state.viewState, 13);
+    ASSERT_EQ(state.viewState, ViewState::DataEntry);
   }
   DataEntryWindow& entry() { return dynamic_cast<DataEntryWindow&>(*app.topWindow()); }
   void leftOn(int n) { entry().onLeftButtonDown(cellX(n), cellY(n)); }
@@ -216,7 +216,7 @@ TEST_F(DataEntryWindowTest, IncompleteEntryIsNotSaved) {
   open({cmd::OneDrawAhead});  // the next draw, all empty
   EXPECT_EQ(entry().buffer(), EntryBuffer{});
   app.pressButton(cmd::SaveEntry);
-  EXPECT_EQ(state.viewState, 13);
+  EXPECT_EQ(state.viewState, ViewState::DataEntry);
   EXPECT_EQ(writes, 0);
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount);
 }
@@ -232,7 +232,7 @@ TEST_F(DataEntryWindowTest, SavingAChangedDrawReplacesItAndReturnsToTheDateWindo
   EXPECT_EQ(history.recent(208), changed);
   EXPECT_EQ(history.archive(history.archiveCount() - 1), changed);
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount);
-  EXPECT_EQ(state.viewState, 7);
+  EXPECT_EQ(state.viewState, ViewState::EntryDate);
   EXPECT_EQ(state.entryDraw, 208);
 }
 
@@ -245,7 +245,7 @@ TEST_F(DataEntryWindowTest, SavingTheNextDrawAppendsAndTheDateWindowShowsIt) {
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount + 1);
   EXPECT_EQ(history.recent(208), entered);
   EXPECT_TRUE(history.recent(209).empty());
-  EXPECT_EQ(state.viewState, 7);
+  EXPECT_EQ(state.viewState, ViewState::EntryDate);
   EXPECT_EQ(state.entryDraw, 208);
 }
 
@@ -259,7 +259,7 @@ TEST_F(DataEntryWindowTest, FailedWriteKeepsTheWindowAndChangesNoStore) {
   EXPECT_EQ(writes, 1);
   EXPECT_TRUE(app.modalActive());
   EXPECT_EQ(app.modalCaption(), "Save failed");
-  EXPECT_EQ(state.viewState, 13);
+  EXPECT_EQ(state.viewState, ViewState::DataEntry);
   EXPECT_EQ(state.entryDraw, 209);
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount);
   EXPECT_EQ(history.recent(208), latestBefore);
@@ -271,7 +271,7 @@ TEST_F(DataEntryWindowTest, FailedWriteKeepsTheWindowAndChangesNoStore) {
   failure.reset();
   app.pressButton(cmd::SaveEntry);
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount + 1);
-  EXPECT_EQ(state.viewState, 7);
+  EXPECT_EQ(state.viewState, ViewState::EntryDate);
 }
 
 }  // namespace

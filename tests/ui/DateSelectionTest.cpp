@@ -244,12 +244,12 @@ std::vector<std::string> buttonLayout(const platform::Window& w) {
 
 struct DateWindowCase {
   int mainButton;
-  int viewState;
+  ViewState viewState;
   const char* title;
   const char* menu;
   std::vector<std::string> buttons;
   std::vector<int> grayedWhileOpen;  // by button 1020, enabled again by the second window's Exit
-  int secondViewState;
+  ViewState secondViewState;
   const char* secondTitle;
   const char* secondMenu;
   std::vector<std::string> secondButtons;
@@ -294,7 +294,7 @@ TEST_P(DateWindowAtWork, BuildsItsButtonsAndOpensAndClosesItsSecondWindow) {
   EXPECT_EQ(&program.top(), &dateWindow);
   for (int id : c.grayedWhileOpen) EXPECT_TRUE(dateWindow.menu()->enabled(id)) << id;
   program.press(cmd::Exit);
-  EXPECT_EQ(program.state.viewState, 0);
+  EXPECT_EQ(program.state.viewState, ViewState::Main);
   EXPECT_EQ(program.app.windowCount(), 1u);
 }
 
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, DateWindowAtWork,
     ::testing::Values(
         DateWindowCase{cmd::FrequencyChart,
-                       5,
+                       ViewState::FrequencyChartDate,
                        "Frequency Chart - Select Date",
                        "menu5",
                        {"1020 View Chart 318,310 310x60", "1013 Exit 318,370 310x60",
@@ -311,13 +311,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "1022 1 Draw Ahead 160,310 150x40", "1024 8 Draws Ahead 160,350 150x40",
                         "1026 Last Entered Draw 160,390 150x40"},
                        withHelpItem(1131),
-                       11,
+                       ViewState::FrequencyChart,
                        "Frequency Chart",
                        "menu_1",
                        {"1011 Bonus INCL 373,396 95x40", "1012 Bonus EXCL 468,396 95x40",
                         "1017 Exit 563,396 70x40"}},
         DateWindowCase{cmd::EnterData,
-                       7,
+                       ViewState::EntryDate,
                        "Enter New or Change Old Data - Select Date",
                        "menu7",
                        {"1020 Enter/Change Data 318,310 310x60", "1013 Exit 318,370 310x60",
@@ -325,13 +325,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "1022 1 Draw Ahead 160,310 150x40", "1024 8 Draws Ahead 160,350 150x40",
                         "1026 Last Entered Draw 10,390 300x40"},
                        {1151},
-                       13,
+                       ViewState::DataEntry,
                        "Enter New Data",
                        "menu_3",
                        {"1000 Save New Data and Exit 353,67 279x80",
                         "1017 Exit without Saving 353,356 279x80"}},
         DateWindowCase{cmd::ArchivesTrend,
-                       8,
+                       ViewState::TrendGraphDate,
                        "Archives - Trend Graph Select Date",
                        "menu8",
                        {"1020 View Graph 318,310 310x60", "1013 Exit 318,370 310x60",
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "1022 1 Draw Ahead 160,310 150x40", "1024 8 Draws Ahead 160,350 150x40",
                         "1026 Last Entered Draw 160,390 150x40"},
                        withHelpItem(1161),
-                       12,
+                       ViewState::TrendGraph,
                        "Trend Graph",
                        "menu_2",
                        {"1011 Bonus # INCLUDED 7,395 153x40", "1012 Bonus # EXCLUDED 160,395 153x40",
@@ -365,7 +365,7 @@ struct ProgramFixture : ::testing::Test {
 
 TEST_F(ProgramFixture, FrequencyChartDateWindowStepsAndOpensTheChart) {
   program.press(cmd::FrequencyChart);
-  ASSERT_EQ(state.viewState, 5);
+  ASSERT_EQ(state.viewState, ViewState::FrequencyChartDate);
   EXPECT_EQ(program.top().title(), "Frequency Chart - Select Date");
   EXPECT_EQ(state.selectedDraw, 1344);
   EXPECT_EQ(state.dates.drawDateText, "Wednesday December 11, 1996");
@@ -380,7 +380,7 @@ TEST_F(ProgramFixture, FrequencyChartDateWindowStepsAndOpensTheChart) {
 
   platform::Window& dateWindow = program.top();
   program.press(cmd::OpenSelected);
-  EXPECT_EQ(state.viewState, 11);
+  EXPECT_EQ(state.viewState, ViewState::FrequencyChart);
   EXPECT_EQ(program.top().title(), "Frequency Chart");
   for (int id : {1131, 301, 302, 303, 304, 401, 402, 403, 404})
     EXPECT_FALSE(dateWindow.menu()->enabled(id)) << id;
@@ -389,14 +389,14 @@ TEST_F(ProgramFixture, FrequencyChartDateWindowStepsAndOpensTheChart) {
   program.app.sendCommand(404);
   EXPECT_EQ(state.selectedDraw, 344);
   program.press(cmd::ExitToSelection);
-  EXPECT_EQ(state.viewState, 5);
+  EXPECT_EQ(state.viewState, ViewState::FrequencyChartDate);
   EXPECT_EQ(&program.top(), &dateWindow);
 }
 
 TEST_F(ProgramFixture, TrendGraphDateWindowStartsAtTheFirstDraw) {
   state.selectedDraw = 700;
   program.press(cmd::ArchivesTrend);
-  ASSERT_EQ(state.viewState, 8);
+  ASSERT_EQ(state.viewState, ViewState::TrendGraphDate);
   EXPECT_EQ(state.selectedDraw, 0);
   program.press(cmd::EightDrawsBack);
   program.choose(301);
@@ -408,14 +408,14 @@ TEST_F(ProgramFixture, TrendGraphDateWindowStartsAtTheFirstDraw) {
   EXPECT_EQ(redFramedCells(program.top()), 1);
   EXPECT_EQ(program.top().pixels().at(40 * 4, 36 * 2 + 55), colour::Red);
   program.press(cmd::OpenSelected);
-  EXPECT_EQ(state.viewState, 12);
+  EXPECT_EQ(state.viewState, ViewState::TrendGraph);
   EXPECT_EQ(program.top().title(), "Trend Graph");
 }
 
 TEST_F(ProgramFixture, EntryDateWindowReachesTheNextDrawAndBack) {
   state.entryDraw = 5;
   program.press(cmd::EnterData);
-  ASSERT_EQ(state.viewState, 7);
+  ASSERT_EQ(state.viewState, ViewState::EntryDate);
   EXPECT_EQ(state.entryDraw, 208);
   program.press(cmd::OneDrawAhead);
   EXPECT_EQ(state.entryDraw, 209);
@@ -426,7 +426,7 @@ TEST_F(ProgramFixture, EntryDateWindowReachesTheNextDrawAndBack) {
   EXPECT_EQ(state.dates.drawDateText, "Wednesday December 11, 1996");
   platform::Window& dateWindow = program.top();
   program.press(cmd::OpenSelected);
-  EXPECT_EQ(state.viewState, 13);
+  EXPECT_EQ(state.viewState, ViewState::DataEntry);
   EXPECT_FALSE(dateWindow.menu()->enabled(1151));
 }
 

@@ -51,7 +51,7 @@ const DrawCall* textAt(const RecordingDC& dc, int x, int y) {
 RecordingDC painted(int countedPerDraw) {
   static core::DrawHistory h = core::DrawHistory::builtIn();
   AppState s(h);
-  s.viewState = 4;
+  s.viewState = ViewState::OverdueChart;
   s.countedPerDraw = static_cast<std::int16_t>(countedPerDraw);
   RecordingDC dc;
   paintOverdueChart(dc, s);

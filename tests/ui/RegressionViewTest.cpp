@@ -29,7 +29,7 @@ core::DrawHistory fortyDrawnIn(std::set<int> records) {
 
 RecordingDC painted(core::DrawHistory& h, int testedNumber, int countedPerDraw) {
   AppState s(h);
-  s.viewState = 2;
+  s.viewState = ViewState::RegressionAnalyzer;
   s.testedNumber = static_cast<std::int16_t>(testedNumber);
   s.countedPerDraw = static_cast<std::int16_t>(countedPerDraw);
   RecordingDC dc;

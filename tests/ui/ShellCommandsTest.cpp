@@ -8,7 +8,11 @@
 
 #include "ShellProgram.h"
 #include "ui/Commands.h"
-#include "ui/views/Views.h"
+#include "ui/views/FrequencyAnalyzerView.h"
+#include "ui/views/PatternsView.h"
+#include "ui/views/RegressionView.h"
+#include "ui/views/SkippingHabitView.h"
+#include "ui/views/TrendGraphView.h"
 
 namespace kv::ui {
 namespace {
@@ -18,29 +22,29 @@ using testing::ShellProgram;
 bool mainMenuEnabled(const platform::Window& main, bool expected) {
   const platform::Menu* menu = main.menu();
   if (!menu || menu->enabled(cmd::About) != expected) return false;
-  for (int id = cmd::HelpFirst; id <= cmd::HelpLast; ++id)
+  for (int id = 109; id <= 118; ++id)
     if (menu->enabled(id) != expected) return false;
   return true;
 }
 
 struct OpenCase {
   int button;
-  int viewState;
+  ViewState viewState;
   const char* title;
   bool resetsTimePeriod;
 };
 
 const OpenCase kOpenCases[] = {
-    {1000, 1, "Frequency Analyzer", true},
-    {1001, 2, "Regression Analyzer", true},
-    {1002, 3, "Conjunction Analyzer", true},
-    {1003, 4, "'OVERDUE' Chart", true},
-    {1004, 5, "Frequency Chart - Select Date", false},
-    {1005, 6, "Patterns", true},
-    {1006, 7, "Enter New or Change Old Data - Select Date", false},
-    {1007, 8, "Archives - Trend Graph Select Date", false},
-    {1008, 9, "Skipping Habit Table", true},
-    {1009, 10, "Random Numbers Generator", false},
+    {1000, ViewState::FrequencyAnalyzer, "Frequency Analyzer", true},
+    {1001, ViewState::RegressionAnalyzer, "Regression Analyzer", true},
+    {1002, ViewState::ConjunctionAnalyzer, "Conjunction Analyzer", true},
+    {1003, ViewState::OverdueChart, "'OVERDUE' Chart", true},
+    {1004, ViewState::FrequencyChartDate, "Frequency Chart - Select Date", false},
+    {1005, ViewState::Patterns, "Patterns", true},
+    {1006, ViewState::EntryDate, "Enter New or Change Old Data - Select Date", false},
+    {1007, ViewState::TrendGraphDate, "Archives - Trend Graph Select Date", false},
+    {1008, ViewState::SkippingHabit, "Skipping Habit Table", true},
+    {1009, ViewState::RandomGenerator, "Random Numbers Generator", false},
 };
 
 TEST(ShellCommands, EachMainButtonOpensItsWindowAndExitReturnsToTheMainWindow) {
@@ -58,7 +62,7 @@ TEST(ShellCommands, EachMainButtonOpensItsWindowAndExitReturnsToTheMainWindow) {
 
     p.press(cmd::Exit);
     EXPECT_EQ(p.app.windowCount(), 1u);
-    EXPECT_EQ(p.state.viewState, 0);
+    EXPECT_EQ(p.state.viewState, ViewState::Main);
     EXPECT_TRUE(mainMenuEnabled(*p.main, true));
   }
 }
@@ -70,7 +74,7 @@ TEST(ShellCommands, MainButtonsAndExitProgramDoNothingWhileAWindowIsOpen) {
   p.app.sendCommand(cmd::Patterns);
   p.app.sendCommand(cmd::ExitProgram);
   EXPECT_EQ(p.app.windowCount(), 2u);
-  EXPECT_EQ(p.state.viewState, 2);
+  EXPECT_EQ(p.state.viewState, ViewState::RegressionAnalyzer);
   EXPECT_FALSE(p.app.quitting());
 
   p.press(cmd::Exit);
@@ -123,32 +127,31 @@ TEST(ShellCommands, SettingsSurviveFromOneWindowToTheNext) {
 
 struct SecondWindowCase {
   int selectionButton;
-  int selectionState;
-  WindowPtr (*make)(Application&, Window*, AppState&);
-  int viewState;
+  ViewState selectionState;
+  ViewState viewState;
   int helpItem;
 };
 
 const SecondWindowCase kSecondWindows[] = {
-    {cmd::FrequencyChart, 5, makeFrequencyChartWindow, 11, 1131},
-    {cmd::ArchivesTrend, 8, makeTrendGraphWindow, 12, 1161},
-    {cmd::EnterData, 7, makeDataEntryWindow, 13, 1151},
+    {cmd::FrequencyChart, ViewState::FrequencyChartDate, ViewState::FrequencyChart, 1131},
+    {cmd::ArchivesTrend, ViewState::TrendGraphDate, ViewState::TrendGraph, 1161},
+    {cmd::EnterData, ViewState::EntryDate, ViewState::DataEntry, 1151},
 };
 
 // Opens the second window the way a date selection window does: its own items grayed,
 // then the window of the selected date over it.
 void openSecondWindow(ShellProgram& p, const SecondWindowCase& c) {
   p.press(c.selectionButton);
-  platform::Window& selection = p.top();
+  auto& selection = dynamic_cast<AnalysisWindow&>(p.top());
   for (int id : {301, 302, 303, 304, 401, 402, 403, 404, c.helpItem})
     selection.menu()->enable(id, false);
-  p.app.createWindow(c.make(p.app, &selection, p.state));
+  p.app.createWindow(kindOf(c.viewState).open(p.app, selection, p.state));
   p.app.paintPending();
 }
 
 TEST(ShellCommands, ExitToSelectionGivesTheSelectionWindowBackItsMenu) {
   for (const auto& c : kSecondWindows) {
-    SCOPED_TRACE(c.viewState);
+    SCOPED_TRACE(kindOf(c.viewState).title);
     ShellProgram p;
     openSecondWindow(p, c);
     ASSERT_EQ(p.state.viewState, c.viewState);
@@ -173,7 +176,7 @@ TEST(ShellCommands, ExitToSelectionGivesTheSelectionWindowBackItsMenu) {
     EXPECT_TRUE(mainMenuEnabled(*p.main, false));
 
     p.press(cmd::Exit);
-    EXPECT_EQ(p.state.viewState, 0);
+    EXPECT_EQ(p.state.viewState, ViewState::Main);
     EXPECT_TRUE(mainMenuEnabled(*p.main, true));
   }
 }
@@ -186,9 +189,9 @@ TEST(ShellCommands, EscapeIsTheExitButtonOfTheWindowOnTop) {
 
   openSecondWindow(p, kSecondWindows[0]);
   p.app.keyDown(platform::Key::Escape);
-  EXPECT_EQ(p.state.viewState, 5);
+  EXPECT_EQ(p.state.viewState, ViewState::FrequencyChartDate);
   p.app.keyDown(platform::Key::Escape);
-  EXPECT_EQ(p.state.viewState, 0);
+  EXPECT_EQ(p.state.viewState, ViewState::Main);
   EXPECT_EQ(p.app.windowCount(), 1u);
   EXPECT_TRUE(mainMenuEnabled(*p.main, true));
 }
@@ -200,12 +203,12 @@ TEST(ShellCommands, WindowManagerCloseEndsTheProgramFromAnyWindow) {
   EXPECT_TRUE(p.app.quitting());
 }
 
-// A window kind that records which of its parts it was asked to redraw.
-class RecordingWindow final : public AnalysisWindow {
+// A window of the given kind that records which of its parts it was asked to redraw.
+template <class Kind>
+class Recording final : public Kind {
  public:
-  RecordingWindow(Application& app, Window* parent, AppState& s, int viewState,
-                  std::vector<std::string>& log)
-      : AnalysisWindow(app, parent, "Recording", s, viewState, "menu9"), log_(log) {}
+  Recording(Application& app, AnalysisWindow* parent, AppState& s, std::vector<std::string>& log)
+      : Kind(app, parent, s), log_(log) {}
   void paint(platform::DeviceContext&) override { log_.push_back("paint"); }
   void refreshDatePanel() override { log_.push_back("date panel"); }
   void refreshPatterns() override { log_.push_back("patterns"); }
@@ -216,26 +219,42 @@ class RecordingWindow final : public AnalysisWindow {
   std::vector<std::string>& log_;
 };
 
+using MakeRecording = std::unique_ptr<AnalysisWindow> (*)(Application&, AnalysisWindow*,
+                                                           AppState&, std::vector<std::string>&);
+
+template <class Kind>
+std::unique_ptr<AnalysisWindow> recording(Application& app, AnalysisWindow* parent, AppState& s,
+                                          std::vector<std::string>& log) {
+  return std::make_unique<Recording<Kind>>(app, parent, s, log);
+}
+
 TEST(ShellCommands, SettingsRedrawThePartOfTheWindowThatShowsThem) {
   struct Case {
-    int viewState;
+    MakeRecording make;
     int command;
     const char* redraw;
   };
+  const MakeRecording skipTable = recording<SkippingHabitWindow>;
+  const MakeRecording patterns = recording<PatternsWindow>;
   const Case cases[] = {
-      {9, 102, "skip table"},          {9, 649, "skip table"},
-      {9, cmd::BonusExcluded, "skip table"}, {9, cmd::NumberUp, "skip table"},
-      {6, cmd::BonusIncluded, "patterns"},   {6, cmd::BonusExcluded, "patterns"},
-      {6, 103, "paint"},               {6, 605, "paint"},
-      {1, cmd::BonusExcluded, "paint"},      {2, cmd::NumberDown, "paint"},
-      {2, 610, "paint"},               {12, cmd::BonusIncluded, "paint"},
+      {skipTable, 102, "skip table"},
+      {skipTable, 649, "skip table"},
+      {skipTable, cmd::BonusExcluded, "skip table"},
+      {skipTable, cmd::NumberUp, "skip table"},
+      {patterns, cmd::BonusIncluded, "patterns"},
+      {patterns, cmd::BonusExcluded, "patterns"},
+      {patterns, 103, "paint"},
+      {patterns, 605, "paint"},
+      {recording<FrequencyAnalyzerWindow>, cmd::BonusExcluded, "paint"},
+      {recording<RegressionAnalyzerWindow>, cmd::NumberDown, "paint"},
+      {recording<RegressionAnalyzerWindow>, 610, "paint"},
+      {recording<TrendGraphWindow>, cmd::BonusIncluded, "paint"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "ViewState " << c.viewState << " command " << c.command);
     ShellProgram p;
     std::vector<std::string> log;
-    auto& w = p.app.createWindow(
-        std::make_unique<RecordingWindow>(p.app, p.main, p.state, c.viewState, log));
+    auto& w = p.app.createWindow(c.make(p.app, p.main, p.state, log));
+    SCOPED_TRACE(::testing::Message() << w.title() << " command " << c.command);
     p.app.paintPending();
     // A mark inside the chart area shows whether the repaint erased it.
     const platform::Color mark{1, 2, 3};
@@ -258,7 +277,7 @@ TEST(ShellCommands, InternalCommandsRunTheRoutineOfTheWindowOnTop) {
   };
   ShellProgram p;
   std::vector<std::string> log;
-  p.app.createWindow(std::make_unique<RecordingWindow>(p.app, p.main, p.state, 1, log));
+  p.app.createWindow(recording<FrequencyAnalyzerWindow>(p.app, p.main, p.state, log));
   p.app.paintPending();
   for (const auto& [id, routine] : cases) {
     log.clear();

@@ -11,7 +11,7 @@
 #include "ShellProgram.h"
 #include "ui/Commands.h"
 #include "ui/Shell.h"
-#include "ui/views/Views.h"
+#include "ui/WindowKinds.h"
 
 namespace kv::ui {
 namespace {
@@ -59,12 +59,11 @@ std::function<void(ShellProgram&)> pressing(int button) {
   return [button](ShellProgram& p) { p.press(button); };
 }
 
-std::function<void(ShellProgram&)> secondWindow(int button,
-                                                WindowPtr (*make)(Application&, Window*,
-                                                                  AppState&)) {
-  return [button, make](ShellProgram& p) {
+std::function<void(ShellProgram&)> secondWindow(int button, ViewState second) {
+  return [button, second](ShellProgram& p) {
     p.press(button);
-    p.app.createWindow(make(p.app, &p.top(), p.state));
+    p.app.createWindow(
+        kindOf(second).open(p.app, dynamic_cast<AnalysisWindow&>(p.top()), p.state));
     p.app.paintPending();
   };
 }
@@ -82,9 +81,9 @@ const std::vector<WindowPath>& paths() {
       {"trend graph date", pressing(1007), {1161}},
       {"skipping habit", pressing(1008), {117}},
       {"random generator", pressing(1009), {118}},
-      {"frequency chart", secondWindow(1004, makeFrequencyChartWindow), {1132}},
-      {"trend graph", secondWindow(1007, makeTrendGraphWindow), {1162}},
-      {"data entry", secondWindow(1006, makeDataEntryWindow), {1152}},
+      {"frequency chart", secondWindow(1004, ViewState::FrequencyChart), {1132}},
+      {"trend graph", secondWindow(1007, ViewState::TrendGraph), {1162}},
+      {"data entry", secondWindow(1006, ViewState::DataEntry), {1152}},
   };
   return all;
 }
@@ -97,7 +96,7 @@ TEST(ShellHelp, EveryHelpItemOpensItsDialogAndOkOrEscapeClosesIt) {
     platform::Window& window = p.top();
     ASSERT_NE(window.menu(), nullptr);
     ASSERT_EQ(helpItems(*window.menu()), path.expectedItems);
-    const int viewState = p.state.viewState;
+    const ViewState viewState = p.state.viewState;
     bool closeWithOk = true;
     for (int id : path.expectedItems) {
       SCOPED_TRACE(id);
@@ -144,14 +143,14 @@ TEST(ShellHelp, NothingBeneathADialogTakesInput) {
   EXPECT_FALSE(p.app.pressButton(cmd::FrequencyAnalyses));
   p.app.keyDown(platform::Key::Tab);
   EXPECT_EQ(p.app.windowCount(), 1u);
-  EXPECT_EQ(p.state.viewState, 0);
+  EXPECT_EQ(p.state.viewState, ViewState::Main);
   EXPECT_FALSE(p.app.quitting());
   EXPECT_TRUE(p.app.modalActive());
 
   p.app.keyDown(platform::Key::Escape);
   EXPECT_FALSE(p.app.modalActive());
   p.click(20, 270);
-  EXPECT_EQ(p.state.viewState, 1);
+  EXPECT_EQ(p.state.viewState, ViewState::FrequencyAnalyzer);
 }
 
 TEST(ShellHelp, MainMenuHelpIsGrayedWhileAWindowIsOpen) {

@@ -9,7 +9,6 @@
 #include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
-#include "ui/views/Views.h"
 
 namespace kv::ui {
 
@@ -106,12 +105,10 @@ void paintConjunctionAnalyzer(DeviceContext& dc, AppState& s, std::int16_t pendi
   drawBars(dc, s, result.counts, scale);
 }
 
-ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(platform::Application& app,
-                                                     platform::Window* parent, AppState& s)
-    : AnalysisWindow(app, parent, "Conjunction Analyzer", s, 3, "menu3") {
-  addButton(cmd::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40);
-  addButton(cmd::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40);
-  addButton(cmd::Exit, "Exit", 453, 395, 179, 40);
+ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(Application& app,
+                                                     AnalysisWindow* parent, AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::ConjunctionAnalyzer) {
+  addButtons(kBonusExitRow);
 }
 
 void ConjunctionAnalyzerWindow::paint(platform::DeviceContext& dc) {
@@ -125,10 +122,6 @@ void ConjunctionAnalyzerWindow::onLeftButtonDown(int x, int y) {
   } else {
     pendingClickX_ = kNoConjunctionClick;
   }
-}
-
-WindowPtr makeConjunctionAnalyzerWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<ConjunctionAnalyzerWindow>(app, parent, s);
 }
 
 }  // namespace kv::ui

@@ -17,7 +17,7 @@ void paintConjunctionAnalyzer(platform::DeviceContext& dc, AppState& s,
 
 class ConjunctionAnalyzerWindow : public AnalysisWindow {
  public:
-  ConjunctionAnalyzerWindow(platform::Application& app, platform::Window* parent,
+  ConjunctionAnalyzerWindow(Application& app, AnalysisWindow* parent,
                             AppState& s);
 
   void paint(platform::DeviceContext& dc) override;

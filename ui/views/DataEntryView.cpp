@@ -10,7 +10,6 @@
 #include "core/DrawHistory.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
-#include "ui/views/Views.h"
 
 namespace kv::ui {
 
@@ -113,12 +112,15 @@ void drawEntryClick(DeviceContext& dc, EntryBuffer& buffer, PendingClick& click)
   }
 }
 
-DataEntryWindow::DataEntryWindow(platform::Application& app, platform::Window* parent,
+DataEntryWindow::DataEntryWindow(Application& app, AnalysisWindow* parent,
                                  AppState& s)
-    : AnalysisWindow(app, parent, "Enter New Data", s, 13, "menu_3"),
+    : AnalysisWindow(app, parent, s, ViewState::DataEntry),
       buffer_(s.history.recent(s.entryDraw)) {
-  addButton(cmd::SaveEntry, "Save New Data and Exit", 353, 67, 279, 80);
-  addButton(cmd::ExitToSelection, "Exit without Saving", 353, 356, 279, 80);
+  constexpr ButtonSpec kButtons[] = {
+      {cmd::SaveEntry, "Save New Data and Exit", 353, 67, 279, 80},
+      {cmd::ExitToSelection, "Exit without Saving", 353, 356, 279, 80},
+  };
+  addButtons(kButtons);
 }
 
 void DataEntryWindow::paint(platform::DeviceContext& dc) {
@@ -171,10 +173,6 @@ void DataEntryWindow::save() {
   // A new draw is now the latest entered one: the date window shows it.
   if (s.entryDraw == core::kNextDrawRecord) s.entryDraw = core::kRingSize;
   AnalysisWindow::onCommand(cmd::ExitToSelection);
-}
-
-WindowPtr makeDataEntryWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<DataEntryWindow>(app, parent, s);
 }
 
 }  // namespace kv::ui

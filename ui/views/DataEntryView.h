@@ -16,7 +16,7 @@ void drawEntryClick(platform::DeviceContext& dc, core::EntryBuffer& buffer,
 
 class DataEntryWindow : public AnalysisWindow {
  public:
-  DataEntryWindow(platform::Application& app, platform::Window* parent, AppState& s);
+  DataEntryWindow(Application& app, AnalysisWindow* parent, AppState& s);
 
   void paint(platform::DeviceContext& dc) override;
   void onLeftButtonDown(int x, int y) override;

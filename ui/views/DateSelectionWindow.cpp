@@ -1,10 +1,11 @@
-// The date selection windows of ViewState 5, 7 and 8: painting, the date panel refresh,
+// The three date selection windows: painting, the date panel refresh,
 // navigation within the selection's limits, and opening the second-level window.
 #include "ui/views/DateSelectionWindow.h"
 
 #include <array>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "core/Calendar.h"
 #include "ui/Commands.h"
@@ -13,72 +14,53 @@ namespace kv::ui {
 
 namespace {
 
-struct ButtonPlace {
-  int id;
-  const char* caption;
-  int x, y, width, height;
-};
+// The button that opens the window of the picked draw, Exit and the six steps.
+constexpr std::array<ButtonSpec, 8> archiveDateButtons(std::string_view openCaption) {
+  return {{
+      {cmd::OpenSelected, openCaption, 318, 310, 310, 60},
+      {cmd::Exit, "Exit", 318, 370, 310, 60},
+      {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+      {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+      {cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+      {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+      {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+      {cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
+  }};
+}
 
-// What the three windows differ in.
+// The entry window has no "First Entered Draw": its "Last Entered Draw" takes the row.
+constexpr std::array<ButtonSpec, 7> kEntryDateButtons{{
+    {cmd::OpenSelected, "Enter/Change Data", 318, 310, 310, 60},
+    {cmd::Exit, "Exit", 318, 370, 310, 60},
+    {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {cmd::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
+}};
+
+constexpr std::array<ButtonSpec, 8> kFrequencyChartDateButtons = archiveDateButtons("View Chart");
+constexpr std::array<ButtonSpec, 8> kTrendGraphDateButtons = archiveDateButtons("View Graph");
+
+// What the three windows differ in beyond their row of the kind table.
 struct DateWindowSettings {
-  int viewState;
-  const char* title;
-  const char* menu;
+  ViewState view;
   const char* prompt;
   int promptX;
-  int helpItem;          // grayed while the second-level window is open
   bool hasArchiveSteps;  // "Go Back" / "Go Forward" items, grayed with the help item
-  std::vector<ButtonPlace> buttons;
+  std::span<const ButtonSpec> buttons;
 };
 
 const DateWindowSettings& settingsOf(DateWindowKind kind) {
   static const DateWindowSettings frequencyChart{
-      5,
-      "Frequency Chart - Select Date",
-      "menu5",
-      "Select End-Date for the Chart using Calendar",
-      330,
-      1131,
-      true,
-      {{cmd::OpenSelected, "View Chart", 318, 310, 310, 60},
-       {cmd::Exit, "Exit", 318, 370, 310, 60},
-       {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
-       {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-       {cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
-       {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-       {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-       {cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40}}};
-  static const DateWindowSettings entry{
-      7,
-      "Enter New or Change Old Data - Select Date",
-      "menu7",
-      "Please use Calendar to Select the Date",
-      350,
-      1151,
-      false,
-      {{cmd::OpenSelected, "Enter/Change Data", 318, 310, 310, 60},
-       {cmd::Exit, "Exit", 318, 370, 310, 60},
-       {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
-       {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-       {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-       {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-       {cmd::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40}}};
+      ViewState::FrequencyChartDate, "Select End-Date for the Chart using Calendar", 330, true,
+      kFrequencyChartDateButtons};
+  static const DateWindowSettings entry{ViewState::EntryDate,
+                                        "Please use Calendar to Select the Date", 350, false,
+                                        kEntryDateButtons};
   static const DateWindowSettings trendGraph{
-      8,
-      "Archives - Trend Graph Select Date",
-      "menu8",
-      "Select Start-Date for the Graph using Calendar",
-      324,
-      1161,
-      true,
-      {{cmd::OpenSelected, "View Graph", 318, 310, 310, 60},
-       {cmd::Exit, "Exit", 318, 370, 310, 60},
-       {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
-       {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-       {cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
-       {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-       {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-       {cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40}}};
+      ViewState::TrendGraphDate, "Select Start-Date for the Graph using Calendar", 324, true,
+      kTrendGraphDateButtons};
   switch (kind) {
     case DateWindowKind::FrequencyChart:
       return frequencyChart;
@@ -90,9 +72,14 @@ const DateWindowSettings& settingsOf(DateWindowKind kind) {
   return frequencyChart;
 }
 
+void enableArchiveSteps(platform::Menu& menu, bool enabled) {
+  for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) menu.enable(id, enabled);
+  for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) menu.enable(id, enabled);
+}
+
 // A second-level window is open above the date window: navigation must not move the
 // selection it reads.
-bool secondLevelOpen(const AppState& s) { return s.viewState >= 11; }
+bool secondLevelOpen(const AppState& s) { return isSecondLevel(s.viewState); }
 
 constexpr std::array<int, 4> kJumpSizes{100, 200, 500, 1000};
 
@@ -220,13 +207,10 @@ std::optional<int> stepEntrySelection(int command, int entryDraw) {
 
 // ---- The window ------------------------------------------------------------------------
 
-DateSelectionWindow::DateSelectionWindow(Application& app, Window* parent, AppState& s,
+DateSelectionWindow::DateSelectionWindow(Application& app, AnalysisWindow* parent, AppState& s,
                                          DateWindowKind kind)
-    : AnalysisWindow(app, parent, settingsOf(kind).title, s, settingsOf(kind).viewState,
-                     settingsOf(kind).menu),
-      kind_(kind) {
-  for (const ButtonPlace& b : settingsOf(kind).buttons)
-    addButton(b.id, b.caption, b.x, b.y, b.width, b.height);
+    : AnalysisWindow(app, parent, s, settingsOf(kind).view), kind_(kind) {
+  addButtons(settingsOf(kind).buttons);
   // A date window never starts where the previous one was left.
   switch (kind) {
     case DateWindowKind::FrequencyChart:
@@ -278,37 +262,24 @@ void DateSelectionWindow::navigate(int newSelection) {
 }
 
 void DateSelectionWindow::openSelected() {
-  const DateWindowSettings& settings = settingsOf(kind_);
+  const WindowKind* selected = kindOpenedBy(view(), cmd::OpenSelected);
+  if (!selected) return;
   if (platform::Menu* m = menu()) {
-    m->enable(settings.helpItem, false);
-    if (settings.hasArchiveSteps) {
-      for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) m->enable(id, false);
-      for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) m->enable(id, false);
-    }
+    m->enable(kindOf(view()).help.command, false);
+    if (settingsOf(kind_).hasArchiveSteps) enableArchiveSteps(*m, false);
   }
-  switch (kind_) {
-    case DateWindowKind::FrequencyChart:
-      app().createWindow(makeFrequencyChartWindow(app(), this, state()));
-      break;
-    case DateWindowKind::Entry:
-      app().createWindow(makeDataEntryWindow(app(), this, state()));
-      break;
-    case DateWindowKind::TrendGraph:
-      app().createWindow(makeTrendGraphWindow(app(), this, state()));
-      break;
-  }
+  app().createWindow(selected->open(app(), *this, state()));
 }
 
-WindowPtr makeFrequencyChartDateWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<FrequencyChartDateWindow>(app, parent, s);
-}
-
-WindowPtr makeEntryDateWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<EntryDateWindow>(app, parent, s);
-}
-
-WindowPtr makeTrendGraphDateWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<TrendGraphDateWindow>(app, parent, s);
+// The window of the picked draw is leaving: its ViewState goes back to this window's and
+// the items grayed when it opened work again.
+void DateSelectionWindow::childExiting() {
+  platform::Menu* m = menu();
+  if (m) enableArchiveSteps(*m, true);
+  AppState& s = state();
+  if (!isSecondLevel(s.viewState) || kindOf(s.viewState).parent != view()) return;
+  s.viewState = view();
+  if (m) m->enable(kindOf(view()).help.command, true);
 }
 
 }  // namespace kv::ui

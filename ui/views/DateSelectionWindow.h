@@ -6,14 +6,13 @@
 
 #include "ui/AnalysisWindow.h"
 #include "ui/Draw.h"
-#include "ui/views/Views.h"
 
 namespace kv::ui {
 
 enum class DateWindowKind {
-  FrequencyChart,  // ViewState 5, SelectedDraw over the archive, opens the frequency chart
-  Entry,           // ViewState 7, EntryDraw over RecentDraws 1..209, opens data entry
-  TrendGraph,      // ViewState 8, SelectedDraw over the archive, opens the trend graph
+  FrequencyChart,  // SelectedDraw over the archive, opens the frequency chart
+  Entry,           // EntryDraw over RecentDraws 1..209, opens data entry
+  TrendGraph,      // SelectedDraw over the archive, opens the trend graph
 };
 
 // Frames, heading, prompt, the calendar ruling and the number boxes.
@@ -34,9 +33,11 @@ class DateSelectionWindow : public AnalysisWindow {
   void paint(DeviceContext& dc) override;
   bool onCommand(int id) override;
   void refreshDatePanel() override;
+  void childExiting() override;
 
  protected:
-  DateSelectionWindow(Application& app, Window* parent, AppState& s, DateWindowKind kind);
+  DateSelectionWindow(Application& app, AnalysisWindow* parent, AppState& s,
+                      DateWindowKind kind);
 
  private:
   void navigate(int newSelection);
@@ -47,19 +48,19 @@ class DateSelectionWindow : public AnalysisWindow {
 
 class FrequencyChartDateWindow final : public DateSelectionWindow {
  public:
-  FrequencyChartDateWindow(Application& app, Window* parent, AppState& s)
+  FrequencyChartDateWindow(Application& app, AnalysisWindow* parent, AppState& s)
       : DateSelectionWindow(app, parent, s, DateWindowKind::FrequencyChart) {}
 };
 
 class EntryDateWindow final : public DateSelectionWindow {
  public:
-  EntryDateWindow(Application& app, Window* parent, AppState& s)
+  EntryDateWindow(Application& app, AnalysisWindow* parent, AppState& s)
       : DateSelectionWindow(app, parent, s, DateWindowKind::Entry) {}
 };
 
 class TrendGraphDateWindow final : public DateSelectionWindow {
  public:
-  TrendGraphDateWindow(Application& app, Window* parent, AppState& s)
+  TrendGraphDateWindow(Application& app, AnalysisWindow* parent, AppState& s)
       : DateSelectionWindow(app, parent, s, DateWindowKind::TrendGraph) {}
 };
 

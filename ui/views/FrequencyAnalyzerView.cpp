@@ -11,18 +11,13 @@ namespace kv::ui {
 
 using platform::DeviceContext;
 
-FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(Application& app, Window* parent, AppState& s)
-    : AnalysisWindow(app, parent, "Frequency Analyzer", s, 1, "menu1") {
-  addButton(cmd::BonusIncluded, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40);
-  addButton(cmd::BonusExcluded, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40);
-  addButton(cmd::Exit, "Exit", 507, 395, 125, 40);
+FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(Application& app, AnalysisWindow* parent,
+                                                 AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::FrequencyAnalyzer) {
+  addButtons(kWideBonusExitRow);
 }
 
 void FrequencyAnalyzerWindow::paint(DeviceContext& dc) { paintFrequencyAnalyzer(dc, state()); }
-
-WindowPtr makeFrequencyAnalyzerWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<FrequencyAnalyzerWindow>(app, parent, s);
-}
 
 namespace {
 

@@ -2,13 +2,13 @@
 // in the chosen period, with or without the bonus number.
 #pragma once
 #include "platform/DeviceContext.h"
-#include "ui/views/Views.h"
+#include "ui/AnalysisWindow.h"
 
 namespace kv::ui {
 
 class FrequencyAnalyzerWindow : public AnalysisWindow {
  public:
-  FrequencyAnalyzerWindow(Application& app, Window* parent, AppState& s);
+  FrequencyAnalyzerWindow(Application& app, AnalysisWindow* parent, AppState& s);
   void paint(platform::DeviceContext& dc) override;
 };
 

@@ -13,6 +13,12 @@ namespace kv::ui {
 
 namespace {
 
+constexpr ButtonSpec kButtons[] = {
+    {cmd::BonusIncluded, "Bonus INCL", 373, 396, 95, 40},
+    {cmd::BonusExcluded, "Bonus EXCL", 468, 396, 95, 40},
+    {cmd::ExitToSelection, "Exit", 563, 396, 70, 40},
+};
+
 // Axis ticks from the first value above the smallest count, a label on every
 // labelStep-th value; ticks that would rise above the axis are left out.
 void paintTicks(DeviceContext& dc, const core::ChartScale& scale) {
@@ -75,17 +81,11 @@ void paintFrequencyChart(DeviceContext& dc, const AppState& s) {
   paintBars(dc, counts, scale);
 }
 
-FrequencyChartWindow::FrequencyChartWindow(Application& app, Window* parent, AppState& s)
-    : AnalysisWindow(app, parent, "Frequency Chart", s, 11, "menu_1") {
-  addButton(cmd::BonusIncluded, "Bonus INCL", 373, 396, 95, 40);
-  addButton(cmd::BonusExcluded, "Bonus EXCL", 468, 396, 95, 40);
-  addButton(cmd::ExitToSelection, "Exit", 563, 396, 70, 40);
+FrequencyChartWindow::FrequencyChartWindow(Application& app, AnalysisWindow* parent, AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::FrequencyChart) {
+  addButtons(kButtons);
 }
 
 void FrequencyChartWindow::paint(DeviceContext& dc) { paintFrequencyChart(dc, state()); }
-
-WindowPtr makeFrequencyChartWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<FrequencyChartWindow>(app, parent, s);
-}
 
 }  // namespace kv::ui

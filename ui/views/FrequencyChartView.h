@@ -3,16 +3,15 @@
 #pragma once
 #include "ui/AnalysisWindow.h"
 #include "ui/Draw.h"
-#include "ui/views/Views.h"
 
 namespace kv::ui {
 
 // The whole chart, counted afresh from the archive up to SelectedDraw.
 void paintFrequencyChart(DeviceContext& dc, const AppState& s);
 
-class FrequencyChartWindow final : public AnalysisWindow {
+class FrequencyChartWindow : public AnalysisWindow {
  public:
-  FrequencyChartWindow(Application& app, Window* parent, AppState& s);
+  FrequencyChartWindow(Application& app, AnalysisWindow* parent, AppState& s);
   void paint(DeviceContext& dc) override;
 };
 

@@ -12,18 +12,12 @@ namespace kv::ui {
 
 using platform::DeviceContext;
 
-OverdueChartWindow::OverdueChartWindow(Application& app, Window* parent, AppState& s)
-    : AnalysisWindow(app, parent, "'OVERDUE' Chart", s, 4, "menu4") {
-  addButton(cmd::BonusIncluded, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40);
-  addButton(cmd::BonusExcluded, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40);
-  addButton(cmd::Exit, "Exit", 507, 395, 125, 40);
+OverdueChartWindow::OverdueChartWindow(Application& app, AnalysisWindow* parent, AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::OverdueChart) {
+  addButtons(kWideBonusExitRow);
 }
 
 void OverdueChartWindow::paint(DeviceContext& dc) { paintOverdueChart(dc, state()); }
-
-WindowPtr makeOverdueChartWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<OverdueChartWindow>(app, parent, s);
-}
 
 void drawOverdueRatings(DeviceContext& dc, const core::OverdueRatings& ratings) {
   const int scale = core::overdueScale(ratings);

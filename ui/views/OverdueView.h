@@ -3,13 +3,13 @@
 #pragma once
 #include "core/Overdue.h"
 #include "platform/DeviceContext.h"
-#include "ui/views/Views.h"
+#include "ui/AnalysisWindow.h"
 
 namespace kv::ui {
 
 class OverdueChartWindow : public AnalysisWindow {
  public:
-  OverdueChartWindow(Application& app, Window* parent, AppState& s);
+  OverdueChartWindow(Application& app, AnalysisWindow* parent, AppState& s);
   void paint(platform::DeviceContext& dc) override;
 };
 

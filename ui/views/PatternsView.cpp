@@ -7,7 +7,6 @@
 #include "core/DrawHistory.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
-#include "ui/views/Views.h"
 
 namespace kv::ui {
 
@@ -72,12 +71,10 @@ void drawPatternsGrid(DeviceContext& dc, AppState& s, std::int16_t& pendingClick
   }
 }
 
-PatternsWindow::PatternsWindow(platform::Application& app, platform::Window* parent,
+PatternsWindow::PatternsWindow(Application& app, AnalysisWindow* parent,
                                AppState& s)
-    : AnalysisWindow(app, parent, "Patterns", s, 6, "menu6") {
-  addButton(cmd::BonusIncluded, "Bonus # INCLUDED", 7, 395, 223, 40);
-  addButton(cmd::BonusExcluded, "Bonus # EXCLUDED", 230, 395, 223, 40);
-  addButton(cmd::Exit, "Exit", 453, 395, 179, 40);
+    : AnalysisWindow(app, parent, s, ViewState::Patterns) {
+  addButtons(kBonusExitRow);
 }
 
 void PatternsWindow::paint(platform::DeviceContext& dc) {
@@ -96,8 +93,6 @@ void PatternsWindow::refreshPatterns() {
   drawPatternsGrid(*dc, state(), pendingClickY_);
 }
 
-WindowPtr makePatternsWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<PatternsWindow>(app, parent, s);
-}
+void PatternsWindow::refreshAfterSetting() { app().sendCommand(cmd::RefreshPatterns); }
 
 }  // namespace kv::ui

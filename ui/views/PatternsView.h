@@ -18,12 +18,16 @@ void drawPatternsGrid(platform::DeviceContext& dc, AppState& s, std::int16_t& pe
 
 class PatternsWindow : public AnalysisWindow {
  public:
-  PatternsWindow(platform::Application& app, platform::Window* parent, AppState& s);
+  PatternsWindow(Application& app, AnalysisWindow* parent, AppState& s);
 
   void paint(platform::DeviceContext& dc) override;
   void onLeftButtonDown(int x, int y) override;
   // RefreshPatterns: the grid at once, through a device context of its own.
   void refreshPatterns() override;
+
+ protected:
+  // The bonus buttons recolour the grid at once.
+  void refreshAfterSetting() override;
 
  private:
   std::int16_t pendingClickY_ = kNoPatternsClick;

@@ -14,10 +14,13 @@ namespace kv::ui {
 
 using platform::DeviceContext;
 
-RandomGeneratorWindow::RandomGeneratorWindow(Application& app, Window* parent, AppState& s)
-    : AnalysisWindow(app, parent, "Random Numbers Generator", s, 10, "menu0") {
-  addButton(cmd::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50);
-  addButton(cmd::Exit, "Exit", 417, 386, 215, 50);
+RandomGeneratorWindow::RandomGeneratorWindow(Application& app, AnalysisWindow* parent, AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::RandomGenerator) {
+  constexpr ButtonSpec kButtons[] = {
+      {cmd::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
+      {cmd::Exit, "Exit", 417, 386, 215, 50},
+  };
+  addButtons(kButtons);
 }
 
 void RandomGeneratorWindow::paint(DeviceContext& dc) { paintRandomGenerator(dc, state()); }
@@ -28,10 +31,6 @@ bool RandomGeneratorWindow::onCommand(int id) {
   invalidate(ChartArea, false);
   state().randomSet = core::generateRandomSet(state().randomSeed ? state().randomSeed() : 0);
   return true;
-}
-
-WindowPtr makeRandomGeneratorWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<RandomGeneratorWindow>(app, parent, s);
 }
 
 namespace {

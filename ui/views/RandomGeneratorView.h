@@ -2,13 +2,13 @@
 // large dot-matrix digits in six coloured boxes, and a button for a new set.
 #pragma once
 #include "platform/DeviceContext.h"
-#include "ui/views/Views.h"
+#include "ui/AnalysisWindow.h"
 
 namespace kv::ui {
 
 class RandomGeneratorWindow : public AnalysisWindow {
  public:
-  RandomGeneratorWindow(Application& app, Window* parent, AppState& s);
+  RandomGeneratorWindow(Application& app, AnalysisWindow* parent, AppState& s);
   void paint(platform::DeviceContext& dc) override;
   bool onCommand(int id) override;
 };

@@ -13,20 +13,13 @@ namespace kv::ui {
 
 using platform::DeviceContext;
 
-RegressionAnalyzerWindow::RegressionAnalyzerWindow(Application& app, Window* parent, AppState& s)
-    : AnalysisWindow(app, parent, "Regression Analyzer", s, 2, "menu2") {
-  addButton(cmd::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40);
-  addButton(cmd::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40);
-  addButton(cmd::NumberDown, "Number DN", 313, 395, 106, 40);
-  addButton(cmd::NumberUp, "Number UP", 419, 395, 106, 40);
-  addButton(cmd::Exit, "Exit", 525, 395, 107, 40);
+RegressionAnalyzerWindow::RegressionAnalyzerWindow(Application& app, AnalysisWindow* parent,
+                                                   AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::RegressionAnalyzer) {
+  addButtons(bonusNumberExitRow(cmd::Exit));
 }
 
 void RegressionAnalyzerWindow::paint(DeviceContext& dc) { paintRegressionAnalyzer(dc, state()); }
-
-WindowPtr makeRegressionAnalyzerWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<RegressionAnalyzerWindow>(app, parent, s);
-}
 
 namespace {
 

@@ -2,13 +2,13 @@
 // as bars, with one regression line and one row of values per period.
 #pragma once
 #include "platform/DeviceContext.h"
-#include "ui/views/Views.h"
+#include "ui/AnalysisWindow.h"
 
 namespace kv::ui {
 
 class RegressionAnalyzerWindow : public AnalysisWindow {
  public:
-  RegressionAnalyzerWindow(Application& app, Window* parent, AppState& s);
+  RegressionAnalyzerWindow(Application& app, AnalysisWindow* parent, AppState& s);
   void paint(platform::DeviceContext& dc) override;
 };
 

@@ -83,13 +83,9 @@ void paintSkipTable(DeviceContext& dc, const AppState& s) {
 
 // ---- The window ------------------------------------------------------------------------
 
-SkippingHabitWindow::SkippingHabitWindow(Application& app, Window* parent, AppState& s)
-    : AnalysisWindow(app, parent, "Skipping Habit Table", s, 9, "menu9") {
-  addButton(cmd::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40);
-  addButton(cmd::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40);
-  addButton(cmd::NumberDown, "Number DN", 313, 395, 106, 40);
-  addButton(cmd::NumberUp, "Number UP", 419, 395, 106, 40);
-  addButton(cmd::Exit, "Exit", 525, 395, 107, 40);
+SkippingHabitWindow::SkippingHabitWindow(Application& app, AnalysisWindow* parent, AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::SkippingHabit) {
+  addButtons(bonusNumberExitRow(cmd::Exit));
 }
 
 void SkippingHabitWindow::paint(DeviceContext& dc) {
@@ -102,8 +98,8 @@ void SkippingHabitWindow::refreshSkipTable() {
   paintSkipTable(*dc, state());
 }
 
-WindowPtr makeSkippingHabitWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<SkippingHabitWindow>(app, parent, s);
-}
+void SkippingHabitWindow::refreshAfterMenu() { app().sendCommand(cmd::RefreshSkipTable); }
+
+void SkippingHabitWindow::refreshAfterSetting() { app().sendCommand(cmd::RefreshSkipTable); }
 
 }  // namespace kv::ui

@@ -3,7 +3,6 @@
 #pragma once
 #include "ui/AnalysisWindow.h"
 #include "ui/Draw.h"
-#include "ui/views/Views.h"
 
 namespace kv::ui {
 
@@ -13,11 +12,16 @@ void paintSkipTableGrid(DeviceContext& dc);
 // tested number, the bonus word and the period caption.
 void paintSkipTable(DeviceContext& dc, const AppState& s);
 
-class SkippingHabitWindow final : public AnalysisWindow {
+class SkippingHabitWindow : public AnalysisWindow {
  public:
-  SkippingHabitWindow(Application& app, Window* parent, AppState& s);
+  SkippingHabitWindow(Application& app, AnalysisWindow* parent, AppState& s);
   void paint(DeviceContext& dc) override;
   void refreshSkipTable() override;
+
+ protected:
+  // Every setting redraws the table at once, leaving the rest of the window alone.
+  void refreshAfterMenu() override;
+  void refreshAfterSetting() override;
 };
 
 }  // namespace kv::ui

@@ -59,19 +59,11 @@ void paintTrendGraph(DeviceContext& dc, const AppState& s) {
   paintTrendLine(dc, s);
 }
 
-TrendGraphWindow::TrendGraphWindow(Application& app, Window* parent, AppState& s)
-    : AnalysisWindow(app, parent, "Trend Graph", s, 12, "menu_2") {
-  addButton(cmd::BonusIncluded, "Bonus # INCLUDED", 7, 395, 153, 40);
-  addButton(cmd::BonusExcluded, "Bonus # EXCLUDED", 160, 395, 153, 40);
-  addButton(cmd::NumberDown, "Number DN", 313, 395, 106, 40);
-  addButton(cmd::NumberUp, "Number UP", 419, 395, 106, 40);
-  addButton(cmd::ExitToSelection, "Exit", 525, 395, 107, 40);
+TrendGraphWindow::TrendGraphWindow(Application& app, AnalysisWindow* parent, AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::TrendGraph) {
+  addButtons(bonusNumberExitRow(cmd::ExitToSelection));
 }
 
 void TrendGraphWindow::paint(DeviceContext& dc) { paintTrendGraph(dc, state()); }
-
-WindowPtr makeTrendGraphWindow(Application& app, Window* parent, AppState& s) {
-  return std::make_unique<TrendGraphWindow>(app, parent, s);
-}
 
 }  // namespace kv::ui

@@ -3,16 +3,15 @@
 #pragma once
 #include "ui/AnalysisWindow.h"
 #include "ui/Draw.h"
-#include "ui/views/Views.h"
 
 namespace kv::ui {
 
 // The whole graph, traced afresh from the archive from SelectedDraw on.
 void paintTrendGraph(DeviceContext& dc, const AppState& s);
 
-class TrendGraphWindow final : public AnalysisWindow {
+class TrendGraphWindow : public AnalysisWindow {
  public:
-  TrendGraphWindow(Application& app, Window* parent, AppState& s);
+  TrendGraphWindow(Application& app, AnalysisWindow* parent, AppState& s);
   void paint(DeviceContext& dc) override;
 };
 

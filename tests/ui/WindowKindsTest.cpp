@@ -1,0 +1,79 @@
+// Every row of the kind table against the running program and its resources: each kind
+// is reached through its openers, lies over its parent with its title, menu and
+// ViewState, and its help items are in the menus and open dialogs that exist.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ShellProgram.h"
+#include "ui/Shell.h"
+#include "ui/WindowKinds.h"
+
+namespace kv::ui {
+namespace {
+
+using testing::ShellProgram;
+
+// The openers from the main window to `kind`, outermost first.
+std::vector<const WindowKind*> pathTo(const WindowKind& kind) {
+  std::vector<const WindowKind*> path;
+  for (const WindowKind* k = &kind; k->view != ViewState::Main; k = &kindOf(k->parent))
+    path.insert(path.begin(), k);
+  return path;
+}
+
+TEST(WindowKinds, EachKindOpensOverItsParentWithItsTitleMenuAndViewState) {
+  for (const WindowKind& kind : windowKinds()) {
+    SCOPED_TRACE(kind.title);
+    ShellProgram p;
+    for (const WindowKind* step : pathTo(kind)) {
+      platform::Window& below = p.top();
+      ASSERT_EQ(p.state.viewState, step->parent);
+      // An opener is a button of the window below or an item of its menu.
+      ASSERT_TRUE(p.app.pressButton(step->opener) || p.app.chooseMenu(step->opener))
+          << step->opener;
+      p.app.paintPending();
+      ASSERT_EQ(p.top().parent(), &below);
+    }
+    EXPECT_EQ(p.state.viewState, kind.view);
+    EXPECT_EQ(p.top().title(), kind.title);
+    ASSERT_NE(p.top().menu(), nullptr);
+    EXPECT_EQ(p.top().menu()->name(), kind.menu);
+  }
+}
+
+TEST(WindowKinds, HelpItemsAreInTheirMenusAndOpenDialogsThatExist) {
+  const platform::Resources& resources = platform::Resources::embedded();
+  ShellProgram p;
+  const platform::Menu& mainMenu = *p.main->menu();
+  for (const WindowKind& kind : windowKinds()) {
+    SCOPED_TRACE(kind.title);
+    ASSERT_NE(resources.menu(kind.menu), nullptr);
+    const platform::Menu own(*resources.menu(kind.menu));
+    if (kind.view == ViewState::Main) continue;
+    EXPECT_TRUE(own.has(kind.help.command)) << kind.help.command;
+    EXPECT_NE(resources.dialog(kind.help.dialog), nullptr) << kind.help.dialog;
+    EXPECT_EQ(dialogForCommand(kind.help.command), kind.help.dialog);
+    if (kind.mainHelp.command == 0) continue;
+    EXPECT_TRUE(mainMenu.has(kind.mainHelp.command)) << kind.mainHelp.command;
+    EXPECT_NE(resources.dialog(kind.mainHelp.dialog), nullptr) << kind.mainHelp.dialog;
+    EXPECT_EQ(dialogForCommand(kind.mainHelp.command), kind.mainHelp.dialog);
+  }
+}
+
+// Graying the main menu while another window covers it reaches every item of its Help menu.
+TEST(WindowKinds, EveryItemOfTheMainHelpMenuBelongsToAKind) {
+  ShellProgram p;
+  for (const auto& popup : p.main->menu()->layout().bar) {
+    if (!popup.rightAligned) continue;
+    for (const auto& item : popup.children) {
+      bool found = false;
+      for (const WindowKind& kind : windowKinds())
+        found = found || kind.mainHelp.command == item.id;
+      EXPECT_TRUE(found) << item.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv::ui

@@ -1,0 +1,93 @@
+// The table of window kinds. A row says everything the shared handlers need to know about
+// a kind; the kind's own look and handlers are in its view file.
+#include "ui/WindowKinds.h"
+
+#include <array>
+
+#include "ui/AnalysisWindow.h"
+#include "ui/Commands.h"
+#include "ui/views/ConjunctionView.h"
+#include "ui/views/DataEntryView.h"
+#include "ui/views/DateSelectionWindow.h"
+#include "ui/views/FrequencyAnalyzerView.h"
+#include "ui/views/FrequencyChartView.h"
+#include "ui/views/OverdueView.h"
+#include "ui/views/PatternsView.h"
+#include "ui/views/RandomGeneratorView.h"
+#include "ui/views/RegressionView.h"
+#include "ui/views/SkippingHabitView.h"
+#include "ui/views/TrendGraphView.h"
+
+namespace kv::ui {
+namespace {
+
+template <class Kind>
+std::unique_ptr<AnalysisWindow> open(platform::Application& app, AnalysisWindow& parent,
+                                     AppState& s) {
+  return std::make_unique<Kind>(app, &parent, s);
+}
+
+using V = ViewState;
+
+constexpr std::array<WindowKind, kWindowKindCount> kKinds{{
+    {V::Main, "Korvalen", "menum", V::Main, 0, {}, {}, false, nullptr},
+    {V::FrequencyAnalyzer, "Frequency Analyzer", "menu1", V::Main, cmd::FrequencyAnalyses,
+     {cmd::FrequencyAnalyzerHelp, "DIALOG_1"}, {cmd::FrequencyAnalyzerHelp, "DIALOG_1"}, true,
+     open<FrequencyAnalyzerWindow>},
+    {V::RegressionAnalyzer, "Regression Analyzer", "menu2", V::Main, cmd::RegressionAnalyses,
+     {cmd::RegressionAnalyzerHelp, "DIALOG_2"}, {cmd::RegressionAnalyzerHelp, "DIALOG_2"}, true,
+     open<RegressionAnalyzerWindow>},
+    {V::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3", V::Main, cmd::ConjunctionAnalyses,
+     {cmd::ConjunctionAnalyzerHelp, "DIALOG_3"}, {cmd::ConjunctionAnalyzerHelp, "DIALOG_3"}, true,
+     open<ConjunctionAnalyzerWindow>},
+    {V::OverdueChart, "'OVERDUE' Chart", "menu4", V::Main, cmd::OverdueChart,
+     {cmd::OverdueChartHelp, "DIALOG_4"}, {cmd::OverdueChartHelp, "DIALOG_4"}, true,
+     open<OverdueChartWindow>},
+    {V::FrequencyChartDate, "Frequency Chart - Select Date", "menu5", V::Main, cmd::FrequencyChart,
+     {cmd::FrequencyChartDateHelp, "DIALOG_5a"}, {cmd::FrequencyChartHelp, "DIALOG_5"}, false,
+     open<FrequencyChartDateWindow>},
+    {V::Patterns, "Patterns", "menu6", V::Main, cmd::Patterns,
+     {cmd::PatternsHelp, "DIALOG_6"}, {cmd::PatternsHelp, "DIALOG_6"}, true,
+     open<PatternsWindow>},
+    {V::EntryDate, "Enter New or Change Old Data - Select Date", "menu7", V::Main, cmd::EnterData,
+     {cmd::EntryDateHelp, "DIALOG_7a"}, {cmd::EnterDataHelp, "DIALOG_7"}, false,
+     open<EntryDateWindow>},
+    {V::TrendGraphDate, "Archives - Trend Graph Select Date", "menu8", V::Main, cmd::ArchivesTrend,
+     {cmd::TrendGraphDateHelp, "DIALOG_8a"}, {cmd::ArchivesTrendHelp, "DIALOG_8"}, false,
+     open<TrendGraphDateWindow>},
+    {V::SkippingHabit, "Skipping Habit Table", "menu9", V::Main, cmd::SkippingHabit,
+     {cmd::SkippingHabitHelp, "DIALOG_9"}, {cmd::SkippingHabitHelp, "DIALOG_9"}, true,
+     open<SkippingHabitWindow>},
+    {V::RandomGenerator, "Random Numbers Generator", "menu0", V::Main, cmd::RandomGenerator,
+     {cmd::RandomGeneratorHelp, "DIALOG_0"}, {cmd::RandomGeneratorHelp, "DIALOG_0"}, false,
+     open<RandomGeneratorWindow>},
+    {V::FrequencyChart, "Frequency Chart", "menu_1", V::FrequencyChartDate, cmd::OpenSelected,
+     {cmd::FrequencyChartViewHelp, "DIALOG_5b"}, {}, false, open<FrequencyChartWindow>},
+    {V::TrendGraph, "Trend Graph", "menu_2", V::TrendGraphDate, cmd::OpenSelected,
+     {cmd::TrendGraphHelp, "DIALOG_8b"}, {}, false, open<TrendGraphWindow>},
+    {V::DataEntry, "Enter New Data", "menu_3", V::EntryDate, cmd::OpenSelected,
+     {cmd::DataEntryHelp, "DIALOG_7b"}, {}, false, open<DataEntryWindow>},
+}};
+
+constexpr bool inViewStateOrder() {
+  for (size_t i = 0; i < kKinds.size(); ++i)
+    if (static_cast<size_t>(kKinds[i].view) != i) return false;
+  return true;
+}
+static_assert(inViewStateOrder(), "the rows of the kind table follow ViewState");
+
+}  // namespace
+
+std::span<const WindowKind> windowKinds() { return kKinds; }
+
+const WindowKind& kindOf(ViewState view) { return kKinds.at(static_cast<size_t>(view)); }
+
+const WindowKind* kindOpenedBy(ViewState parent, int command) {
+  for (const WindowKind& k : kKinds)
+    if (k.view != ViewState::Main && k.parent == parent && k.opener == command) return &k;
+  return nullptr;
+}
+
+bool isSecondLevel(ViewState view) { return kindOf(view).parent != ViewState::Main; }
+
+}  // namespace kv::ui

@@ -1,0 +1,75 @@
+// The window kinds of the program, in one table: which window lies over which, how it is
+// opened, its title, menu and help. Adding a window kind means a ViewState, a row of the
+// table (WindowKinds.cpp), the view file and its resources.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace kv::platform {
+class Application;
+}
+
+namespace kv::ui {
+
+class AnalysisWindow;
+struct AppState;
+
+// ViewState, the program-wide value that says which window is on top; the numbers are
+// the ones the program has always used.
+enum class ViewState : std::int16_t {
+  Main = 0,
+  FrequencyAnalyzer = 1,
+  RegressionAnalyzer = 2,
+  ConjunctionAnalyzer = 3,
+  OverdueChart = 4,
+  FrequencyChartDate = 5,
+  Patterns = 6,
+  EntryDate = 7,
+  TrendGraphDate = 8,
+  SkippingHabit = 9,
+  RandomGenerator = 10,
+  FrequencyChart = 11,
+  TrendGraph = 12,
+  DataEntry = 13,
+};
+// One past the last ViewState: the number of rows of the table.
+inline constexpr int kWindowKindCount = 14;
+
+// A help command and the dialog resource it opens.
+struct HelpItem {
+  int command = 0;  // 0: none
+  std::string_view dialog;
+};
+
+// Builds the window of a kind over `parent`, the window it is opened from.
+using OpenWindow = std::unique_ptr<AnalysisWindow> (*)(platform::Application& app,
+                                                       AnalysisWindow& parent, AppState& s);
+
+struct WindowKind {
+  ViewState view;
+  std::string_view title;
+  std::string_view menu;  // the menu resource
+  // The window it lies over and the command of that window that opens it. The main
+  // window lies over nothing: its parent is itself and its opener 0.
+  ViewState parent;
+  int opener;
+  // The help item of its own menu, and its item in the main window's Help menu (grayed
+  // with "About" while another window covers the main window).
+  HelpItem help;
+  HelpItem mainHelp;
+  // Opening it starts TimePeriod from the first period again.
+  bool resetsTimePeriod;
+  OpenWindow open;  // null for the main window, which the program builds at start-up
+};
+
+// Every kind, in ViewState order.
+std::span<const WindowKind> windowKinds();
+const WindowKind& kindOf(ViewState view);
+// The kind that `command` opens over a window of kind `parent`; null if none.
+const WindowKind* kindOpenedBy(ViewState parent, int command);
+// A window opened from a date selection window rather than from the main window.
+bool isSecondLevel(ViewState view);
+
+}  // namespace kv::ui
