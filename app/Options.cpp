@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/CheckCommand.h"
@@ -28,13 +30,20 @@ std::string setMode(Options& o, Mode mode, std::string_view name) {
   return {};
 }
 
-std::string parseScale(Options& o, std::string_view value) {
+std::optional<int> wholeScale(std::string_view value) {
   int n = 0;
   const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
   if (ec != std::errc{} || end != value.data() + value.size() || n < 1 || n > kMaxScale)
+    return std::nullopt;
+  return n;
+}
+
+std::string parseScale(Options& o, std::string_view value) {
+  const std::optional<int> n = wholeScale(value);
+  if (!n)
     return "--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" +
            std::string(value) + "'";
-  o.scale = n;
+  o.scale = *n;
   return {};
 }
 
@@ -119,6 +128,24 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
 ParsedOptions parseOptions(int argc, char** argv) {
   std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   return parseOptions(args);
+}
+
+ScaleRequest scaleRequest(const Options& options, const char* korvalenScale, const char* gdkScale) {
+  if (options.scale > 0) return {options.scale, "--scale " + std::to_string(options.scale), {}};
+  ScaleRequest request;
+  for (const auto& [name, value] : {std::pair{"KORVALEN_SCALE", korvalenScale},
+                                    std::pair{"GDK_SCALE", gdkScale}}) {
+    if (!value || !*value) continue;
+    if (const std::optional<int> n = wholeScale(value)) {
+      request.scale = *n;
+      request.from = std::string(name) + "=" + value;
+      return request;
+    }
+    if (request.note.empty())
+      request.note = std::string(name) + "=" + value + " is not a whole number from 1 to " +
+                     std::to_string(kMaxScale) + "; it is passed over";
+  }
+  return request;
 }
 
 std::string helpText() {

@@ -29,6 +29,17 @@ struct ParsedOptions {
 ParsedOptions parseOptions(std::span<const std::string_view> args);
 ParsedOptions parseOptions(int argc, char** argv);
 
+// The window's enlargement asked for: --scale, else KORVALEN_SCALE, else GDK_SCALE (the
+// desktop's own setting); 0 = as large as the display allows. `from` names where it came
+// from, for messages; a setting that is not a factor from 1 to kMaxScale is passed over
+// with a one-line note.
+struct ScaleRequest {
+  int scale = 0;
+  std::string from;
+  std::string note;
+};
+ScaleRequest scaleRequest(const Options& options, const char* korvalenScale, const char* gdkScale);
+
 // The text of --help.
 std::string helpText();
 

@@ -1,8 +1,11 @@
 // The program's entry: the command line, the single-instance test of the desktop
 // program, the draws file, then the desktop window or a headless run.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -16,6 +19,8 @@
 #include "app/Options.h"
 #include "app/Program.h"
 #include "app/SingleInstance.h"
+#include "platform/Font.h"
+#include "platform/WindowScale.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -23,9 +28,36 @@ namespace {
 
 using kv::app::Options;
 
+// The window's factor: the one asked for (or the largest that fits), never one at which
+// the window would not fit the screen.
+int desktopScale(const Options& options, const kv::platform::Rect& usable) {
+  const kv::app::ScaleRequest request =
+      kv::app::scaleRequest(options, std::getenv("KORVALEN_SCALE"), std::getenv("GDK_SCALE"));
+  if (!request.note.empty()) std::fprintf(stderr, "korvalen: %s\n", request.note.c_str());
+  const kv::platform::ScaleChoice choice =
+      kv::platform::chooseScale(request.scale, usable.width(), usable.height());
+  if (choice.reduced)
+    std::fprintf(stderr, "korvalen: %s does not fit the %d x %d screen area; using scale %d\n",
+                 request.from.c_str(), usable.width(), usable.height(), choice.scale);
+  return choice.scale;
+}
+
 // The draws file is read before the first window shows; a damaged one is reported
 // over the main window and the program goes on with the built-in history.
 int runProgram(const Options& options) {
+  // The desktop window's size is known before anything is drawn for it.
+  std::unique_ptr<kv::platform::SdlBackend> desktop;
+  if (options.mode == Options::Mode::Desktop) {
+    // A missing face is said before anything else: without it nothing can be drawn.
+    kv::platform::Font::system();
+    std::string why;
+    desktop = kv::platform::SdlBackend::connect(&why);
+    if (!desktop) {
+      std::fprintf(stderr, "korvalen: %s\n", why.c_str());
+      return 1;
+    }
+    desktop->setScale(desktopScale(options, desktop->usableArea()));
+  }
   kv::app::DrawsStore store(kv::app::drawsFileLocation(options.dataFile));
   kv::app::LoadedDraws loaded = store.load();
   kv::app::Program program(std::move(loaded.history));
@@ -46,8 +78,7 @@ int runProgram(const Options& options) {
     kv::platform::HeadlessBackend backend(*script, std::cerr);
     return backend.run(program.app());
   }
-  kv::platform::SdlBackend backend(options.scale);
-  return backend.run(program.app());
+  return desktop->run(program.app());
 }
 
 }  // namespace

@@ -240,15 +240,17 @@ void Application::mouseDown(MouseButton button, int x, int y) {
     top->onRightButtonDown(x, cy);
 }
 
-void Application::mouseMove(int x, int y) {
+bool Application::mouseMove(int x, int y) {
   const int cy = y - kLook.menuBarHeight;
-  if (!impl_->dialogs.empty()) {
-    impl_->dialogs.back().dialog.mouseMove(x, cy);
-    return;
-  }
-  impl_->menuBar.hover(x, cy);
+  if (!impl_->dialogs.empty()) return impl_->dialogs.back().dialog.mouseMove(x, cy);
+  bool changed = impl_->menuBar.hover(x, cy);
   if (Window* w = impl_->captureWindow)
-    if (Button* b = w->button(impl_->captureButton)) b->pressed = b->bounds.contains(x, cy);
+    if (Button* b = w->button(impl_->captureButton)) {
+      const bool pressed = b->bounds.contains(x, cy);
+      changed = changed || b->pressed != pressed;
+      b->pressed = pressed;
+    }
+  return changed;
 }
 
 void Application::mouseUp(MouseButton button, int x, int y) {

@@ -66,7 +66,8 @@ class Application {
   // starts at y = menuBarHeight().
   void mouseDown(MouseButton button, int x, int y);
   void mouseUp(MouseButton button, int x, int y);
-  void mouseMove(int x, int y);
+  // True when the move may have changed the frame (a held button, an open menu).
+  bool mouseMove(int x, int y);
   void keyDown(Key key);
   // The window manager's close button.
   void closeRequest();

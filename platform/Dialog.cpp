@@ -223,10 +223,13 @@ Dialog::Outcome Dialog::mouseDown(int x, int y) {
   return Outcome::Stay;
 }
 
-void Dialog::mouseMove(int x, int y) {
-  if (captured_ < 0) return;
+bool Dialog::mouseMove(int x, int y) {
+  if (captured_ < 0) return false;
   Item& button = items_[static_cast<size_t>(captured_)];
-  button.pressed = button.bounds.contains(x, y);
+  const bool pressed = button.bounds.contains(x, y);
+  const bool changed = button.pressed != pressed;
+  button.pressed = pressed;
+  return changed;
 }
 
 Dialog::Outcome Dialog::mouseUp(int x, int y) {

@@ -36,7 +36,8 @@ class Dialog {
   Outcome press(int id);
   Outcome mouseDown(int x, int y);
   Outcome mouseUp(int x, int y);
-  void mouseMove(int x, int y);
+  // True when the held button changed its look.
+  bool mouseMove(int x, int y);
   Outcome key(Key key);
 
   void draw(const Canvas& canvas) const;

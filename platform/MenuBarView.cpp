@@ -179,22 +179,25 @@ int MenuBarView::releasePopup(int x, int y) {
   return choose((*level.items)[static_cast<size_t>(hit.row)]);
 }
 
-void MenuBarView::hover(int x, int y) {
-  if (!popupOpen()) return;
+bool MenuBarView::hover(int x, int y) {
+  if (!popupOpen()) return false;
   if (y < 0) {
     const int i = barItemAt(x);
-    if (i >= 0 && i != barIndex_) openPopup(i, -1);
-    return;
+    if (i < 0 || i == barIndex_) return false;
+    openPopup(i, -1);
+    return true;
   }
   const Hit hit = hitPopup(x, y);
-  if (hit.level < 0) return;
+  if (hit.level < 0) return false;
   Level& level = levels_[static_cast<size_t>(hit.level)];
   const bool sameRow = level.highlighted == hit.row;
   const bool deeperOpen = levels_.size() > static_cast<size_t>(hit.level) + 1;
-  if (sameRow && deeperOpen) return;
+  if (sameRow && deeperOpen) return false;
+  const size_t levelsBefore = levels_.size();
   levels_.resize(static_cast<size_t>(hit.level) + 1);
   levels_.back().highlighted = hit.row;
   if (highlightedItem().isPopup()) openSubmenu(-1);
+  return !sameRow || levels_.size() != levelsBefore;
 }
 
 // ---- keyboard -----------------------------------------------------------------------

@@ -31,7 +31,8 @@ class MenuBarView {
   // False when (x, y) is outside every open popup.
   bool pressPopup(int x, int y);
   int releasePopup(int x, int y);
-  void hover(int x, int y);
+  // True when the highlight or the open popups changed.
+  bool hover(int x, int y);
 
   // A key while active(): every key is taken. Returns the command chosen, or 0.
   int key(Key key);

@@ -1,120 +1,191 @@
-// The SDL2 backend: a translator of events and a presenter of frames, nothing else.
-// It waits for events (no busy loop) and presents a frame after each batch of them.
+// The SDL2 backend: a translator of events and a presenter of frames, nothing else. It
+// waits for events (no busy loop); after each batch it composes the frame only if the
+// events may have changed it, and presents only the part that did change.
 #include "platform/sdl/SdlBackend.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/FrameCopy.h"
 #include "platform/Resources.h"
 #include "platform/sdl/AltTap.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace kv::platform {
 namespace {
 
-constexpr float kBaseDpi = 96.0f;
+int frameHeight() { return Application::menuBarHeight() + kClientHeight; }
+
+// Where presented pixels go: a streaming texture drawn by SDL's renderer, or, where the
+// renderer would be OpenGL drawn by the CPU, the window's own surface, which costs a
+// fraction of it.
+struct Screen {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool useSurface = false;
+};
 
 struct SdlState {
+  const SdlLibrary& sdl;
   Application& app;
   int scale = 1;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  Bitmap frame;
+  Screen screen;
+  Bitmap shown;  // the frame on screen
+  Bitmap next;   // the frame being composed
+  bool wholeFrameLost = true;  // the window's pixels are gone (first show, exposure)
   std::string shownTitle;
   // Alt alone opens the menu bar when it is released, as on the original platform;
   // Alt used with another key or a click is left to the window manager.
   AltTap alt;
 
-  explicit SdlState(Application& a) : app(a) {}
+  SdlState(const SdlLibrary& library, Application& a) : sdl(library), app(a) {}
   ~SdlState() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    if (screen.texture) sdl.DestroyTexture(screen.texture);
+    if (screen.renderer) sdl.DestroyRenderer(screen.renderer);
+    if (window) sdl.DestroyWindow(window);
   }
   SdlState(const SdlState&) = delete;
   SdlState& operator=(const SdlState&) = delete;
 };
 
-int frameHeight() { return Application::menuBarHeight() + kClientHeight; }
-
-int autoScale() {
-  float dpi = 0;
-  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
-  return chooseScale(dpi, usable.w, usable.h, kClientWidth, frameHeight());
-}
-
-void setIcon(SDL_Window* window) {
+void setIcon(const SdlState& s) {
   const Bitmap& icon = iconBitmap();
   if (icon.empty()) return;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* surface = s.sdl.CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32,
+                                                          SDL_PIXELFORMAT_RGB888);
   if (!surface) return;
-  for (int y = 0; y < icon.height(); ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < icon.width(); ++x) {
-      const Color c = icon.at(x, y);
-      row[x] = SDL_MapRGB(surface->format, c.r, c.g, c.b);
-    }
-  }
-  SDL_SetWindowIcon(window, surface);
-  SDL_FreeSurface(surface);
+  copyEnlarged(icon, {0, 0, icon.width(), icon.height()}, 1, PixelLayout{}, surface->pixels,
+               surface->pitch, icon.width(), icon.height());
+  s.sdl.SetWindowIcon(s.window, surface);
+  s.sdl.FreeSurface(surface);
 }
 
-bool open(SdlState& s) {
+// OpenGL that Mesa runs on the CPU names itself so in GL_RENDERER.
+bool isSoftwareOpenGl(const SdlState& s, SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (s.sdl.GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(s.sdl.GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string_view text(reinterpret_cast<const char*>(name));
+  for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (text.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
+// Without a GPU device every OpenGL is drawn by the CPU; asking the GL driver would load
+// it (and its threads) for nothing.
+bool machineHasGpu() {
+#ifndef __linux__
+  return true;
+#endif
+  std::error_code ignored;
+  if (std::filesystem::exists("/dev/nvidia0", ignored)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
+bool openScreen(SdlState& s) {
+  Screen& screen = s.screen;
+  if (machineHasGpu()) screen.renderer = s.sdl.CreateRenderer(s.window, -1, 0);
+  if (screen.renderer && isSoftwareOpenGl(s, screen.renderer)) {
+    s.sdl.DestroyRenderer(screen.renderer);
+    screen.renderer = nullptr;
+  }
+  if (!screen.renderer) {
+    // The window's plain framebuffer (shared memory on X11), not one emulated through
+    // the renderer again.
+    s.sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    screen.useSurface = s.sdl.GetWindowSurface(s.window) != nullptr;
+    return screen.useSurface;
+  }
+  s.sdl.SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The texture has the frame's size; the renderer stretches it over the window.
+  s.app.compose(s.next, true);
+  screen.texture = s.sdl.CreateTexture(screen.renderer, SDL_PIXELFORMAT_RGB888,
+                                       SDL_TEXTUREACCESS_STREAMING, s.next.width(), s.next.height());
+  return screen.texture != nullptr;
+}
+
+bool open(SdlState& s, const Rect& usable) {
   s.app.paintPending();
   s.shownTitle = s.app.title();
-  s.window = SDL_CreateWindow(s.shownTitle.c_str(), SDL_WINDOWPOS_UNDEFINED,
-                              SDL_WINDOWPOS_UNDEFINED, kClientWidth * s.scale,
-                              frameHeight() * s.scale, SDL_WINDOW_ALLOW_HIGHDPI);
+  // At the top left corner of the usable area, as the main window's layout places it.
+  const int x = usable.empty() ? SDL_WINDOWPOS_UNDEFINED : usable.left;
+  const int y = usable.empty() ? SDL_WINDOWPOS_UNDEFINED : usable.top;
+  s.window = s.sdl.CreateWindow(s.shownTitle.c_str(), x, y, kClientWidth * s.scale,
+                                frameHeight() * s.scale, SDL_WINDOW_ALLOW_HIGHDPI);
   if (!s.window) return false;
-  setIcon(s.window);
-  // Machines without a GPU (a virtual X server, for one) get the software renderer.
-  s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!s.renderer) return false;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                kClientWidth, frameHeight());
-  if (!s.texture) return false;
-  s.frame = Bitmap(kClientWidth, frameHeight());
-  return true;
+  // The position is the client area's; a frame around it would start above the corner.
+  int top = 0, left = 0;
+  if (!usable.empty() && s.sdl.GetWindowBordersSize(s.window, &top, &left, nullptr, nullptr) == 0 &&
+      (top > 0 || left > 0))
+    s.sdl.SetWindowPosition(s.window, usable.left + left, usable.top + top);
+  setIcon(s);
+  return openScreen(s);
+}
+
+// The frame's changed part goes to the texture or the window surface; with a renderer
+// the whole texture is drawn again (the GPU's work), the surface sends only that part.
+void show(SdlState& s, const Rect& area) {
+  const Screen& screen = s.screen;
+  if (screen.useSurface) {
+    SDL_Surface* surface = s.sdl.GetWindowSurface(s.window);
+    if (!surface) return;
+    const int factor = std::max(1, surface->w / s.next.width());
+    if (surface->format->BytesPerPixel != 4) return;
+    const PixelLayout layout{surface->format->Rshift, surface->format->Gshift,
+                             surface->format->Bshift};
+    copyEnlarged(s.next, area, factor, layout, surface->pixels, surface->pitch, surface->w,
+                 surface->h);
+    const SDL_Rect rect{area.left * factor, area.top * factor, area.width() * factor,
+                        area.height() * factor};
+    s.sdl.UpdateWindowSurfaceRects(s.window, &rect, 1);
+    return;
+  }
+  const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (s.sdl.LockTexture(screen.texture, &rect, &pixels, &pitch) != 0) return;
+  // The locked pixels start at the rectangle's corner.
+  auto* origin = static_cast<std::uint8_t*>(pixels) - static_cast<long>(area.top) * pitch -
+                 static_cast<long>(area.left) * 4;
+  copyEnlarged(s.next, area, 1, PixelLayout{}, origin, pitch, s.next.width(), s.next.height());
+  s.sdl.UnlockTexture(screen.texture);
+  s.sdl.RenderCopy(screen.renderer, screen.texture, nullptr, nullptr);
+  s.sdl.RenderPresent(screen.renderer);
 }
 
 void present(SdlState& s) {
   s.app.paintPending();
-  s.app.compose(s.frame, true);
+  s.app.compose(s.next, true);
   if (std::string title = s.app.title(); title != s.shownTitle) {
     s.shownTitle = std::move(title);
-    SDL_SetWindowTitle(s.window, s.shownTitle.c_str());
+    s.sdl.SetWindowTitle(s.window, s.shownTitle.c_str());
   }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < s.frame.height(); ++y) {
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-    const Color* in = s.frame.row(y);
-    for (int x = 0; x < s.frame.width(); ++x)
-      out[x] = (Uint32{in[x].r} << 16) | (Uint32{in[x].g} << 8) | Uint32{in[x].b};
-  }
-  SDL_UnlockTexture(s.texture);
-  SDL_RenderClear(s.renderer);
-  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-  SDL_RenderPresent(s.renderer);
+  const Rect area = s.wholeFrameLost ? Rect{0, 0, s.next.width(), s.next.height()}
+                                     : changedArea(s.shown, s.next);
+  if (area.empty()) return;
+  show(s, area);
+  s.wholeFrameLost = false;
+  std::swap(s.shown, s.next);
 }
 
 // Window coordinates to frame coordinates, whatever size the window really has.
 Point toFrame(const SdlState& s, int x, int y) {
   int w = 0, h = 0;
-  SDL_GetWindowSize(s.window, &w, &h);
+  s.sdl.GetWindowSize(s.window, &w, &h);
   if (w <= 0 || h <= 0) return {x / s.scale, y / s.scale};
   return {x * kClientWidth / w, y * frameHeight() / h};
 }
@@ -141,107 +212,120 @@ std::optional<MouseButton> mouseButtonOf(Uint8 button) {
   return std::nullopt;
 }
 
-void handle(SdlState& s, const SDL_Event& e) {
+// Handles one event; false when it certainly left the frame as it was (a pointer motion
+// over a still window, a key nobody takes is not known to be one).
+bool handle(SdlState& s, const SDL_Event& e) {
   Application& app = s.app;
   switch (e.type) {
     case SDL_QUIT:
       app.closeRequest();
-      break;
+      return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       s.alt.otherInput();
       const auto button = mouseButtonOf(e.button.button);
-      if (!button) break;
+      if (!button) return false;
       const Point p = toFrame(s, e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONDOWN)
         app.mouseDown(*button, p.x, p.y);
       else
         app.mouseUp(*button, p.x, p.y);
-      break;
+      return true;
     }
     case SDL_MOUSEMOTION: {
       const Point p = toFrame(s, e.motion.x, e.motion.y);
-      app.mouseMove(p.x, p.y);
-      break;
+      return app.mouseMove(p.x, p.y);
     }
     case SDL_KEYDOWN: {
       const SDL_Keycode code = e.key.keysym.sym;
       if (code == SDLK_LALT || code == SDLK_RALT) {
         s.alt.altDown(e.key.repeat != 0);
-        break;
+        return false;
       }
       s.alt.otherInput();
       if (const auto key = keyOf(code)) app.keyDown(*key);
-      break;
+      return true;
     }
     case SDL_KEYUP:
       // SDL releases every held key when the focus goes (Alt+Tab), before it reports the
       // focus lost; by the time that release is handled the window has no focus.
       if (e.key.keysym.sym == SDLK_LALT || e.key.keysym.sym == SDLK_RALT) {
-        if (s.alt.altUp(SDL_GetKeyboardFocus() == s.window)) app.keyDown(Key::Alt);
-      } else {
-        s.alt.otherInput();
+        if (!s.alt.altUp(s.sdl.GetKeyboardFocus() == s.window)) return false;
+        app.keyDown(Key::Alt);
+        return true;
       }
-      break;
+      s.alt.otherInput();
+      return false;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-        s.alt.focusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-      // After a minimize the window paints itself afresh, as it did on the original platform.
-      if (e.window.event == SDL_WINDOWEVENT_RESTORED && app.topWindow())
-        app.topWindow()->invalidate(true);
-      break;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          s.alt.focusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+          return false;
+        case SDL_WINDOWEVENT_RESTORED:
+          // After a minimize the window paints itself afresh, as on the original platform.
+          if (app.topWindow()) app.topWindow()->invalidate(true);
+          s.wholeFrameLost = true;
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          s.wholeFrameLost = true;
+          return true;
+        default:
+          return false;
+      }
     default:
-      break;
+      return false;
   }
 }
 
 }  // namespace
 
-int chooseScale(float dpi, int usableWidth, int usableHeight, int frameWidth, int frameHeight) {
-  int scale = dpi > 0 ? static_cast<int>(std::lround(dpi / kBaseDpi)) : 1;
-  if (usableWidth > 0 && usableHeight > 0 && frameWidth > 0 && frameHeight > 0)
-    scale = std::min({scale, usableWidth / frameWidth, usableHeight / frameHeight});
-  return std::max(scale, 1);
+SdlBackend::SdlBackend(const SdlLibrary& sdl) : sdl_(sdl) {}
+
+SdlBackend::~SdlBackend() { sdl_.Quit(); }
+
+std::unique_ptr<SdlBackend> SdlBackend::connect(std::string* error) {
+  const SdlLibrary* sdl = SdlLibrary::load(error);
+  if (!sdl) return nullptr;
+  if (sdl->Init(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("cannot open a window: ") + sdl->GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> backend(new SdlBackend(*sdl));
+  // Without a display SDL may fall back to a driver that shows nothing; a desktop program
+  // that nobody can see would only hang. An explicit SDL_VIDEODRIVER is the user's choice.
+  const char* name = sdl->GetCurrentVideoDriver();
+  const std::string_view driver = name ? name : "";
+  if (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    if (error) *error = "no display found (try --headless SCRIPT)";
+    return nullptr;
+  }
+  SDL_Rect usable{};
+  if (sdl->GetDisplayUsableBounds(0, &usable) == 0)
+    backend->usable_ = {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+  return backend;
 }
 
 int SdlBackend::run(Application& app) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "korvalen: cannot open a window: %s\n", SDL_GetError());
+  SdlState s(sdl_, app);
+  s.scale = scale_;
+  if (!open(s, usable_)) {
+    std::fprintf(stderr, "korvalen: cannot open a window: %s\n", sdl_.GetError());
     return 1;
   }
-  // Without a display SDL may fall back to a driver that shows nothing; a desktop program
-  // that nobody can see would only hang. An explicit SDL_VIDEODRIVER is the user's choice.
-  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
-    std::fprintf(stderr, "korvalen: no display found (try --headless SCRIPT)\n");
-    SDL_Quit();
-    return 1;
-  }
-  int exitCode = 0;
-  {
-    SdlState s(app);
-    s.scale = requestedScale_ > 0 ? requestedScale_ : autoScale();
-    if (!open(s)) {
-      std::fprintf(stderr, "korvalen: cannot open a window: %s\n", SDL_GetError());
-      exitCode = 1;
-    } else {
-      present(s);
-      SDL_Event event;
-      while (!app.quitting()) {
-        if (!SDL_WaitEvent(&event)) {
-          std::fprintf(stderr, "korvalen: lost the window's events: %s\n", SDL_GetError());
-          exitCode = 1;
-          break;
-        }
-        handle(s, event);
-        while (!app.quitting() && SDL_PollEvent(&event)) handle(s, event);
-        if (!app.quitting()) present(s);
-      }
+  present(s);
+  SDL_Event event;
+  while (!app.quitting()) {
+    if (!sdl_.WaitEvent(&event)) {
+      std::fprintf(stderr, "korvalen: lost the window's events: %s\n", sdl_.GetError());
+      return 1;
     }
+    bool changed = handle(s, event);
+    while (!app.quitting() && sdl_.PollEvent(&event)) changed = handle(s, event) || changed;
+    if (!app.quitting() && changed) present(s);
   }
-  SDL_Quit();
-  return exitCode;
+  return 0;
 }
 
 }  // namespace kv::platform

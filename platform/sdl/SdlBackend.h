@@ -1,24 +1,41 @@
 // The desktop backend: one real SDL window that shows the application's composed frame,
 // enlarged by a whole factor, and turns SDL's mouse, keyboard and window events into
-// Application input.
+// Application input. SDL itself is loaded when the backend connects to the display.
 #pragma once
+#include <memory>
+#include <string>
+
 #include "platform/Application.h"
+#include "platform/Geometry.h"
 
 namespace kv::platform {
 
+struct SdlLibrary;
+
 class SdlBackend final : public Backend {
  public:
-  // scale 0: chosen from the display's DPI and size.
-  explicit SdlBackend(int scale = 0) : requestedScale_(scale) {}
-  // Returns 0 when the application quit, 1 when SDL could not open a window.
+  // Loads SDL and connects to the display; null, with the reason in *error, when either
+  // cannot be done (no SDL library, no display).
+  static std::unique_ptr<SdlBackend> connect(std::string* error);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // The part of the first display that windows may use (empty when unknown).
+  Rect usableArea() const { return usable_; }
+  // The factor the window is enlarged by (1 unless set).
+  void setScale(int scale) { scale_ = scale; }
+
+  // Returns 0 when the application quit, 1 when no window could be opened or its
+  // events were lost.
   int run(Application& app) override;
 
  private:
-  int requestedScale_;
-};
+  explicit SdlBackend(const SdlLibrary& sdl);
 
-// The whole factor for a display of `dpi` dots per inch (0 when unknown) whose usable
-// area is usableWidth x usableHeight, never so large that the frame would not fit.
-int chooseScale(float dpi, int usableWidth, int usableHeight, int frameWidth, int frameHeight);
+  const SdlLibrary& sdl_;
+  Rect usable_{};
+  int scale_ = 1;
+};
 
 }  // namespace kv::platform

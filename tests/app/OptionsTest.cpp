@@ -72,5 +72,37 @@ TEST(Options, MistakesGiveOneLineThatNamesThem) {
   }
 }
 
+TEST(Options, ScaleRequestTakesTheOptionThenKorvalenScaleThenGdkScale) {
+  struct Case {
+    int option;
+    const char* korvalen;
+    const char* gdk;
+    int scale;
+    const char* from;
+    bool noted;
+  };
+  const Case cases[] = {
+      {0, nullptr, nullptr, 0, "", false},
+      {2, "3", "4", 2, "--scale 2", false},
+      {0, "3", "4", 3, "KORVALEN_SCALE=3", false},
+      {0, nullptr, "2", 2, "GDK_SCALE=2", false},
+      {0, "", "2", 2, "GDK_SCALE=2", false},            // set but empty: not set
+      {0, "big", "2", 2, "GDK_SCALE=2", true},          // passed over, with a note
+      {0, "9", nullptr, 0, "", true},                   // beyond the largest factor
+      {0, nullptr, "0", 0, "", true},
+      {0, "2x", "1.5", 0, "", true},
+  };
+  for (const Case& c : cases) {
+    Options options;
+    options.scale = c.option;
+    const ScaleRequest request = scaleRequest(options, c.korvalen, c.gdk);
+    const std::string label = std::to_string(c.option) + " " + (c.korvalen ? c.korvalen : "-") +
+                              " " + (c.gdk ? c.gdk : "-");
+    EXPECT_EQ(request.scale, c.scale) << label;
+    EXPECT_EQ(request.from, c.from) << label;
+    EXPECT_EQ(!request.note.empty(), c.noted) << label << ": " << request.note;
+  }
+}
+
 }  // namespace
 }  // namespace kv::app

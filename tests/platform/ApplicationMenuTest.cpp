@@ -2,6 +2,9 @@
 // choice, the right-aligned popup, and the bar's pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "WindowTestSupport.h"
 #include "platform/Look.h"
 
@@ -55,6 +58,44 @@ TEST(ApplicationMenu, MouseOpensPopupsAndSubmenusAndChoosesOnRelease) {
   f.clickBar(620);
   f.click(600, 5);  // the Help popup, pushed left to stay on screen
   EXPECT_EQ(f.log, (Log{"main:401"}));
+}
+
+// The desktop backend composes no frame after a pointer motion that reports no change:
+// the report must be true exactly when the frame the user sees changed.
+TEST(ApplicationMenu, PointerMotionReportsExactlyWhenTheFrameChanged) {
+  MenuFixture f;
+  const int bar = Application::menuBarHeight();
+  struct Step {
+    const char* what;
+    std::function<void(MenuFixture&)> before;  // input before the move, if any
+    int x, y;                                  // frame coordinates of the move
+  };
+  const Step steps[] = {
+      {"over the still window", nullptr, 200, 200 + bar},
+      {"again over the still window", nullptr, 210, 220 + bar},
+      {"holding the button, off it", [](MenuFixture& m) { m.app.mouseDown(MouseButton::Left, 310, 310 + Application::menuBarHeight()); }, 200, 200 + bar},
+      {"still off it", nullptr, 205, 200 + bar},
+      {"back on it", nullptr, 320, 310 + bar},
+      {"on it again", nullptr, 330, 312 + bar},
+      {"popup open, over Open", [](MenuFixture& m) {
+         m.app.mouseUp(MouseButton::Left, 330, 312 + Application::menuBarHeight());
+         m.clickBar(10);
+       }, 20, 5 + bar},
+      {"over Open again", nullptr, 25, 8 + bar},
+      {"over More: its submenu opens", nullptr, 20, 40 + bar},
+      {"over More again", nullptr, 22, 41 + bar},
+      {"over the bar's Edit: its popup", nullptr, 50, 10},
+      {"over Edit again", nullptr, 55, 10},
+  };
+  for (const Step& step : steps) {
+    if (step.before) step.before(f);
+    const Bitmap before = f.frame(true);
+    const bool reported = f.app.mouseMove(step.x, step.y);
+    const Bitmap after = f.frame(true);
+    const bool changed = !std::equal(before.row(0), before.row(0) + before.width() * before.height(),
+                                     after.row(0));
+    EXPECT_EQ(reported, changed) << step.what;
+  }
 }
 
 TEST(ApplicationMenu, GrayedItemSwallowsTheClickAndThePopupStaysOpen) {

@@ -18,6 +18,16 @@ grep -q -- "--headless SCRIPT" "$work/out" || fail "--help does not list --headl
 "$korvalen" --version >"$work/out" 2>&1 || fail "--version exits with $?"
 grep -Eq '^korvalen [0-9]+\.[0-9]+' "$work/out" || fail "--version prints '$(cat "$work/out")'"
 
+# SDL and the libraries it brings are mapped only when the desktop window opens.
+printf 'shot %s\n' "$work/sdl-shot.png" >"$work/sdl-script"
+for args in "--version" "--help" "--headless $work/sdl-script --data $work/sdl.csv" \
+  "--export $work/sdl-export.csv --data $work/sdl.csv"; do
+  # shellcheck disable=SC2086
+  LD_DEBUG=files "$korvalen" $args >/dev/null 2>"$work/loaded" </dev/null
+  grep -qi "file=.*libSDL" "$work/loaded" && fail "'$args' loads SDL"
+  grep -q "file=" "$work/loaded" || fail "'$args': LD_DEBUG listed nothing to check"
+done
+
 for args in "--frobnicate" "--scale 0" "--data" "stray"; do
   # shellcheck disable=SC2086
   "$korvalen" $args >"$work/out" 2>"$work/err" </dev/null
