@@ -1,4 +1,5 @@
-// The command-line side of the draws file: binding saves to the store, and --export.
+// The command-line side of the draws file: a window run's lock, read and saves, and
+// --export.
 #include "app/DataCommands.h"
 
 #include "app/SafeFile.h"
@@ -8,6 +9,67 @@ namespace kv::app {
 
 std::function<std::optional<std::string>(const core::DrawHistory&)> persistTo(DrawsStore& store) {
   return [&store](const core::DrawHistory& history) { return store.save(history); };
+}
+
+RunDraws::RunDraws(std::string_view dataOption, bool desktop)
+    : desktop_(desktop), store_(drawsFileLocation(dataOption)), loaded_{} {}
+
+RunDraws::Start RunDraws::start(std::ostream& err) {
+  const std::string draws = "the draws file " + store_.file().string();
+  const auto refuse = [&err](const std::string& text) {
+    err << "korvalen: " << text << '\n';
+    return Start::Refused;
+  };
+  if (store_.file().empty()) {
+    // No home folder: nothing to lock or read, and every save says so.
+    loaded_ = store_.load();
+    return Start::Run;
+  }
+  if (auto what = store_.notAFile()) {
+    if (!desktop_) return refuse(draws + " is " + *what + ", not a file of draws");
+  } else {
+    const FileLock::Status status =
+        store_.lockForRun(desktop_ ? FileLock::Holder::Desktop : FileLock::Holder::Writer);
+    const std::string name = "The draws file " + store_.file().string();
+    switch (status) {
+      case FileLock::Status::Acquired:
+        break;
+      case FileLock::Status::HeldByDesktop:
+        if (desktop_) return Start::AnotherDesktop;
+        return refuse("Korvalen is open on " + draws +
+                      "; close it first, or its next save would undo this run's saves");
+      case FileLock::Status::HeldByWriter:
+        if (!desktop_) return refuse("another Korvalen run is writing " + draws);
+        messages_.push_back(name +
+                            " is in use by another Korvalen run (an import or a headless run)."
+                            " This window shows the draws as they were when it opened and saves"
+                            " nothing; start Korvalen again when that run has ended to enter"
+                            " draws.");
+        break;
+      case FileLock::Status::Failed:
+      case FileLock::Status::None:
+        if (!desktop_) return refuse(draws + " cannot be locked: " + store_.lock().error());
+        messages_.push_back(name + " cannot be locked (" + store_.lock().error() +
+                            "), so Korvalen could not be sure to be its only writer. This window"
+                            " shows the draws and saves nothing.");
+        break;
+    }
+  }
+  loaded_ = store_.load();
+  if (loaded_.error) {
+    failed_ = true;
+    messages_.insert(messages_.begin(), loaded_.startupMessage());
+  }
+  return Start::Run;
+}
+
+void RunDraws::attach(Program& program) {
+  program.state().persist = [this](const core::DrawHistory& history) {
+    std::optional<std::string> error = store_.save(history);
+    if (error) failed_ = true;
+    return error;
+  };
+  for (const std::string& message : messages_) program.app().messageBox(kDrawsFileCaption, message);
 }
 
 int exportDraws(std::string_view dataOption, std::string_view exportFile, std::ostream& out,
@@ -27,7 +89,7 @@ int exportDraws(std::string_view dataOption, std::string_view exportFile, std::o
     }
     return 0;
   }
-  if (auto reason = writeFileSafely(std::filesystem::path(exportFile), text)) {
+  if (auto reason = writeOutputFile(std::filesystem::path(exportFile), text)) {
     err << "korvalen: could not write the draws to " << exportFile << ": " << *reason << '\n';
     return 1;
   }

@@ -2,22 +2,25 @@
 // reach the file, and --export.
 //
 // How main uses these: for a window run (desktop or --headless) build
-// `DrawsStore store(drawsFileLocation(options.dataFile))` and `LoadedDraws loaded =
-// store.load()`, start the Program on `std::move(loaded.history)`, and when
-// `loaded.error` is set show `messageBox(kDrawsFileCaption, loaded.startupMessage())`
-// once the main window is up (the run goes on, on the built-in history); then set
-// `program.state().persist = persistTo(store)`; the store must outlive the program. For
-// --export return `exportDraws(options.dataFile, options.exportFile, std::cout,
-// std::cerr)` as the exit code: 0 written, 1 when the draws file is damaged or the
-// export cannot be written (the reason is on `err`, and no export file is left behind).
+// `RunDraws draws(options.dataFile, desktop)` and `switch (draws.start(std::cerr))`:
+// AnotherDesktop ends the program at once with code 0, Refused with code 1 (the reason is
+// on std::cerr). Otherwise start the Program on `draws.takeHistory()`, then call
+// `draws.attach(program)`, which binds its saves to the file and shows what the user must
+// know about the file over the main window; `draws` must outlive the program. A headless
+// run ends with code 1 when `draws.failed()`. For --export return
+// `exportDraws(options.dataFile, options.exportFile, std::cout, std::cerr)` as the exit
+// code: 0 written, 1 when the draws file is damaged or the export cannot be written (the
+// reason is on `err`, and no export file is left behind).
 #pragma once
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/DrawsStore.h"
+#include "app/Program.h"
 #include "core/DrawHistory.h"
 
 namespace kv::app {
@@ -27,9 +30,42 @@ inline constexpr std::string_view kDrawsFileCaption = "Draws File";
 // The AppState::persist callback: saves the history through `store`.
 std::function<std::optional<std::string>(const core::DrawHistory&)> persistTo(DrawsStore& store);
 
+// The draws file of a window run, from its start to its end. The run holds the file's
+// lock throughout: a desktop window that cannot (another run writes the file, or the lock
+// cannot be taken) shows the draws read-only and says why; a headless run is refused.
+class RunDraws {
+ public:
+  enum class Start {
+    Run,             // go on with takeHistory() and attach()
+    AnotherDesktop,  // a desktop window is open on this file already: end at once
+    Refused,         // a headless run that must not touch the file: end, the reason told
+  };
+
+  // `dataOption` is --data (empty: the default draws file).
+  RunDraws(std::string_view dataOption, bool desktop);
+
+  // Takes the lock and reads the file; one line on `err` when Refused.
+  Start start(std::ostream& err);
+  core::DrawHistory takeHistory() { return std::move(loaded_.history); }
+  // Saves of `program` go to the file; the start-up messages open over its main window.
+  void attach(Program& program);
+  // The file could not be read, or a save failed.
+  bool failed() const { return failed_; }
+
+  DrawsStore& store() { return store_; }
+
+ private:
+  bool desktop_;
+  DrawsStore store_;
+  LoadedDraws loaded_;
+  std::vector<std::string> messages_;
+  bool failed_ = false;
+};
+
 // Writes the archive of the draws file named by --data (empty: the default location; a
 // missing file: the built-in history) to `exportFile` in the draws-file format, "-" being
-// `out`. A file is written whole or not at all.
+// `out`. A regular file is written whole or not at all; a FIFO or a device is written
+// into, never replaced.
 int exportDraws(std::string_view dataOption, std::string_view exportFile, std::ostream& out,
                 std::ostream& err);
 

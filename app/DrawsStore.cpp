@@ -4,7 +4,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -50,58 +49,78 @@ fs::path drawsFileLocation(std::string_view dataOption) {
 }
 
 std::string LoadedDraws::startupMessage() const {
+  if (notAFile)
+    return error.value_or("") +
+           " Korvalen starts from its built-in draws, leaves it as it is and saves nothing there.";
   return error.value_or("") +
          " Korvalen starts from its built-in draws; the file is kept and will be moved aside"
          " before the first save.";
 }
 
+std::optional<std::string> DrawsStore::notAFile() {
+  if (file().empty()) return std::nullopt;
+  const std::optional<FileIdentity> there = identityOf(target());
+  if (there && there->exists && !there->regular()) notAFile_ = fileTypeName(there->type);
+  return notAFile_;
+}
+
+FileLock::Status DrawsStore::lockForRun(FileLock::Holder holder) {
+  runLock_ = FileLock::take(target(), holder);
+  return runLock_.status();
+}
+
 LoadedDraws DrawsStore::load() {
   LoadedDraws loaded{core::DrawHistory::builtIn(), std::nullopt};
-  if (file_.empty()) return loaded;
-  FileText content = readWholeFile(file_, kLargestDrawsFile, "any file of draws");
+  if (file().empty()) return loaded;
+  const std::string name = "The draws file " + file().string();
+  FileText content = file_.read(kLargestDrawsFile, "any file of draws");
   if (!content.text) {
     if (content.error.empty()) return loaded;  // no file yet: nothing saved so far
+    if (content.identity.exists && !content.identity.regular()) {
+      notAFile_ = fileTypeName(content.identity.type);
+      loaded.notAFile = true;
+      loaded.error = name + " is " + *notAFile_ + ", not a file of draws.";
+      return loaded;
+    }
     damaged_ = true;
-    loaded.error = "The draws file " + file_.string() + " cannot be read: " + content.error + ".";
+    loaded.error = name + " cannot be read: " + content.error + ".";
     return loaded;
   }
   core::ParsedDraws parsed = core::parseDrawsFile(*content.text);
   if (parsed.error) {
     damaged_ = true;
-    loaded.error = "The draws file " + file_.string() + " is damaged at " +
-                   parsed.error->text() + ".";
+    loaded.error = name + " is damaged at " + parsed.error->text() + ".";
     return loaded;
   }
   loaded.history = core::DrawHistory::fromArchive(std::move(parsed.records));
   return loaded;
 }
 
-std::optional<std::string> DrawsStore::moveDamagedFileAside() {
-  const std::string base = file_.string() + ".damaged-" + timestamp();
-  for (int n = 1; n < 100; ++n) {
-    const fs::path aside = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-    if (renameNoReplace(file_, aside) == 0 || errno == ENOENT) {
-      // Gone already (the user removed it): nothing left to keep.
-      damaged_ = false;
-      return std::nullopt;
-    }
-    if (errno != EEXIST) return errnoText(errno);
-  }
-  return errnoText(EEXIST);
-}
-
 std::optional<std::string> DrawsStore::save(const core::DrawHistory& history) {
-  if (file_.empty())
+  if (file().empty())
     return std::string("Could not save the draws: no home folder is known; start Korvalen with"
                        " --data FILE");
-  const std::string failed = "Could not save the draws to " + file_.string() + ": ";
+  if (runLock_.status() != FileLock::Status::None) return saveUnder(runLock_, history);
+  const FileLock forThisSave = FileLock::take(target(), FileLock::Holder::Writer);
+  return saveUnder(forThisSave, history);
+}
+
+std::optional<std::string> DrawsStore::saveUnder(const FileLock& lock,
+                                                 const core::DrawHistory& history) {
+  const std::string failed = "Could not save the draws to " + file().string() + ": ";
+  if (notAFile_) return failed + "it is " + *notAFile_ + ", not a file of draws";
+  if (!lock.held()) return failed + lockRefusal(lock);
   if (damaged_) {
-    if (auto reason = moveDamagedFileAside())
+    if (auto reason = file_.moveAside(".damaged-" + timestamp(), lock))
       return failed + "the damaged file there could not be moved aside (" + *reason + ")";
+    damaged_ = false;
   }
   if (auto reason =
-          writeFileSafely(file_, core::serializeDrawsFile(history.archiveRecords()), stepHook_))
+          file_.replace(core::serializeDrawsFile(history.archiveRecords()), lock, stepHook_)) {
+    if (*reason == kChangedSinceRead)
+      return failed + *reason + "; start Korvalen again to read the file as it is now";
     return failed + *reason;
+  }
   return std::nullopt;
 }
 

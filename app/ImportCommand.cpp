@@ -6,7 +6,6 @@
 
 #include "app/DrawsStore.h"
 #include "app/SafeFile.h"
-#include "app/SingleInstance.h"
 #include "core/DrawHistory.h"
 #include "core/DrawsFile.h"
 #include "core/Import.h"
@@ -22,8 +21,8 @@ std::string drawsText(int count) {
 
 }  // namespace
 
-int importResults(std::string_view resultsFile, std::string_view dataOption,
-                  const std::string& lockPath, std::ostream& out, std::ostream& err) {
+int importResults(std::string_view resultsFile, std::string_view dataOption, std::ostream& out,
+                  std::ostream& err) {
   const std::string file(resultsFile);
   const auto fail = [&err](const std::string& text) {
     err << "korvalen: " << text << '\n';
@@ -31,11 +30,25 @@ int importResults(std::string_view resultsFile, std::string_view dataOption,
   };
   const std::string nothingWritten = "; nothing was imported";
 
-  const InstanceLock lock(lockPath);
-  if (lock.status() == InstanceLock::Status::HeldElsewhere)
-    return fail(
-        "Korvalen is running; close it before importing, or its next save would undo"
-        " the import");
+  DrawsStore store(drawsFileLocation(dataOption));
+  if (store.file().empty())
+    return fail("no home folder is known; name the draws file with --data FILE");
+  const std::string draws = "the draws file " + store.file().string();
+  if (auto what = store.notAFile()) return fail(draws + " is " + *what + ", not a file of draws" + nothingWritten);
+  // Held to the end, so that no other run writes the draws file between the read and the
+  // write.
+  switch (store.lockForRun(FileLock::Holder::Writer)) {
+    case FileLock::Status::Acquired:
+      break;
+    case FileLock::Status::HeldByDesktop:
+      return fail("Korvalen is open on " + draws +
+                  "; close it before importing, or its next save would undo the import");
+    case FileLock::Status::HeldByWriter:
+      return fail("another Korvalen run is writing " + draws + nothingWritten);
+    case FileLock::Status::Failed:
+    case FileLock::Status::None:
+      return fail(draws + " cannot be locked: " + store.lock().error() + nothingWritten);
+  }
 
   const FileText content = readWholeFile(std::filesystem::path(file), kLargestResultsFile, "any file of draws");
   if (!content.text)
@@ -44,9 +57,6 @@ int importResults(std::string_view resultsFile, std::string_view dataOption,
   const core::PublishedResults results = core::parsePublishedResults(*content.text);
   if (results.error) return fail(file + ", " + results.error->text() + nothingWritten);
 
-  DrawsStore store(drawsFileLocation(dataOption));
-  if (store.file().empty())
-    return fail("no home folder is known; name the draws file with --data FILE");
   const LoadedDraws loaded = store.load();
   if (loaded.error)
     return fail(*loaded.error + " Nothing was imported, and the draws file was left as it is.");

@@ -3,7 +3,7 @@
 // fault changes nothing.
 //
 // How main uses it: for --import return `importResults(options.importFile,
-// options.dataFile, defaultLockPath(), std::cout, std::cerr)` as the exit code: 0 when the
+// options.dataFile, std::cout, std::cerr)` as the exit code: 0 when the
 // draws were imported or none was new (the one-line summary is on `out`), 1 when nothing
 // could be imported (the reason, with the file and line, is on `err`).
 #pragma once
@@ -19,9 +19,10 @@ namespace kv::app {
 inline constexpr std::uintmax_t kLargestResultsFile = 16 * 1024 * 1024;
 
 // `dataOption` is --data (empty: the default draws file; a missing file: the built-in
-// history). While a desktop copy holds `lockPath` the import is refused, since that copy's
-// next save would write its own history over the imported draws.
-int importResults(std::string_view resultsFile, std::string_view dataOption,
-                  const std::string& lockPath, std::ostream& out, std::ostream& err);
+// history). The import holds the draws file's lock from reading to writing it; while any
+// other run holds it (a desktop window, whose next save would write its own history over
+// the imported draws, or a headless run) the import is refused.
+int importResults(std::string_view resultsFile, std::string_view dataOption, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace kv::app

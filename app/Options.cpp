@@ -153,7 +153,7 @@ std::string helpText() {
       "Usage: korvalen [OPTION]...\n"
       "       korvalen check N1 N2 N3 N4 N5 N6 [OPTION]...\n"
       "Analyses the results of the Canadian Lotto 6/49. With no option it opens the desktop\n"
-      "window; only one copy runs at a time.\n\n";
+      "window; only one copy runs on a draws file at a time.\n\n";
   for (const auto& option : kOptions) {
     std::string left = "  " + std::string(option.name);
     if (!option.valueName.empty()) left += " " + std::string(option.valueName);

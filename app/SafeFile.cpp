@@ -2,13 +2,12 @@
 #include "app/SafeFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -38,7 +37,130 @@ int FileDescriptor::close() {
 
 int FileDescriptor::release() { return std::exchange(fd_, -1); }
 
+// ---- what a path names -------------------------------------------------------------
+
+FileIdentity FileIdentity::of(const struct stat& info) {
+  return {true,
+          static_cast<mode_t>(info.st_mode & S_IFMT),
+          info.st_dev,
+          info.st_ino,
+          info.st_size,
+          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+std::optional<FileIdentity> identityOf(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0) return FileIdentity::of(info);
+  if (errno == ENOENT) return FileIdentity{};
+  return std::nullopt;
+}
+
+std::string fileTypeName(mode_t type) {
+  switch (type & S_IFMT) {
+    case S_IFREG: return "a regular file";
+    case S_IFDIR: return "a folder";
+    case S_IFIFO: return "a FIFO";
+    case S_IFCHR: return "a character device";
+    case S_IFBLK: return "a block device";
+    case S_IFSOCK: return "a socket";
+    default: return "not a regular file";
+  }
+}
+
+fs::path resolveLinks(fs::path file) {
+  if (!file.has_parent_path()) file = fs::path(".") / file;
+  constexpr int kMostLinks = 40;  // as the kernel's ELOOP limit
+  std::error_code ec;
+  for (int hop = 0; hop < kMostLinks && fs::is_symlink(fs::symlink_status(file, ec)); ++hop) {
+    const fs::path to = fs::read_symlink(file, ec);
+    if (ec) break;
+    file = to.is_absolute() ? to : file.parent_path() / to;
+  }
+  return file;
+}
+
+std::string besideName(const fs::path& file, std::string_view suffix) {
+  const std::string name = file.filename().string();
+  std::string whole = "." + name + std::string(suffix);
+  if (whole.size() <= NAME_MAX) return whole;
+  // FNV-1a of the whole name keeps two long names with the same beginning apart.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string tag = "~";
+  for (int shift = 60; shift >= 0; shift -= 4) tag += kHex[(hash >> shift) & 0xF];
+  const size_t kept = NAME_MAX - 1 - tag.size() - suffix.size();
+  return "." + name.substr(0, kept) + tag + std::string(suffix);
+}
+
+// ---- reading -----------------------------------------------------------------------
+
+FileText readWholeFile(const fs::path& file, std::uintmax_t largestBytes,
+                       std::string_view usualContent) {
+  FileText result;
+  // A device or FIFO named by mistake is not even opened: opening some has effects.
+  const std::optional<FileIdentity> named = identityOf(file);
+  if (!named) return {std::nullopt, errnoText(errno), {}};
+  if (!named->exists) return result;
+  if (named->type == S_IFDIR) return {std::nullopt, errnoText(EISDIR), *named};
+  if (!named->regular()) return {std::nullopt, "it is not a regular file", *named};
+  // Non-blocking, should it have become a FIFO since.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.valid()) return {std::nullopt, errno == ENOENT ? "" : errnoText(errno), {}};
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return {std::nullopt, errnoText(errno), {}};
+  result.identity = FileIdentity::of(info);
+  if (!result.identity.regular()) {
+    result.error = "it is not a regular file";
+    return result;
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > largestBytes) {
+    result.error = "it is " + std::to_string(info.st_size) + " bytes long, far more than " +
+                   std::string(usualContent);
+    return result;
+  }
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      result.error = errnoText(errno);
+      return result;
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+    if (text.size() > largestBytes) {
+      result.error = "it is far longer than " + std::string(usualContent);
+      return result;
+    }
+  }
+  result.text = std::move(text);
+  return result;
+}
+
+// ---- temporary files ---------------------------------------------------------------
+
 namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempTagLength = 6;
+constexpr std::string_view kTempTagLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+// The name of every temporary file of `file` up to its random tag.
+std::string tempPrefix(const fs::path& file) {
+  std::string name = besideName(file, std::string(kTempMark) + std::string(kTempTagLength, 'x'));
+  name.resize(name.size() - kTempTagLength);
+  return name;
+}
+
+std::string randomTag() {
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  std::string tag;
+  for (size_t k = 0; k < kTempTagLength; ++k)
+    tag += kTempTagLetters[random() % kTempTagLetters.size()];
+  return tag;
+}
 
 std::optional<std::string> writeAll(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -54,64 +176,34 @@ std::optional<std::string> writeAll(int fd, std::string_view text) {
 
 }  // namespace
 
-FileText readWholeFile(const fs::path& file, std::uintmax_t largestBytes,
-                       std::string_view usualContent) {
-  // Non-blocking, so that a FIFO named by mistake does not hang the start.
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.valid()) return {std::nullopt, errno == ENOENT ? "" : errnoText(errno)};
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return {std::nullopt, errnoText(errno)};
-  if (S_ISDIR(info.st_mode)) return {std::nullopt, errnoText(EISDIR)};
-  if (!S_ISREG(info.st_mode)) return {std::nullopt, "it is not a regular file"};
-  if (static_cast<std::uintmax_t>(info.st_size) > largestBytes)
-    return {std::nullopt, "it is " + std::to_string(info.st_size) + " bytes long, far more than " +
-                              std::string(usualContent)};
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return {std::nullopt, errnoText(errno)};
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<size_t>(got));
-    if (text.size() > largestBytes)
-      return {std::nullopt, "it is far longer than " + std::string(usualContent)};
-  }
-  return {std::move(text), ""};
-}
-
-// A file kept as a symbolic link (into a synced folder, say) is replaced where the link
-// points: renaming over the link itself would cut it, and later writes would no longer
-// reach the file the user set up.
-fs::path resolveLinks(fs::path file) {
-  constexpr int kMostLinks = 40;  // as the kernel's ELOOP limit
-  std::error_code ec;
-  for (int hop = 0; hop < kMostLinks && fs::is_symlink(fs::symlink_status(file, ec)); ++hop) {
-    const fs::path to = fs::read_symlink(file, ec);
-    if (ec) break;
-    file = to.is_absolute() ? to : file.parent_path() / to;
-  }
-  return file;
-}
-
 TempFile createTempBeside(const fs::path& file, mode_t mode) {
-  static std::atomic<unsigned> counter{0};
   const fs::path folder = file.parent_path();
+  const std::string prefix = tempPrefix(file);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = "." + file.filename().string() + ".tmp-" +
-                             std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const fs::path temp = folder / name;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const fs::path temp = folder / (prefix + randomTag());
+    const int fd =
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
     if (fd >= 0 || errno != EEXIST) return {temp, FileDescriptor(fd)};
   }
   errno = EEXIST;
   return {};
 }
 
-// Some file systems cannot flush a folder; the rename has happened all the same.
+void removeStaleTemps(const fs::path& file) {
+  const std::string prefix = tempPrefix(file);
+  std::error_code ec;
+  for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + kTempTagLength && name.starts_with(prefix) &&
+        name.find_first_not_of(kTempTagLetters, prefix.size()) == std::string::npos)
+      ::unlink(it->path().c_str());
+  }
+}
+
+// ---- renaming ----------------------------------------------------------------------
+
 void syncFolder(const fs::path& folder) {
+  // Some file systems cannot flush a folder; the rename has happened all the same.
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) ::fsync(fd.get());
 }
@@ -124,38 +216,82 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
   return ::unlink(from.c_str());
 }
 
-std::optional<std::string> writeFileSafely(const fs::path& file, std::string_view text,
-                                           const std::function<void(SaveStep)>& atStep) {
+// ---- writing -----------------------------------------------------------------------
+
+namespace {
+
+// Why `target` may not be replaced now: something other than a regular file is there, or
+// not the file `expected`.
+std::optional<std::string> replaceRefusal(const fs::path& target,
+                                          const std::optional<FileIdentity>& expected,
+                                          FileIdentity& now) {
+  const std::optional<FileIdentity> seen = identityOf(target);
+  if (!seen) return errnoText(errno);
+  now = *seen;
+  if (now.exists && now.type == S_IFDIR) return errnoText(EISDIR);
+  if (now.exists && !now.regular()) return "it is " + fileTypeName(now.type) + ", not a regular file";
+  if (expected && now.exists && now != *expected) return std::string(kChangedSinceRead);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Replaced replaceFile(const fs::path& target, std::string_view text,
+                     const std::optional<FileIdentity>& expected,
+                     const std::function<void(SaveStep)>& atStep) {
   const auto step = [&](SaveStep s) {
     if (atStep) atStep(s);
   };
-  const fs::path target = resolveLinks(file.has_parent_path() ? file : fs::path(".") / file);
+  const auto failed = [](std::string reason) { return Replaced{std::move(reason), {}}; };
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
-  if (ec) return ec.message();
+  if (ec) return failed(ec.message());
+  FileIdentity old;
+  if (auto reason = replaceRefusal(target, expected, old)) return failed(*reason);
 
   // A replaced file keeps its permissions; a new one gets the usual ones (umask applied).
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
-  const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
+  struct stat oldInfo {};
+  const bool replacing = old.exists && ::stat(target.c_str(), &oldInfo) == 0;
+  const mode_t mode = replacing ? (oldInfo.st_mode & 07777) : 0666;
   TempFile temp = createTempBeside(target, mode);
-  if (!temp.fd.valid()) return errnoText(errno);
+  if (!temp.fd.valid()) return failed(errnoText(errno));
   const auto discard = [&temp](std::string reason) {
     ::unlink(temp.path.c_str());
-    return std::optional<std::string>(std::move(reason));
+    return Replaced{std::move(reason), {}};
   };
   if (auto reason = writeAll(temp.fd.get(), text)) return discard(*reason);
   step(SaveStep::TempWritten);
   if (replacing && ::fchmod(temp.fd.get(), mode) != 0) return discard(errnoText(errno));
   if (::fsync(temp.fd.get()) != 0) return discard(errnoText(errno));
+  struct stat written {};
+  if (::fstat(temp.fd.get(), &written) != 0) return discard(errnoText(errno));
   if (temp.fd.close() != 0) return discard(errnoText(errno));
   step(SaveStep::TempSynced);
+  // Once more just before the rename: the write took time.
+  if (auto reason = replaceRefusal(target, expected, old)) return discard(*reason);
   if (::rename(temp.path.c_str(), target.c_str()) != 0) return discard(errnoText(errno));
   step(SaveStep::Renamed);
   // The new file is in place and is what every reader now sees. A folder that cannot be
   // flushed only makes the rename less sure to outlive a power cut; calling the write
   // failed would leave the program's data different from the file's.
   syncFolder(target.parent_path());
+  return {std::nullopt, FileIdentity::of(written)};
+}
+
+std::optional<std::string> writeFileSafely(const fs::path& file, std::string_view text,
+                                           const std::function<void(SaveStep)>& atStep) {
+  return replaceFile(resolveLinks(file), text, std::nullopt, atStep).error;
+}
+
+std::optional<std::string> writeOutputFile(const fs::path& file, std::string_view text) {
+  const fs::path target = resolveLinks(file);
+  const std::optional<FileIdentity> there = identityOf(target);
+  if (!there || !there->exists || there->regular() || there->type == S_IFDIR)
+    return writeFileSafely(target, text);
+  FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+  if (!fd.valid()) return errnoText(errno);
+  if (auto reason = writeAll(fd.get(), text)) return reason;
+  if (fd.close() != 0) return errnoText(errno);
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // leaves either the old or the new file, whole. POSIX calls, so that every step of a write
 // can be flushed to disk and checked. Nothing here knows what the files hold.
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -37,11 +38,34 @@ class FileDescriptor {
   int fd_ = -1;
 };
 
+// What stat says of a file: its kind, which file it is (device and inode), its size and
+// when it was last written. Any program that writes or replaces the file changes it.
+struct FileIdentity {
+  bool exists = false;
+  mode_t type = 0;  // the S_IFMT bits: S_IFREG, S_IFDIR, ...
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modifiedNs = 0;
+
+  static FileIdentity of(const struct stat& info);
+  bool regular() const { return exists && type == S_IFREG; }
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+// The identity of the file `file` names, links followed (exists is false when there is no
+// such file); nullopt, errno set, when it cannot be looked at.
+std::optional<FileIdentity> identityOf(const std::filesystem::path& file);
+// "a folder", "a FIFO", "a character device"... for messages about what a path names.
+std::string fileTypeName(mode_t type);
+
 // The whole file as text, or the reason it could not be read (nullopt text and empty
 // reason: the file does not exist).
 struct FileText {
   std::optional<std::string> text;
   std::string error;
+  // Of the file read; also set when the path names something that is not a regular file
+  // (which is then left unopened).
+  FileIdentity identity;
 };
 // A file longer than `largestBytes` is not read; the reason then says it is far more than
 // `usualContent` ("any file of draws", say).
@@ -49,15 +73,25 @@ FileText readWholeFile(const std::filesystem::path& file, std::uintmax_t largest
                        std::string_view usualContent);
 
 // The file a chain of symbolic links ends at (the path itself when it is no link). The
-// last link's target need not exist.
+// last link's target need not exist. A bare name gets "./" in front, so that the result
+// always has a folder.
 std::filesystem::path resolveLinks(std::filesystem::path file);
 
-// A new file with a name no other file has, beside `file` in its folder, open for writing.
+// A hidden name for a file that belongs to `file`, in its folder: "." NAME SUFFIX, with
+// NAME cut short (and told apart by a hash of it) where the whole would be longer than a
+// folder takes.
+std::string besideName(const std::filesystem::path& file, std::string_view suffix);
+
+// A new file beside `file` with a name no other file has, open for writing. Made with
+// O_EXCL | O_NOFOLLOW, so nothing planted in a folder others can write is followed.
 struct TempFile {
   std::filesystem::path path;
   FileDescriptor fd;  // not valid when the file could not be made (errno says why)
 };
 TempFile createTempBeside(const std::filesystem::path& file, mode_t mode);
+// Removes the temporary files of `file` that writes killed halfway left behind. Only for a
+// caller that holds the lock every writer of `file` takes, so that none is in use.
+void removeStaleTemps(const std::filesystem::path& file);
 
 // rename() that fails with EEXIST instead of replacing an existing `to`.
 int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -69,12 +103,32 @@ void syncFolder(const std::filesystem::path& folder);
 // survives.
 enum class SaveStep { TempWritten, TempSynced, Renamed };
 
-// Writes `text` to `file` through a temporary file in the same folder (created if
-// missing): written, flushed to disk, renamed over the old file, the folder flushed. A
-// symbolic link is followed, so the file it names is replaced and the link stays. On
-// failure the old file is untouched and the error text names the cause.
+struct Replaced {
+  std::optional<std::string> error;  // the cause, when the old file was left as it was
+  FileIdentity written;              // the new file's, when error is empty
+};
+// Writes `text` to `target` (a path whose links are resolved already) through a
+// temporary file in the same folder (made if missing): written, flushed to disk, renamed
+// over the old file, the folder flushed. Only a regular file is replaced. With `expected`
+// the write is refused, changing nothing, unless the file is still that one (a file that
+// has gone since is no loss and is written anew). On failure the old file is untouched.
+Replaced replaceFile(const std::filesystem::path& target, std::string_view text,
+                     const std::optional<FileIdentity>& expected = std::nullopt,
+                     const std::function<void(SaveStep)>& atStep = {});
+// The reason replaceFile gives when the file is not the one expected.
+inline constexpr std::string_view kChangedSinceRead =
+    "it was changed by another program after Korvalen read it";
+
+// replaceFile for `file` with its links resolved: the file they name is replaced and the
+// links stay.
 std::optional<std::string> writeFileSafely(const std::filesystem::path& file,
                                            std::string_view text,
                                            const std::function<void(SaveStep)>& atStep = {});
+
+// Output a user names: a regular file (or a name not taken yet) is written safely as
+// above; anything else that takes writing (a FIFO, a terminal, a device) is written into
+// as a stream and never replaced.
+std::optional<std::string> writeOutputFile(const std::filesystem::path& file,
+                                           std::string_view text);
 
 }  // namespace kv::app

@@ -1,5 +1,6 @@
-// The program's entry: the command line, the single-instance test of the desktop
-// program, the draws file, then the desktop window or a headless run.
+// The program's entry: the command line, the draws file (locked for the run, one desktop
+// window per file), then the desktop window or a headless run.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -7,18 +8,15 @@
 #include <memory>
 #include <string>
 #include <iostream>
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/CheckCommand.h"
 #include "app/DataCommands.h"
-#include "app/DrawsStore.h"
 #include "app/ImportCommand.h"
 #include "app/Options.h"
 #include "app/Program.h"
-#include "app/SingleInstance.h"
 #include "platform/Font.h"
 #include "platform/WindowScale.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -42,12 +40,20 @@ int desktopScale(const Options& options, const kv::platform::Rect& usable) {
   return choice.scale;
 }
 
-// The draws file is read before the first window shows; a damaged one is reported
-// over the main window and the program goes on with the built-in history.
+// The draws file is locked and read first, so that a second desktop start on it ends
+// before anything shows; what the user must know about the file is said over the main
+// window, and a headless run says it on stderr too.
 int runProgram(const Options& options) {
+  const bool desktopRun = options.mode == Options::Mode::Desktop;
+  kv::app::RunDraws draws(options.dataFile, desktopRun);
+  switch (draws.start(std::cerr)) {
+    case kv::app::RunDraws::Start::AnotherDesktop: return 0;
+    case kv::app::RunDraws::Start::Refused: return 1;
+    case kv::app::RunDraws::Start::Run: break;
+  }
   // The desktop window's size is known before anything is drawn for it.
   std::unique_ptr<kv::platform::SdlBackend> desktop;
-  if (options.mode == Options::Mode::Desktop) {
+  if (desktopRun) {
     // A missing face is said before anything else: without it nothing can be drawn.
     kv::platform::Font::system();
     std::string why;
@@ -58,12 +64,12 @@ int runProgram(const Options& options) {
     }
     desktop->setScale(desktopScale(options, desktop->usableArea()));
   }
-  kv::app::DrawsStore store(kv::app::drawsFileLocation(options.dataFile));
-  kv::app::LoadedDraws loaded = store.load();
-  kv::app::Program program(std::move(loaded.history));
-  program.state().persist = kv::app::persistTo(store);
-  if (loaded.error)
-    program.app().messageBox(kv::app::kDrawsFileCaption, loaded.startupMessage());
+  kv::app::Program program(draws.takeHistory());
+  if (!desktopRun)
+    program.app().setMessageBoxListener([](std::string_view caption, std::string_view text) {
+      std::cerr << "korvalen: " << caption << ": " << text << '\n';
+    });
+  draws.attach(program);
   if (options.mode == Options::Mode::Headless) {
     std::ifstream file;
     std::istream* script = &std::cin;
@@ -76,7 +82,8 @@ int runProgram(const Options& options) {
       script = &file;
     }
     kv::platform::HeadlessBackend backend(*script, std::cerr);
-    return backend.run(program.app());
+    const int code = backend.run(program.app());
+    return code == 0 && draws.failed() ? 1 : code;
   }
   return desktop->run(program.app());
 }
@@ -84,6 +91,8 @@ int runProgram(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit (ulimit -f) then fails a write with a message instead of killing.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc > 1 && argv[1] == kv::app::kCheckCommand)
     return kv::app::runCheck(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,
                              std::cerr);
@@ -104,17 +113,10 @@ int main(int argc, char** argv) {
     case Options::Mode::Export:
       return kv::app::exportDraws(options.dataFile, options.exportFile, std::cout, std::cerr);
     case Options::Mode::Import:
-      return kv::app::importResults(options.importFile, options.dataFile,
-                                    kv::app::defaultLockPath(), std::cout, std::cerr);
+      return kv::app::importResults(options.importFile, options.dataFile, std::cout, std::cerr);
     case Options::Mode::Desktop:
     case Options::Mode::Headless:
       break;
-  }
-  // Only the desktop program is single; scripted runs may go side by side with it.
-  std::optional<kv::app::InstanceLock> lock;
-  if (options.mode == Options::Mode::Desktop) {
-    lock.emplace(kv::app::defaultLockPath());
-    if (lock->status() == kv::app::InstanceLock::Status::HeldElsewhere) return 0;
   }
   try {
     return runProgram(options);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/Dialog.h"
 #include "platform/Look.h"
@@ -21,6 +22,7 @@ struct Application::Impl {
   };
   std::vector<OpenDialog> dialogs;
   std::map<std::string, std::string> variables;
+  std::function<void(std::string_view, std::string_view)> messageBoxListener;
   MenuBarView menuBar;
   int eventDepth = 0;
   int focusedButton = -1;  // index into the top window's buttons; -1: the window itself
@@ -141,6 +143,12 @@ void Application::messageBox(std::string_view caption, std::string_view text) {
   impl_->releaseCapture();
   impl_->menuBar.close();
   impl_->dialogs.push_back({Dialog::message(caption, text, font_), impl_->top()});
+  if (impl_->messageBoxListener) impl_->messageBoxListener(caption, text);
+}
+
+void Application::setMessageBoxListener(
+    std::function<void(std::string_view, std::string_view)> listener) {
+  impl_->messageBoxListener = std::move(listener);
 }
 
 bool Application::modalActive() const { return !impl_->dialogs.empty(); }

@@ -2,6 +2,7 @@
 // keyboard focus, synchronous command routing, modal dialogs as a state, painting and
 // composing the frame the user sees, and input from a backend.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,9 @@ class Application {
   // these return at once. Texts may carry ${NAME} placeholders from setTextVariable.
   void runModal(std::string_view dialogName, Window& parent);
   void messageBox(std::string_view caption, std::string_view text);
+  // Called with the caption and text of every message box as it opens, for a run whose
+  // user cannot see the screen.
+  void setMessageBoxListener(std::function<void(std::string_view, std::string_view)> listener);
   bool modalActive() const;
   // The caption of the dialog on top, or empty.
   std::string modalCaption() const;

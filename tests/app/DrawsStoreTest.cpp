@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -250,17 +251,170 @@ TEST(DrawsStore, MovingAsideNeverReplacesAnEarlierDamagedFile) {
   EXPECT_EQ(kept, expected);
 }
 
+// A regular file that cannot be read is kept like a damaged one: moved aside, whole.
 TEST(DrawsStore, UnreadableFileIsReportedAndKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   TempFolder dir;
   const fs::path file = dir.path() / "draws.csv";
-  fs::create_directory(file);  // unreadable as a file, for root too
+  writeFile(file, "unreadable");
+  fs::permissions(file, fs::perms::none);
   DrawsStore store(file);
   const LoadedDraws loaded = store.load();
   ASSERT_TRUE(loaded.error);
-  EXPECT_EQ(*loaded.error, "The draws file " + file.string() + " cannot be read: Is a directory.");
+  EXPECT_EQ(*loaded.error, "The draws file " + file.string() + " cannot be read: Permission denied.");
+  EXPECT_FALSE(loaded.notAFile);
   ASSERT_EQ(store.save(core::DrawHistory::builtIn()), std::nullopt);
   EXPECT_TRUE(fs::is_regular_file(file));
   EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+}
+
+// A folder, a FIFO or a device named as the draws file (directly or through a link) is
+// said to be no file of draws; it is never moved, replaced or written beside.
+TEST(DrawsStore, WhatIsNoFileIsRefusedAndNeverMoved) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"folder", "a folder",
+       [](const fs::path& p) {
+         fs::create_directory(p);
+         writeFile(p / "letter.txt", "precious");
+       }},
+      {"FIFO", "a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"link to /dev/null", "a character device",
+       [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const fs::path file = dir.path() / "draws.csv";
+    c.make(file);
+    const std::set<std::string> before = namesIn(dir.path());
+    const fs::file_type type = fs::symlink_status(file).type();
+    DrawsStore store(file);
+    EXPECT_EQ(store.notAFile(), std::string(c.kind));
+    EXPECT_EQ(store.lockForRun(FileLock::Holder::Desktop), FileLock::Status::Failed);
+    const LoadedDraws loaded = store.load();
+    EXPECT_TRUE(loaded.notAFile);
+    EXPECT_EQ(loaded.error, "The draws file " + file.string() + " is " + c.kind +
+                                ", not a file of draws.");
+    EXPECT_NE(loaded.startupMessage().find("leaves it as it is and saves nothing there"),
+              std::string::npos);
+    EXPECT_EQ(store.save(historyWithNewDraw()), "Could not save the draws to " + file.string() +
+                                                    ": it is " + c.kind + ", not a file of draws");
+    // Without a load first the save refuses all the same.
+    EXPECT_TRUE(DrawsStore(file).save(historyWithNewDraw()).has_value());
+    EXPECT_EQ(namesIn(dir.path()), before);
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+    if (type == fs::file_type::directory) {
+      EXPECT_EQ(readFile(file / "letter.txt"), "precious");
+    }
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// A damaged file behind a link is moved aside where it is; the link stays, and the next
+// save reaches the linked place again.
+TEST(DrawsStore, ADamagedLinkedFileIsMovedAsideAtItsTarget) {
+  TempFolder dir;
+  fs::create_directory(dir.path() / "synced");
+  const fs::path real = dir.path() / "synced" / "draws.csv";
+  writeFile(real, "damaged");
+  const fs::path link = dir.path() / "draws.csv";
+  fs::create_symlink(real, link);
+  DrawsStore store(link);
+  ASSERT_TRUE(store.load().error);
+  const core::DrawHistory saved = historyWithNewDraw();
+  ASSERT_EQ(store.save(saved), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"draws.csv", "synced"}));
+  const std::set<std::string> synced = namesIn(dir.path() / "synced");
+  ASSERT_EQ(synced.size(), 2u);
+  EXPECT_TRUE(std::next(synced.begin())->starts_with("draws.csv.damaged-"));
+  EXPECT_EQ(readFile(dir.path() / "synced" / *std::next(synced.begin())), "damaged");
+  EXPECT_EQ(readFile(real), core::serializeDrawsFile(saved.archiveRecords()));
+}
+
+// What another program did to the file after the store read it is never written over;
+// the refused save changes nothing, and says what to do.
+TEST(DrawsStore, ASaveRefusesAFileChangedSinceItWasRead) {
+  const std::string builtIn = core::serializeDrawsFile(core::builtInArchive());
+  const std::string edited = core::serializeDrawsFile(historyWithNewDraw().archiveRecords());
+  struct Case {
+    const char* name;
+    bool existsAtLoad;
+    std::function<void(const fs::path&)> change;
+  };
+  const Case cases[] = {
+      {"rewritten in place", true,
+       [&](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::app) << "\n"; }},
+      {"replaced by an editor", true,
+       [&](const fs::path& f) {
+         writeFile(f.string() + "~", edited);
+         fs::rename(f.string() + "~", f);
+       }},
+      {"made by another program", false, [&](const fs::path& f) { writeFile(f, edited); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const fs::path file = dir.path() / "draws.csv";
+    if (c.existsAtLoad) writeFile(file, builtIn);
+    DrawsStore store(file);
+    ASSERT_EQ(store.lockForRun(FileLock::Holder::Desktop), FileLock::Status::Acquired);
+    ASSERT_FALSE(store.load().error);
+    c.change(file);
+    const std::string changed = readFile(file);
+    const std::set<std::string> names = namesIn(dir.path());
+    EXPECT_EQ(store.save(core::DrawHistory::builtIn()),
+              "Could not save the draws to " + file.string() +
+                  ": it was changed by another program after Korvalen read it; start Korvalen"
+                  " again to read the file as it is now");
+    EXPECT_EQ(readFile(file), changed);
+    EXPECT_EQ(namesIn(dir.path()), names);
+  }
+}
+
+// The store's own saves do not count as changes, and a file removed since is written anew.
+TEST(DrawsStore, OwnSavesAndARemovedFileAreNoChange) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "draws.csv";
+  DrawsStore store(file);
+  ASSERT_EQ(store.lockForRun(FileLock::Holder::Writer), FileLock::Status::Acquired);
+  ASSERT_FALSE(store.load().error);
+  for (int k = 0; k < 3; ++k) ASSERT_EQ(store.save(historyWithNewDraw()), std::nullopt);
+  fs::remove(file);
+  ASSERT_EQ(store.save(core::DrawHistory::builtIn()), std::nullopt);
+  EXPECT_EQ(readFile(file), core::serializeDrawsFile(core::builtInArchive()));
+}
+
+// Two stores on one file, even in one process: the one without the lock saves nothing.
+TEST(DrawsStore, OnlyTheHolderOfTheLockSaves) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "draws.csv";
+  DrawsStore desktop(file);
+  ASSERT_EQ(desktop.lockForRun(FileLock::Holder::Desktop), FileLock::Status::Acquired);
+  DrawsStore second(file);
+  EXPECT_EQ(second.lockForRun(FileLock::Holder::Writer), FileLock::Status::HeldByDesktop);
+  EXPECT_EQ(second.save(historyWithNewDraw()),
+            "Could not save the draws to " + file.string() +
+                ": Korvalen is open on it in another window");
+  EXPECT_EQ(DrawsStore(file).save(historyWithNewDraw()), second.save(historyWithNewDraw()));
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(desktop.save(historyWithNewDraw()), std::nullopt);
+}
+
+// A name as long as a folder takes saves whatever the process id.
+TEST(DrawsStore, TheLongestFileNamesSave) {
+  TempFolder dir;
+  for (size_t length : {200u, 244u, 255u}) {
+    const fs::path file = dir.path() / (std::string(length - 4, 'd') + ".csv");
+    EXPECT_EQ(DrawsStore(file).save(historyWithNewDraw()), std::nullopt) << length;
+    EXPECT_EQ(readFile(file), core::serializeDrawsFile(historyWithNewDraw().archiveRecords()));
+  }
+  EXPECT_EQ(namesIn(dir.path()).size(), 3u);
 }
 
 // The child saves and dies at `step`; what is left must be one whole file.
@@ -299,9 +453,10 @@ TEST(DrawsStore, SaveKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
     EXPECT_EQ(fileAfterSaveKilledAt(step, file, newHistory), *expected);
     const LoadedDraws loaded = DrawsStore(file).load();
     EXPECT_FALSE(loaded.error);
-    // A save after the crash works as usual.
+    // A save after the crash works as usual, and clears away what the killed one left.
     EXPECT_EQ(DrawsStore(file).save(newHistory), std::nullopt);
     EXPECT_EQ(readFile(file), newText);
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"draws.csv"});
   }
 }
 

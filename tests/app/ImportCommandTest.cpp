@@ -12,7 +12,7 @@
 
 #include "app/DataCommands.h"
 #include "app/ImportCommand.h"
-#include "app/SingleInstance.h"
+#include "app/FileLock.h"
 
 namespace kv::app {
 namespace {
@@ -54,17 +54,13 @@ class ImportCommand : public ::testing::Test {
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "korvalen-import-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
-    lock_ = dir_.string() + ".lock";  // beside the folder, whose files the tests list
   }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    fs::remove(lock_);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
 
   int import(const fs::path& results, const fs::path& draws) {
     out_.str("");
     err_.str("");
-    return importResults(results.string(), draws.string(), lock_, out_, err_);
+    return importResults(results.string(), draws.string(), out_, err_);
   }
   fs::path write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
@@ -84,7 +80,6 @@ class ImportCommand : public ::testing::Test {
   }
 
   fs::path dir_;
-  std::string lock_;
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -199,14 +194,14 @@ TEST_F(ImportCommand, RefusesWhatItCannotReadOrMustNotTouch) {
   EXPECT_NE(err_.str().find("bytes long, far more than any file of draws"), std::string::npos)
       << err_.str();
 
-  // While the desktop program runs, its next save would undo the import.
+  // While the desktop program runs on the file, its next save would undo the import.
   {
-    const InstanceLock desktop(lock_);
-    ASSERT_EQ(desktop.status(), InstanceLock::Status::Acquired);
+    const FileLock desktop = FileLock::take(fresh, FileLock::Holder::Desktop);
+    ASSERT_TRUE(desktop.held());
     EXPECT_EQ(import(later, fresh), 1);
-    EXPECT_EQ(err_.str(),
-              "korvalen: Korvalen is running; close it before importing, or its next"
-              " save would undo the import\n");
+    EXPECT_EQ(err_.str(), "korvalen: Korvalen is open on the draws file " + fresh.string() +
+                              "; close it before importing, or its next save would undo the"
+                              " import\n");
   }
   EXPECT_FALSE(fs::exists(fresh));
   EXPECT_EQ(import(later, fresh), 0) << err_.str();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's command line end to end: --help, --version, mistakes (exit 2 with one
-# line), and a damaged draws file at start-up (a message over the main window, the file
-# left as it was, the program running on).
+# line), and a damaged draws file at start-up (a message over the main window and on
+# stderr, the file left as it was, the program running on).
 # Usage: command_line.sh KORVALEN_BINARY SOURCE_DIR
 set -uo pipefail
 korvalen=$1
@@ -50,12 +50,18 @@ rc=$?
 "$korvalen" --headless "$work/no-such-script" 2>"$work/err"
 [ $? -eq 1 ] || fail "a missing script does not exit with 1"
 
-# A damaged draws file: the message is shown, OK takes it away, the file stays whole.
+# A damaged draws file: the message is shown (and written to stderr), OK takes it away,
+# the run goes on and the file stays whole; the run ends with 1, as one that could not
+# read its draws.
 printf 'date,n1,n2,n3,n4,n5,n6,bonus\n1982-06-12,1,2,3,4,5,50,7\n' >"$work/draws.csv"
 cp "$work/draws.csv" "$work/draws.orig"
 printf 'shot %s\nbutton 1\nshot %s\n' "$work/message.png" "$work/main.png" |
-  "$korvalen" --headless - --data "$work/draws.csv" 2>"$work/err" ||
-  fail "the run with a damaged file exits with $?: $(cat "$work/err")"
+  "$korvalen" --headless - --data "$work/draws.csv" 2>"$work/err"
+rc=$?
+[ "$rc" -eq 1 ] || fail "the run with a damaged file exits with $rc, not 1: $(cat "$work/err")"
+grep -qx "korvalen: Draws File: The draws file $work/draws.csv is damaged at line 2: 50 is not a number from 1 to 49. Korvalen starts from its built-in draws; the file is kept and will be moved aside before the first save." "$work/err" ||
+  fail "the damaged-file message is not on stderr: $(cat "$work/err")"
+[ -s "$work/main.png" ] || fail "the run did not go on after the message"
 printf 'shot %s\n' "$work/plain.png" | "$korvalen" --headless - --data "$work/none.csv" ||
   fail "the run without a draws file fails"
 cmp -s "$work/draws.csv" "$work/draws.orig" || fail "the damaged draws file was changed"

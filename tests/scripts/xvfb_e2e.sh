@@ -13,8 +13,9 @@ for tool in Xvfb xdotool xwd python3; do
 done
 
 work=$(mktemp -d)
-xvfb_pid="" korvalen_pid=""
+xvfb_pid="" korvalen_pid="" other_pid=""
 cleanup() {
+  [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null && wait "$other_pid" 2>/dev/null
   [ -n "$korvalen_pid" ] && kill "$korvalen_pid" 2>/dev/null && wait "$korvalen_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
@@ -66,6 +67,29 @@ rc=$?
 [ "$rc" -eq 0 ] || die "the second start exited with $rc"
 [ "$(xdotool search --name '^Korvalen$' | wc -l)" -eq 1 ] || die "the second start opened a window"
 kill -0 "$korvalen_pid" 2>/dev/null || die "the first copy ended"
+
+# Writers beside the open window on its draws file are refused, whatever their runtime
+# folder; the file is not touched.
+for runtime in "$work/run" "$work/other-run" ""; do
+  XDG_RUNTIME_DIR=$runtime "$korvalen" --import "$source_dir/tests/data/lotto649-1996-later.csv" \
+    --data "$data" >/dev/null 2>"$work/import.err"
+  rc=$?
+  [ "$rc" -eq 1 ] || die "an import beside the window (XDG_RUNTIME_DIR='$runtime') exited with $rc"
+  grep -q "^korvalen: Korvalen is open on the draws file $data; close it before importing" \
+    "$work/import.err" || die "the refused import says: $(cat "$work/import.err")"
+done
+env -u XDG_RUNTIME_DIR "$korvalen" --headless /dev/null --data "$data" 2>"$work/headless.err"
+[ $? -eq 1 ] || die "a headless run beside the window was not refused"
+[ -e "$data" ] && die "a refused writer wrote the draws file"
+
+# A desktop start on another draws file is no second copy on this one: it opens.
+"$korvalen" --scale 1 --data "$work/other.csv" >/dev/null 2>&1 &
+other_pid=$!
+two_windows() { [ "$(xdotool search --name '^Korvalen$' | wc -l)" -eq 2 ]; }
+wait_for "a desktop start on another draws file opened no window" two_windows
+kill "$other_pid"
+wait "$other_pid" 2>/dev/null
+other_pid=""
 
 click() { xdotool mousemove --window "$window" "$1" $(($2 + bar)) click 1; }
 
