@@ -21,6 +21,12 @@ constexpr int kNobodysId = 0;
 
 Event press(int id) { return {Event::Kind::Press, id}; }
 
+// A kind's opener: a button of the window below, or else an item of its menu.
+Event open(const platform::Window& below, int opener) {
+  if (below.button(opener)) return press(opener);
+  return {Event::Kind::Menu, opener};
+}
+
 // A click in the middle of number n's band of the data entry grid.
 Event clickNumber(int n, MouseButton button) {
   Event e{Event::Kind::Click};
@@ -49,16 +55,17 @@ bool rightEntryDraw(const Goal& g, int entryDraw) {
 }
 
 // One window nearer to `target`.
-Event moveToward(const Goal& g, ViewState target, const ui::AppState& s) {
+Event moveToward(const Goal& g, ViewState target, const ui::AppState& s,
+                 const platform::Window& top) {
   const ViewState at = s.viewState;
   if (at == ViewState::Main) {
     const ViewState opened = parentOf(target) == ViewState::Main ? target : parentOf(target);
-    return press(ui::kindOf(opened).opener);
+    return open(top, ui::kindOf(opened).opener);
   }
   if (parentOf(target) == at) {
     if (at == ViewState::EntryDate && !rightEntryDraw(g, s.entryDraw))
       return press(wantsNewDraw(g) ? ui::cmd::EightDrawsAhead : ui::cmd::OneDrawBack);
-    return press(ui::kindOf(target).opener);
+    return open(top, ui::kindOf(target).opener);
   }
   return press(ui::isSecondLevel(at) ? ui::cmd::ExitToSelection : ui::cmd::Exit);
 }
@@ -126,7 +133,7 @@ Event towards(const Goal& goal, Runner& runner) {
   if (program.app().modalActive()) return press(kDialogOk);
   const ui::AppState& s = program.state();
   const ViewState target = windowOf(goal);
-  if (s.viewState != target) return moveToward(goal, target, s);
+  if (s.viewState != target) return moveToward(goal, target, s, *program.app().topWindow());
   switch (goal.kind) {
     case Kind::OnTop: return press(kNobodysId);  // an event after which the window counts
     case Kind::Dialog: return {Event::Kind::Menu, ui::cmd::About};
