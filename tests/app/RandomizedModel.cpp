@@ -33,10 +33,10 @@ std::optional<Failure> expectValue(const char* what, int got, int want, const Ev
                                describe(e) + "\", expected " + std::to_string(want)};
 }
 
-// The window on top after a button press, for the presses that move between windows: a
-// kind's opener opens it over its parent, Exit goes back to the main window from the
-// windows that lie over it and the second Exit back to the parent from the others.
-ViewState viewAfterPress(int id, ViewState v) {
+// The window on top after a button press or menu command, for those that move between
+// windows: a kind's opener opens it over its parent, Exit goes back to the main window
+// from the windows that lie over it and the second Exit back to the parent from the others.
+ViewState viewAfterCommand(int id, ViewState v) {
   if (const ui::WindowKind* opened = ui::kindOpenedBy(v, id)) return opened->view;
   if (v == ViewState::Main) return v;
   if (id == cmd::Exit && !ui::isSecondLevel(v)) return ViewState::Main;
@@ -158,14 +158,17 @@ std::optional<Failure> checkEffect(const Event& e, const Snapshot& b, app::Progr
   const int y = e.y - platform::Application::menuBarHeight();
 
   if (b.reaches) {
-    if (e.kind == Event::Kind::Press) {
-      // Opening a window and saving a draw set more than this knows; the run checks those.
+    if (e.kind == Event::Kind::Press || e.kind == Event::Kind::Menu) {
+      // Opening a window from the main window, leaving the program and saving a draw set
+      // more than this knows; the run checks those.
       if (b.viewState == ViewState::Main &&
-          between(e.id, cmd::FrequencyAnalyses, cmd::ExitProgram))
+          (ui::kindOpenedBy(ViewState::Main, e.id) || e.id == cmd::ExitProgram))
         return std::nullopt;
-      if (b.viewState == ViewState::DataEntry && e.id == cmd::SaveEntry) return std::nullopt;
-      view = viewAfterPress(e.id, b.viewState);
+      view = viewAfterCommand(e.id, b.viewState);
       if (view != b.viewState) buffer.reset();
+    }
+    if (e.kind == Event::Kind::Press) {
+      if (b.viewState == ViewState::DataEntry && e.id == cmd::SaveEntry) return std::nullopt;
       if (e.id == cmd::BonusIncluded) counted = 7;
       if (e.id == cmd::BonusExcluded) counted = 6;
       if (e.id == cmd::NumberDown) tested = tested <= 1 ? 49 : tested - 1;
