@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CheckCommand.h"
+#include "app/Report.h"
 
 namespace kv::app {
 namespace {
@@ -152,6 +153,7 @@ std::string helpText() {
   std::string text =
       "Usage: korvalen [OPTION]...\n"
       "       korvalen check N1 N2 N3 N4 N5 N6 [OPTION]...\n"
+      "       korvalen report KIND [OPTION]...\n"
       "Analyses the results of the Canadian Lotto 6/49. With no option it opens the desktop\n"
       "window; only one copy runs on a draws file at a time.\n\n";
   for (const auto& option : kOptions) {
@@ -163,7 +165,7 @@ std::string helpText() {
   text +=
       "\nThe draws are kept in $XDG_DATA_HOME/korvalen/draws.csv (else\n"
       "~/.local/share/korvalen/draws.csv) unless --data names another file.\n";
-  return text + checkSummary();
+  return text + checkSummary() + reportSummary();
 }
 
 }  // namespace kv::app

@@ -17,6 +17,7 @@
 #include "app/ImportCommand.h"
 #include "app/Options.h"
 #include "app/Program.h"
+#include "app/Report.h"
 #include "platform/Font.h"
 #include "platform/WindowScale.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && argv[1] == kv::app::kCheckCommand)
     return kv::app::runCheck(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,
                              std::cerr);
+  if (argc > 1 && argv[1] == kv::app::kReportCommand)
+    return kv::app::runReport(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,
+                              std::cerr);
   const kv::app::ParsedOptions parsed = kv::app::parseOptions(argc, argv);
   if (!parsed.options) {
     std::fprintf(stderr, "korvalen: %s\n", parsed.error.c_str());

@@ -43,4 +43,17 @@ int firstDrawOnOrAfter(const CalendarDate& date, int archiveCount) {
   return low;
 }
 
+DrawOfDate drawOfDate(std::string_view text, int archiveCount) {
+  CalendarDate date;
+  if (auto reason = parseIsoDate(text, date)) return {-1, *reason};
+  const std::string iso = isoDate(date);
+  const int next = firstDrawOnOrAfter(date, archiveCount);
+  if (next < archiveCount && archiveDrawDate(next) == iso) return {next, {}};
+  if (next == 0) return {-1, iso + " is before the first draw, " + archiveDrawDate(0)};
+  if (next == archiveCount)
+    return {-1, iso + " is after the last draw, " + archiveDrawDate(archiveCount - 1)};
+  return {-1, iso + " is not a draw date; the nearest draws are " + archiveDrawDate(next - 1) +
+                  " and " + archiveDrawDate(next)};
+}
+
 }  // namespace kv::core

@@ -15,4 +15,13 @@ std::optional<std::string> parseIsoDate(std::string_view text, CalendarDate& dat
 // archiveCount when every draw came before it.
 int firstDrawOnOrAfter(const CalendarDate& date, int archiveCount);
 
+// The 0-based archive index of the draw held on a typed date, or the one-line reason there
+// is none: the text is not a date, or none of the archiveCount draws was held that day (the
+// reason then names the nearest draws before and after it).
+struct DrawOfDate {
+  int index = -1;
+  std::string reason;  // set when index is -1
+};
+DrawOfDate drawOfDate(std::string_view text, int archiveCount);
+
 }  // namespace kv::core

@@ -53,6 +53,11 @@ class DrawHistory {
 
   // RecentDraws, index 1..209 (209 is NextDrawRecord, all zero).
   const DrawRecord& recent(int i) const { return recent_[static_cast<size_t>(i)]; }
+  // The 0-based archive index of RecentDraws record i (1..208): the ring draw it holds,
+  // RingDrawCount - 208 + i, is archive record that + 446.
+  int archiveIndexOfRecent(int i) const {
+    return ringDrawCount_ - kRingSize + i + kRingArchiveOffset - 1;
+  }
 
   // Fills RecentDraws from the ring: record 1 is the slot after RingPosition.
   void buildRecentDraws();

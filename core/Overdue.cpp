@@ -12,6 +12,7 @@ namespace {
 constexpr double kOneIn49 = 0.0204081632653;
 // Keeps the truncation to an integer defined for a vanishing spread.
 constexpr double kLargestScale = 1e6;
+constexpr int kPixelsPerRatingPoint = 33;
 }  // namespace
 
 OverdueRatings overdueRatings(const DrawHistory& history, int countedPerDraw) {
@@ -47,6 +48,14 @@ int overdueScale(const OverdueRatings& ratings) {
   const double scale = std::trunc(331.0 / spread);
   if (scale < 1) return 1;
   return scale > kLargestScale ? static_cast<int>(kLargestScale) : static_cast<int>(scale);
+}
+
+int overdueBarHeight(double value, int scale) {
+  return 4 * static_cast<int>(std::trunc(value * (scale * 0.25)));
+}
+
+double overdueRatingOfBar(int height) {
+  return static_cast<double>(height) / kPixelsPerRatingPoint;
 }
 
 }  // namespace kv::core

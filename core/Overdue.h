@@ -22,4 +22,9 @@ OverdueRatings overdueRatings(const DrawHistory& history, int countedPerDraw);
 // all values are equal.
 int overdueScale(const OverdueRatings& ratings);
 
+// The height in pixels of a value's bar: value x scale truncated to a multiple of 4.
+int overdueBarHeight(double value, int scale);
+// The rating 0..10 a bar of that height reads on the chart's axis, 33 pixels a point.
+double overdueRatingOfBar(int height);
+
 }  // namespace kv::core

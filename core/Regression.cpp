@@ -62,13 +62,16 @@ PeriodRegression regressPeriod(const HitFlags& hits, int k, int countedPerDraw) 
   if (sx != 0 && sy != 0) r.correlation = (covariance / sx) / sy;
 
   const double rise = (r.endValue - r.intercept) / r.n;
-  r.factorText = padLeft(std::fabs(rise) < 10 ? fixedText(rise * 1000, 2) : " ---.--", 7);
+  if (std::fabs(rise) < 10) r.factor = rise * 1000;
+  if (r.correlation) r.determination = *r.correlation * *r.correlation * 100;
+  r.frequency = r.meanY * 100;
+  r.expected = countedPerDraw * 100.0 / kHighestNumber;
+
+  r.factorText = padLeft(r.factor ? fixedText(*r.factor, 2) : " ---.--", 7);
   r.correlationText = padLeft(r.correlation ? fixedText(*r.correlation, 4) : "--.---", 8);
   r.determinationText =
-      "{" +
-      padLeft(r.correlation ? fixedText(*r.correlation * *r.correlation * 100, 3) : "--.---", 6) +
-      "%}";
-  r.frequencyText = padLeft(fixedText(r.meanY * 100, 2), 5) + "%";
+      "{" + padLeft(r.determination ? fixedText(*r.determination, 3) : "--.---", 6) + "%}";
+  r.frequencyText = padLeft(fixedText(r.frequency, 2), 5) + "%";
   r.expectedText = countedPerDraw == 7 ? "{14.29%}" : "{12.24%}";
   return r;
 }

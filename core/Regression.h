@@ -27,6 +27,12 @@ struct PeriodRegression {
   double endValue = 0;   // the line at x = n, the latest draw
   std::optional<double> correlation;  // none when the number was drawn never or always
 
+  // The values as the window shows them (percentages in percent).
+  std::optional<double> factor;         // 1000 x slope; none when too steep to show
+  std::optional<double> determination;  // r squared x 100; none without a correlation
+  double frequency = 0;                 // mean y x 100: the share of draws with the number
+  double expected = 0;                  // countedPerDraw / 49 x 100: the share by chance
+
   std::string factorText;         // 1000 x slope, 2 decimals, at least 7 characters
   std::string correlationText;    // 4 decimals, at least 8 characters
   std::string determinationText;  // "{" r squared in percent, 3 decimals "%}"

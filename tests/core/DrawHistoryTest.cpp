@@ -33,6 +33,7 @@ void expectConsistent(const DrawHistory& h) {
   for (int i = 1; i <= kRingSize; ++i) {
     SCOPED_TRACE("RecentDraws record " + std::to_string(i));
     EXPECT_EQ(h.recent(i), h.archive(count - kNextDrawRecord + i));
+    EXPECT_EQ(h.archiveIndexOfRecent(i), count - kNextDrawRecord + i);
     EXPECT_EQ(h.recent(i), h.ringSlot((h.ringPosition() + i - 1) % kRingSize + 1));
   }
   EXPECT_TRUE(h.recent(kNextDrawRecord).empty());

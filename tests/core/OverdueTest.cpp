@@ -97,5 +97,19 @@ TEST(OverdueScale, NeverBelowOneAndDefinedForAZeroSpread) {
   EXPECT_EQ(overdueScale(r), 60);
 }
 
+TEST(OverdueBars, HeightsInStepsOfFourAndTheirRating) {
+  struct Case {
+    double value;
+    int scale, height;
+  };
+  for (const Case c : {Case{0, 60, 0}, Case{0.06, 60, 0}, Case{0.07, 60, 4}, Case{5.5, 60, 328},
+                       Case{2.142857, 154, 328}, Case{1.0, 1, 0}, Case{4.0, 1, 4}}) {
+    EXPECT_EQ(overdueBarHeight(c.value, c.scale), c.height) << c.value << " x " << c.scale;
+  }
+  EXPECT_DOUBLE_EQ(overdueRatingOfBar(330), 10.0);
+  EXPECT_DOUBLE_EQ(overdueRatingOfBar(0), 0.0);
+  EXPECT_DOUBLE_EQ(overdueRatingOfBar(33), 1.0);
+}
+
 }  // namespace
 }  // namespace kv::core

@@ -83,6 +83,23 @@ TEST(RegressPeriod, LineOfTheWorkedSixWeekExample) {
   EXPECT_DOUBLE_EQ(r.sxy, 2.5);
   EXPECT_NEAR(r.intercept, 0.13636, 1e-5);
   EXPECT_NEAR(r.endValue, 0.34615, 1e-5);
+  // The values behind the texts, as the reports give them.
+  ASSERT_TRUE(r.factor && r.correlation && r.determination);
+  EXPECT_DOUBLE_EQ(*r.factor, 1000 * 2.5 / 143);
+  EXPECT_DOUBLE_EQ(*r.determination, *r.correlation * *r.correlation * 100);
+  EXPECT_NEAR(*r.determination, 1.943, 5e-4);
+  EXPECT_DOUBLE_EQ(r.frequency, 25.0);
+}
+
+TEST(RegressPeriod, UndefinedValuesHaveNoNumber) {
+  for (const std::set<int>& hits : {std::set<int>{}, std::set<int>{197, 198, 199, 200, 201, 202,
+                                                                   203, 204, 205, 206, 207, 208}}) {
+    const PeriodRegression r = regressPeriod(hitsAt(hits), 5, 7);
+    EXPECT_FALSE(r.correlation);
+    EXPECT_FALSE(r.determination);
+    ASSERT_TRUE(r.factor);
+    EXPECT_DOUBLE_EQ(*r.factor, 0.0);
+  }
 }
 
 TEST(RegressPeriod, PeriodsAndTheirRecords) {
@@ -103,6 +120,8 @@ TEST(RegressPeriod, PeriodsAndTheirRecords) {
 TEST(RegressPeriod, ExpectedFrequencyFollowsTheBonusSetting) {
   EXPECT_EQ(regressPeriod(hitsAt({}), 1, 7).expectedText, "{14.29%}");
   EXPECT_EQ(regressPeriod(hitsAt({}), 1, 6).expectedText, "{12.24%}");
+  EXPECT_DOUBLE_EQ(regressPeriod(hitsAt({}), 1, 7).expected, 700.0 / 49);
+  EXPECT_DOUBLE_EQ(regressPeriod(hitsAt({}), 1, 6).expected, 600.0 / 49);
 }
 
 TEST(FixedText, RoundsToNearestAndNeverShowsMinusZero) {

@@ -2,8 +2,6 @@
 // over an axis that reads 0 at the foot to 10 at the top.
 #include "ui/views/OverdueView.h"
 
-#include <cmath>
-
 #include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
@@ -27,10 +25,8 @@ void drawOverdueRatings(DeviceContext& dc, const core::OverdueRatings& ratings) 
     dc.textOut(18, 347 - offset, numberText(k, 2), 2);
   }
 
-  const double factor = scale * 0.25;
   for (int n = core::kHighestNumber; n >= 1; --n) {
-    const int height =
-        4 * static_cast<int>(std::trunc(ratings.values[static_cast<size_t>(n)] * factor));
+    const int height = core::overdueBarHeight(ratings.values[static_cast<size_t>(n)], scale);
     const int top = height == 0 ? 356 : 355 - height;
     const int x = 12 * n + 39;
     drawLine(dc, x, 355, x, top, PenStyle::Solid, 3, colour::DarkRed);

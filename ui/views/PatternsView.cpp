@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DrawHistory.h"
+#include "core/Patterns.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
 
@@ -19,6 +20,15 @@ int rowTop(int n) { return 7 * n + 18; }
 void drawMark(DeviceContext& dc, int record, int number, Color colour) {
   drawBox(dc, columnX(record), rowTop(number), columnX(record) + 1, rowTop(number) + 6, 1,
           colour);
+}
+
+Color markColour(core::MarkKind kind) {
+  switch (kind) {
+    case core::MarkKind::Hidden: return colour::BackgroundGrey;
+    case core::MarkKind::Tested: return colour::Yellow;
+    case core::MarkKind::Other: break;
+  }
+  return colour::Purple;
 }
 
 // One digit as blank, digit, blank; two digits and a blank: always three characters so
@@ -57,16 +67,11 @@ void drawPatternsGrid(DeviceContext& dc, AppState& s, std::int16_t& pendingClick
     dc.textOut(350, 5, "Excluded", 8);
   dc.setTextColor(colour::Yellow);
   dc.textOut(604, 5, indicatedNumberText(s.testedNumber), 3);
+  const core::PatternGrid grid = core::patternGrid(s.history, s.testedNumber, s.countedPerDraw);
   for (int i = 1; i <= core::kRingSize; ++i) {
-    const core::DrawRecord& draw = s.history.recent(i);
     for (int j = 1; j <= core::kNumbersPerDraw; ++j) {
-      const int n = draw.at(j);
-      if (j > s.countedPerDraw)
-        drawMark(dc, i, n, colour::BackgroundGrey);
-      else if (n == s.testedNumber)
-        drawMark(dc, i, n, colour::Yellow);
-      else
-        drawMark(dc, i, n, colour::Purple);
+      const core::PatternMark& mark = grid[static_cast<size_t>(i)][static_cast<size_t>(j)];
+      drawMark(dc, i, mark.number, markColour(mark.kind));
     }
   }
 }

@@ -1,0 +1,217 @@
+// The report options from one table: parsing, help, the values used, the dates resolved.
+#include "app/ReportOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "core/DrawDates.h"
+#include "core/DrawsFile.h"
+
+namespace kv::app {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kPeriodNames = {"", "2y", "1y", "6m", "3m", "6w", "all"};
+constexpr int kSinceFirstDraw = 6;
+constexpr std::string_view kAt = "--at", kFrom = "--from", kTo = "--to";
+
+struct OptionRow {
+  std::string_view name;
+  std::string_view valueName;
+  unsigned flag;  // the kinds that take it; 0 = every kind
+  std::string_view help;
+  // Stores the value; returns the reason it is not one, or nothing.
+  std::string (*apply)(ReportRequest&, std::string_view value);
+  // The value used, for the report's settings; none for --data and --format.
+  JsonValue (*used)(const ReportInput&);
+};
+
+std::string parsePeriod(ReportRequest& r, std::string_view v) {
+  const auto* found = std::find(kPeriodNames.begin() + 1, kPeriodNames.end(), v);
+  if (found == kPeriodNames.end())
+    return "--period takes 2y, 1y, 6m, 3m, 6w or all, not '" + std::string(v) + "'";
+  r.timePeriod = static_cast<int>(found - kPeriodNames.begin());
+  return {};
+}
+
+std::string parseBonus(ReportRequest& r, std::string_view v) {
+  if (v != "included" && v != "excluded")
+    return "--bonus takes included or excluded, not '" + std::string(v) + "'";
+  r.countedPerDraw = v == "included" ? 7 : 6;
+  return {};
+}
+
+std::string parseNumber(ReportRequest& r, std::string_view v) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc{} || end != v.data() + v.size() || n < 1 || n > core::kHighestNumber)
+    return "--number takes a number from 1 to 49, not '" + std::string(v) + "'";
+  r.testedNumber = n;
+  return {};
+}
+
+std::string parseFormat(ReportRequest& r, std::string_view v) {
+  if (v == "text")
+    r.format = ReportFormat::Text;
+  else if (v == "csv")
+    r.format = ReportFormat::Csv;
+  else if (v == "json")
+    r.format = ReportFormat::Json;
+  else
+    return "--format takes text, csv or json, not '" + std::string(v) + "'";
+  return {};
+}
+
+// The shape of a date is checked at once; whether it is a draw, once the history is read.
+template <std::optional<std::string> ReportRequest::*field, const std::string_view& name>
+std::string parseDate(ReportRequest& r, std::string_view v) {
+  core::CalendarDate date;
+  if (auto reason = core::parseIsoDate(v, date)) return std::string(name) + ": " + *reason;
+  r.*field = std::string(v);
+  return {};
+}
+
+constexpr std::array<OptionRow, 8> kOptions{{
+    {"--number", "N", takes::Number, "the tested number, 1 to 49 (default 1)", parseNumber,
+     [](const ReportInput& in) { return JsonValue(in.request.testedNumber); }},
+    {"--period", "P", takes::Period,
+     "2y, 1y, 6m, 3m or 6w: the past 2 years, year, 6 months, 3 months or\n"
+     "6 weeks (default 2y); all: since the first draw, where the kind offers it",
+     parsePeriod, [](const ReportInput& in) { return JsonValue(periodName(in.request.timePeriod)); }},
+    {"--bonus", "B", takes::Bonus, "included (default) or excluded: whether the bonus number counts",
+     parseBonus,
+     [](const ReportInput& in) { return JsonValue(in.request.countedPerDraw == 7 ? "included" : "excluded"); }},
+    {kAt, "DATE", takes::At, "the draw the chart counts up to (default: the last draw)",
+     parseDate<&ReportRequest::at, kAt>,
+     [](const ReportInput& in) { return JsonValue(core::archiveDrawDate(in.at)); }},
+    {kFrom, "DATE", takes::From, "the first draw (default: the first draw of the history)",
+     parseDate<&ReportRequest::from, kFrom>,
+     [](const ReportInput& in) { return JsonValue(core::archiveDrawDate(in.from)); }},
+    {kTo, "DATE", takes::To, "the last draw (default: the last draw of the history)",
+     parseDate<&ReportRequest::to, kTo>,
+     [](const ReportInput& in) { return JsonValue(core::archiveDrawDate(in.to)); }},
+    {"--data", "FILE", 0, "read the draws from FILE instead of the default draws file",
+     [](ReportRequest& r, std::string_view v) {
+       r.dataFile = std::string(v);
+       return std::string();
+     },
+     nullptr},
+    {"--format", "F", 0, "text (default, aligned columns), csv or json", parseFormat, nullptr},
+}};
+
+bool kindTakes(const OptionRow& option, unsigned kindTakes) {
+  return option.flag == 0 || (kindTakes & option.flag) == option.flag;
+}
+
+ParsedReportRequest failure(std::string text) { return {std::nullopt, std::move(text)}; }
+
+}  // namespace
+
+std::string_view periodName(int timePeriod) {
+  return timePeriod >= 1 && timePeriod <= kSinceFirstDraw
+             ? kPeriodNames[static_cast<size_t>(timePeriod)]
+             : std::string_view();
+}
+
+ParsedReportRequest parseReportOptions(std::string_view kind, unsigned kindTakesBits,
+                                       std::span<const std::string_view> args) {
+  ReportRequest request;
+  std::vector<std::string_view> given;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    std::string_view name = arg;
+    std::optional<std::string_view> inlineValue;
+    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      inlineValue = arg.substr(eq + 1);
+    }
+    const auto* option = std::find_if(kOptions.begin(), kOptions.end(),
+                                      [&](const OptionRow& o) { return o.name == name; });
+    if (option == kOptions.end()) {
+      if (!arg.starts_with("-") || arg == "-")
+        return failure("unexpected argument '" + std::string(arg) + "' (try korvalen report --help)");
+      return failure("unknown option '" + std::string(name) + "' (try korvalen report --help)");
+    }
+    if (!kindTakes(*option, kindTakesBits))
+      return failure("the " + std::string(kind) + " report takes no " + std::string(name) +
+                     "; it takes " + reportOptionNames(kindTakesBits, true));
+    if (std::find(given.begin(), given.end(), name) != given.end())
+      return failure(std::string(name) + " is given twice");
+    given.push_back(name);
+    std::string_view value;
+    if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+      value = args[++i];
+    }
+    if (value.empty())
+      return failure(std::string(name) + " needs " + std::string(option->valueName));
+    if (std::string error = option->apply(request, value); !error.empty())
+      return failure(std::move(error));
+  }
+  if (request.timePeriod == kSinceFirstDraw && (kindTakesBits & takes::PeriodAll) != takes::PeriodAll)
+    return failure("--period all is not offered by the " + std::string(kind) +
+                   " report; use 2y, 1y, 6m, 3m or 6w");
+  return {std::move(request), {}};
+}
+
+ReportDraws resolveReportDates(const ReportRequest& request, int archiveCount) {
+  ReportDraws draws{archiveCount - 1, 0, archiveCount - 1, {}};
+  struct DateOption {
+    std::string_view name;
+    const std::optional<std::string>& text;
+    int& index;
+  };
+  for (const DateOption& d : {DateOption{kAt, request.at, draws.at},
+                              DateOption{kFrom, request.from, draws.from},
+                              DateOption{kTo, request.to, draws.to}}) {
+    if (!d.text) continue;
+    const core::DrawOfDate found = core::drawOfDate(*d.text, archiveCount);
+    if (found.index < 0) {
+      draws.error = std::string(d.name) + ": " + found.reason;
+      return draws;
+    }
+    d.index = found.index;
+  }
+  if (draws.from > draws.to)
+    draws.error = "--from " + core::archiveDrawDate(draws.from) + " comes after --to " +
+                  core::archiveDrawDate(draws.to);
+  return draws;
+}
+
+std::vector<std::pair<std::string, JsonValue>> reportSettings(const ReportInput& input,
+                                                         unsigned kindTakesBits) {
+  std::vector<std::pair<std::string, JsonValue>> settings;
+  for (const OptionRow& option : kOptions)
+    if (option.used && kindTakes(option, kindTakesBits))
+      settings.emplace_back(std::string(option.name.substr(2)), option.used(input));
+  return settings;
+}
+
+std::string reportOptionNames(unsigned kindTakesBits, bool withCommon) {
+  std::string names;
+  for (const OptionRow& option : kOptions)
+    if (kindTakes(option, kindTakesBits) && (withCommon || option.flag != 0)) {
+      names += (names.empty() ? "" : ", ") + std::string(option.name) + " " +
+               std::string(option.valueName);
+      if (option.flag == takes::Period && (kindTakesBits & takes::PeriodAll) == takes::PeriodAll)
+        names += "|all";
+    }
+  return names;
+}
+
+std::string reportOptionsHelp() {
+  std::string text;
+  for (const OptionRow& option : kOptions) {
+    std::string left = "  " + std::string(option.name) + " " + std::string(option.valueName);
+    left.resize(std::max<size_t>(left.size() + 2, 15), ' ');
+    std::string help(option.help);
+    for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+      help.insert(at + 1, std::string(left.size(), ' '));
+    text += left + help + "\n";
+  }
+  return text;
+}
+
+}  // namespace kv::app
