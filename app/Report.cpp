@@ -44,6 +44,8 @@ constexpr auto kKinds = std::to_array<ReportKind>({
     {"trend", "Trend Graph", takes::Number | takes::From | takes::Bonus,
      "the trend line of a number over 600 draws from a draw", trendReport},
     {"draws", "Draws", takes::From | takes::To, "the stored draws", drawsReport},
+    {"check", "Ticket Check", takes::Ticket | takes::From,
+     "the draws a ticket matched in each prize class, and its best match", checkReport},
 });
 
 std::string kindNames() {

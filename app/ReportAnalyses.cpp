@@ -13,6 +13,7 @@
 #include "core/Patterns.h"
 #include "core/Regression.h"
 #include "core/Skips.h"
+#include "core/TicketCheck.h"
 #include "core/Trend.h"
 
 namespace kv::app {
@@ -204,6 +205,31 @@ Report drawsReport(const ReportInput& in) {
   r.table.columns = drawColumns();
   for (int k = in.from; k <= in.to; ++k) r.table.rows.push_back(drawCells(k, in.history.archive(k)));
   r.rowsKey = "records";
+  return r;
+}
+
+// The ticket checker's counts from --from on; JSON gives them as `korvalen check` does.
+Report checkReport(const ReportInput& in) {
+  const core::TicketCheck check =
+      core::checkTicket(in.history.archiveRecords(), in.from, *in.request.ticket);
+  Report r = archiveStretch(check.first, check.last);
+  r.table.columns = {{"class", true}, {"draws"}};
+  JsonValue classes = JsonValue::object();
+  for (core::MatchClass c : core::kMatchClasses) {
+    const std::string name(core::matchClassName(c));
+    r.table.rows.push_back({textCell(name), numberCell(check.count(c))});
+    classes[name] = check.count(c);
+  }
+  r.values["classes"] = std::move(classes);
+  if (check.best) {
+    const std::string date = core::archiveDrawDate(check.best->index);
+    const std::string name(core::matchClassName(check.best->matchClass));
+    r.summary = "best match: " + name + " on " + date;
+    r.values["best"] = {{"date", date}, {"class", name}};
+  } else {
+    r.summary = "best match: none";
+    r.values["best"] = nullptr;
+  }
   return r;
 }
 

@@ -1,4 +1,4 @@
-// The reports of the windows' analyses: each computes with the core function its window
+// The reports of the windows' analyses and tools: each computes with the core function its window
 // paints from and lays the result out as a Report. The kinds table of Report.cpp names them.
 #pragma once
 #include "app/ReportOptions.h"
@@ -15,5 +15,6 @@ Report patternsReport(const ReportInput& in);     // the patterns grid
 Report skipsReport(const ReportInput& in);        // the skipping habit table
 Report trendReport(const ReportInput& in);        // the trend graph
 Report drawsReport(const ReportInput& in);        // the stored draws themselves
+Report checkReport(const ReportInput& in);        // a ticket against the draws
 
 }  // namespace kv::app

@@ -25,6 +25,7 @@ struct OptionRow {
   std::string (*apply)(ReportRequest&, std::string_view value);
   // The value used, for the report's settings; none for --data and --format.
   JsonValue (*used)(const ReportInput&);
+  bool required = false;  // no default: a kind that takes it needs it
 };
 
 std::string parsePeriod(ReportRequest& r, std::string_view v) {
@@ -51,6 +52,24 @@ std::string parseNumber(ReportRequest& r, std::string_view v) {
   return {};
 }
 
+std::string parseTicket(ReportRequest& r, std::string_view v) {
+  std::vector<int> numbers;
+  for (std::string_view rest = v;;) {
+    const std::string_view field = rest.substr(0, rest.find(','));
+    int n = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), n);
+    if (ec != std::errc{} || end != field.data() + field.size())
+      return "--ticket takes six numbers with commas between them, not '" + std::string(v) + "'";
+    numbers.push_back(n);
+    if (field.size() == rest.size()) break;
+    rest.remove_prefix(field.size() + 1);
+  }
+  const core::TicketOrReason made = core::makeTicket(numbers);
+  if (!made.ticket) return "--ticket: " + made.reason + "; a ticket is six different numbers from 1 to 49";
+  r.ticket = made.ticket;
+  return {};
+}
+
 std::string parseFormat(ReportRequest& r, std::string_view v) {
   if (v == "text")
     r.format = ReportFormat::Text;
@@ -72,7 +91,15 @@ std::string parseDate(ReportRequest& r, std::string_view v) {
   return {};
 }
 
-constexpr std::array<OptionRow, 8> kOptions{{
+constexpr std::array<OptionRow, 9> kOptions{{
+    {"--ticket", "N1,...,N6", takes::Ticket, "the six numbers of a ticket, for example 1,3,6,11,27,47",
+     parseTicket,
+     [](const ReportInput& in) {
+       JsonValue numbers = JsonValue::array();
+       for (auto n : *in.request.ticket) numbers.push_back(n);
+       return numbers;
+     },
+     true},
     {"--number", "N", takes::Number, "the tested number, 1 to 49 (default 1)", parseNumber,
      [](const ReportInput& in) { return JsonValue(in.request.testedNumber); }},
     {"--period", "P", takes::Period,
@@ -150,6 +177,11 @@ ParsedReportRequest parseReportOptions(std::string_view kind, unsigned kindTakes
     if (std::string error = option->apply(request, value); !error.empty())
       return failure(std::move(error));
   }
+  for (const OptionRow& option : kOptions)
+    if (option.required && kindTakes(option, kindTakesBits) &&
+        std::find(given.begin(), given.end(), option.name) == given.end())
+      return failure("the " + std::string(kind) + " report needs " + std::string(option.name) + " " +
+                     std::string(option.valueName));
   if (request.timePeriod == kSinceFirstDraw && (kindTakesBits & takes::PeriodAll) != takes::PeriodAll)
     return failure("--period all is not offered by the " + std::string(kind) +
                    " report; use 2y, 1y, 6m, 3m or 6w");

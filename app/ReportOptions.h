@@ -11,6 +11,7 @@
 
 #include "app/ReportOutput.h"
 #include "core/DrawHistory.h"
+#include "core/TicketCheck.h"
 
 namespace kv::app {
 
@@ -23,6 +24,7 @@ inline constexpr unsigned Number = 1u << 3;              // --number N
 inline constexpr unsigned At = 1u << 4;                  // --at DATE
 inline constexpr unsigned From = 1u << 5;                // --from DATE
 inline constexpr unsigned To = 1u << 6;                  // --to DATE
+inline constexpr unsigned Ticket = 1u << 7;              // --ticket N1,...,N6 (no default)
 }  // namespace takes
 
 // What the command line asked for; options not given keep these defaults.
@@ -33,6 +35,7 @@ struct ReportRequest {
   int countedPerDraw = 7;  // 7 with the bonus number, 6 without
   int testedNumber = 1;
   std::optional<std::string> at, from, to;  // dates as typed
+  std::optional<core::Ticket> ticket;       // six different numbers, ascending
 };
 
 struct ParsedReportRequest {
@@ -41,7 +44,8 @@ struct ParsedReportRequest {
 };
 
 // Reads the options after the kind. Options take their value as the next argument or
-// after '=' ("--period 6m", "--period=6m"); each may be given once.
+// after '=' ("--period 6m", "--period=6m"); each may be given once, and one without a
+// default (--ticket) must be.
 ParsedReportRequest parseReportOptions(std::string_view kind, unsigned kindTakes,
                                        std::span<const std::string_view> args);
 

@@ -23,7 +23,11 @@ ReportCell decimalCell(std::optional<double> value, int decimals, std::string mi
 namespace {
 
 std::string settingText(const JsonValue& value) {
-  return value.is_string() ? value.get<std::string>() : value.dump();
+  if (value.is_string()) return value.get<std::string>();
+  if (!value.is_array()) return value.dump();
+  std::string text;
+  for (const JsonValue& item : value) text += (text.empty() ? "" : " ") + settingText(item);
+  return text;
 }
 
 // ---- Text ------------------------------------------------------------------------------

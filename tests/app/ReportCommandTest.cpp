@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CheckCommand.h"
 #include "app/Options.h"
 #include "app/ReportOutput.h"
 #include "core/DrawsFile.h"
@@ -51,9 +52,9 @@ Outcome reportFromFile(const std::vector<std::string>& words) {
   return run;
 }
 
-const std::vector<std::string> kKinds = {"frequency", "regression", "conjunction",
-                                         "overdue",   "chart",      "patterns",
-                                         "skips",     "trend",      "draws"};
+const std::vector<std::string> kKinds = {"frequency", "regression", "conjunction", "overdue",
+                                         "chart",     "patterns",   "skips",       "trend",
+                                         "draws",     "check"};
 
 TEST(ReportCommand, MistakesGetOneLineAndExitCode2) {
   struct Case {
@@ -86,6 +87,10 @@ TEST(ReportCommand, MistakesGetOneLineAndExitCode2) {
       {{"chart", "--at", "1996-12-14"}, "--at: 1996-12-14 is after the last draw, 1996-12-11"},
       {{"draws", "--from", "1990-01-03", "--to", "1989-01-04"},
        "--from 1990-01-03 comes after --to 1989-01-04"},
+      {{"check"}, "the check report needs --ticket N1,...,N6"},
+      {{"check", "--ticket", "1,2,3,4,5"}, "--ticket: six numbers are needed, not 5"},
+      {{"check", "--ticket", "1,2,3,4,5,50"}, "--ticket: 50 is not a number from 1 to 49"},
+      {{"check", "--ticket", "1 2 3 4 5 6"}, "--ticket takes six numbers with commas between them"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -107,7 +112,7 @@ TEST(ReportCommand, HelpListsEveryKindAndOption) {
     EXPECT_TRUE(run.err.empty());
     for (const std::string& kind : kKinds)
       EXPECT_NE(run.out.find("\n  " + kind + " "), std::string::npos) << kind;
-    for (const char* option : {"--number N", "--period P", "--bonus B", "--at DATE", "--from DATE",
+    for (const char* option : {"--ticket N1,...,N6", "--number N", "--period P", "--bonus B", "--at DATE", "--from DATE",
                                "--to DATE", "--data FILE", "--format F"})
       EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
@@ -125,6 +130,7 @@ TEST(ReportCommand, EveryKindInEveryFormat) {
     int draws;
     std::string first, last;
     std::vector<std::string> options;
+    std::vector<std::string> args = {};
   };
   const Covered covered[] = {
       {"frequency", 208, "1994-12-17", "1996-12-11", {"period", "bonus"}},
@@ -136,10 +142,16 @@ TEST(ReportCommand, EveryKindInEveryFormat) {
       {"skips", 208, "1994-12-17", "1996-12-11", {"number", "period", "bonus"}},
       {"trend", 600, "1982-06-12", "1989-10-21", {"number", "bonus", "from"}},
       {"draws", 1345, "1982-06-12", "1996-12-11", {"from", "to"}},
+      {"check", 1345, "1982-06-12", "1996-12-11", {"ticket", "from"}, {"--ticket", "1,2,3,4,5,6"}},
   };
   for (const Covered& c : covered) {
     SCOPED_TRACE(c.kind);
-    const Outcome json = report({c.kind, "--format", "json"});
+    const auto with = [&c](std::vector<std::string> args) {
+      args.insert(args.begin(), c.kind);
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      return args;
+    };
+    const Outcome json = report(with({"--format", "json"}));
     ASSERT_EQ(json.code, 0) << json.err;
     EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 1);
     const JsonValue parsed = JsonValue::parse(json.out);
@@ -150,7 +162,7 @@ TEST(ReportCommand, EveryKindInEveryFormat) {
     EXPECT_EQ(parsed["last"], c.last);
     for (const std::string& option : c.options) EXPECT_TRUE(parsed.contains(option)) << option;
 
-    const Outcome csv = report({c.kind, "--format=csv"});
+    const Outcome csv = report(with({"--format=csv"}));
     ASSERT_EQ(csv.code, 0) << csv.err;
     std::istringstream lines(csv.out);
     std::string header, line;
@@ -163,7 +175,7 @@ TEST(ReportCommand, EveryKindInEveryFormat) {
     }
     EXPECT_GT(rows, 0);
 
-    const Outcome text = report({c.kind});
+    const Outcome text = report(with({}));
     ASSERT_EQ(text.code, 0) << text.err;
     EXPECT_NE(text.out.find(std::to_string(c.draws) + " draws, " + c.first + " to " + c.last),
               std::string::npos)
@@ -228,6 +240,43 @@ TEST(ReportCommand, DrawsAsCsvAreTheDrawsFile) {
       JsonValue::parse(report({"draws", "--from", "1996-12-11", "--format", "json"}).out);
   EXPECT_EQ(j["records"], JsonValue::parse(R"([{"date":"1996-12-11","n1":1,"n2":3,"n3":6,)"
                                            R"("n4":11,"n5":27,"n6":47,"bonus":18}])"));
+}
+
+// The check report is the ticket check of `korvalen check`: the same JSON but for the
+// report's own keys, over the whole history or from a draw on.
+TEST(ReportCommand, CheckIsTheTicketCheck) {
+  const std::string none = (fs::temp_directory_path() / "korvalen-report-no-such-file.csv").string();
+  struct Case {
+    std::vector<std::string> ticket;
+    std::string from;
+  };
+  const Case cases[] = {{{"1", "3", "6", "11", "27", "47"}, ""},
+                        {{"47", "27", "11", "6", "3", "1"}, "1990-01-03"},
+                        {{"2", "9", "17", "30", "41", "49"}, "1996-12-11"},
+                        {{"5", "14", "23", "32", "41", "44"}, "1985-09-11"}};
+  for (const Case& c : cases) {
+    std::string numbers;
+    for (const std::string& n : c.ticket) numbers += (numbers.empty() ? "" : ",") + n;
+    SCOPED_TRACE(numbers + " " + c.from);
+    std::vector<std::string> checkArgs = c.ticket;
+    checkArgs.insert(checkArgs.end(), {"--format", "json", "--data", none});
+    std::vector<std::string> reportArgs{"check", "--ticket", numbers, "--format", "json", "--data", none};
+    if (!c.from.empty()) {
+      checkArgs.insert(checkArgs.end(), {"--since", c.from});
+      reportArgs.insert(reportArgs.end(), {"--from", c.from});
+    }
+    const std::vector<std::string_view> args(checkArgs.begin(), checkArgs.end());
+    std::ostringstream out, err;
+    ASSERT_EQ(runCheck(args, out, err), 0) << err.str();
+    const Outcome run = reportFromFile(reportArgs);
+    ASSERT_EQ(run.code, 0) << run.err;
+    JsonValue reported = JsonValue::parse(run.out);
+    EXPECT_EQ(reported["kind"], "check");
+    EXPECT_EQ(reported["from"], c.from.empty() ? "1982-06-12" : c.from);
+    reported.erase("kind");
+    reported.erase("from");
+    EXPECT_EQ(reported, JsonValue::parse(out.str()));
+  }
 }
 
 // ---- Reading the draws file ------------------------------------------------------------

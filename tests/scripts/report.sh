@@ -16,7 +16,9 @@ failures=0
 fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 77; }
 
-kinds="frequency regression conjunction overdue chart patterns skips trend draws"
+kinds="frequency regression conjunction overdue chart patterns skips trend draws check"
+# The options a kind cannot go without.
+needs() { [ "$1" = check ] && echo "--ticket 1,3,6,11,27,47"; }
 
 # Every kind and format; the JSON's "draws" and "last" are printed for the caller.
 every_kind() {
@@ -24,7 +26,8 @@ every_kind() {
   shift 2
   for kind in $kinds; do
     for format in text csv json; do
-      "$korvalen" report "$kind" --format "$format" "$@" >"$work/out" 2>"$work/err" ||
+      # shellcheck disable=SC2046
+      "$korvalen" report "$kind" $(needs "$kind") --format "$format" "$@" >"$work/out" 2>"$work/err" ||
         fail "$label: report $kind --format $format exits with $?: $(cat "$work/err")"
       [ -s "$work/err" ] && fail "$label: report $kind --format $format says $(cat "$work/err")"
       [ -s "$work/out" ] || fail "$label: report $kind --format $format prints nothing"
