@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 
 #include "core/DrawsFile.h"
 
@@ -19,15 +18,6 @@ namespace {
 // No draws file comes near this (32767 draws of at most 40 bytes); anything larger is
 // not read into memory at all.
 constexpr std::uintmax_t kLargestDrawsFile = 4 * 1024 * 1024;
-
-std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
 
 }  // namespace
 
@@ -111,7 +101,7 @@ std::optional<std::string> DrawsStore::saveUnder(const FileLock& lock,
   if (notAFile_) return failed + "it is " + *notAFile_ + ", not a file of draws";
   if (!lock.held()) return failed + lockRefusal(lock);
   if (damaged_) {
-    if (auto reason = file_.moveAside(".damaged-" + timestamp(), lock))
+    if (auto reason = file_.moveAside(damagedSuffix(), lock))
       return failed + "the damaged file there could not be moved aside (" + *reason + ")";
     damaged_ = false;
   }

@@ -2,6 +2,7 @@
 #include "app/TrackedFile.h"
 
 #include <cerrno>
+#include <ctime>
 #include <utility>
 
 namespace kv::app {
@@ -19,6 +20,15 @@ FileText TrackedFile::read(std::uintmax_t largestBytes, std::string_view usualCo
   else if (const std::optional<FileIdentity> seen = identityOf(target_))
     read_ = *seen;
   return content;
+}
+
+std::string damagedSuffix() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return std::string(".damaged-") + text;
 }
 
 std::string lockRefusal(const FileLock& lock) {

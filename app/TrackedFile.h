@@ -53,6 +53,9 @@ class TrackedFile {
   std::optional<FileIdentity> read_;  // empty until read
 };
 
+// The suffix a damaged file is moved aside with: ".damaged-YYYYMMDD-HHMMSS", local time.
+std::string damagedSuffix();
+
 // Why a lock that is not held may not be written under, for messages.
 std::string lockRefusal(const FileLock& lock);
 

@@ -1,5 +1,5 @@
 // The program's entry: the command line, the draws file (locked for the run, one desktop
-// window per file), then the desktop window or a headless run.
+// window per file) and the tickets file beside it, then the desktop window or a headless run.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "app/Options.h"
 #include "app/Program.h"
 #include "app/Report.h"
+#include "app/TicketsStore.h"
 #include "platform/Font.h"
 #include "platform/WindowScale.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -65,12 +66,14 @@ int runProgram(const Options& options) {
     }
     desktop->setScale(desktopScale(options, desktop->usableArea()));
   }
+  kv::app::RunTickets tickets(draws.store());
   kv::app::Program program(draws.takeHistory());
   if (!desktopRun)
     program.app().setMessageBoxListener([](std::string_view caption, std::string_view text) {
       std::cerr << "korvalen: " << caption << ": " << text << '\n';
     });
   draws.attach(program);
+  tickets.attach(program);
   if (options.mode == Options::Mode::Headless) {
     std::ifstream file;
     std::istream* script = &std::cin;
@@ -84,7 +87,7 @@ int runProgram(const Options& options) {
     }
     kv::platform::HeadlessBackend backend(*script, std::cerr);
     const int code = backend.run(program.app());
-    return code == 0 && draws.failed() ? 1 : code;
+    return code == 0 && (draws.failed() || tickets.failed()) ? 1 : code;
   }
   return desktop->run(program.app());
 }

@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Calendar.h"
 #include "core/DrawHistory.h"
 #include "core/RandomSet.h"
+#include "core/TicketCheck.h"
 #include "ui/WindowKinds.h"
 
 namespace kv::ui {
@@ -32,6 +34,12 @@ struct AppState {
   // Writes the history to the draws file after a save; returns an error text for the
   // user when it could not be written (nothing set: nothing to write).
   std::function<std::optional<std::string>(const core::DrawHistory&)> persist;
+
+  // The player's lines of the ticket checker, at most kMostTickets.
+  std::vector<core::Ticket> tickets;
+  // Writes the lines to the tickets file after a change; an error text for the user when
+  // they could not be written (nothing set: nothing to write).
+  std::function<std::optional<std::string>(const std::vector<core::Ticket>&)> persistTickets;
 
   // EntryHalfWeek: the ring half-week of the entry selection.
   int entryHalfWeek() const { return history.ringDrawCount() + entryDraw - 202; }
