@@ -19,6 +19,13 @@ std::string drawsText(int count) {
   return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }
 
+// The end of the summary line when the official export held rows of other games.
+std::string skippedText(const core::PublishedResults& results) {
+  if (results.otherProductRows == 0) return "";
+  const int n = results.otherProductRows;
+  return "; " + std::to_string(n) + (n == 1 ? " row" : " rows") + " of other games skipped";
+}
+
 }  // namespace
 
 int importResults(std::string_view resultsFile, std::string_view dataOption, std::ostream& out,
@@ -69,7 +76,7 @@ int importResults(std::string_view resultsFile, std::string_view dataOption, std
   if (merged.addedCount == 0) {
     out << "nothing to import: " << file << " holds no draw after "
         << core::archiveDrawDate(storedCount - 1) << ", the last of the " << drawsText(storedCount)
-        << " in " << store.file().string() << '\n';
+        << " in " << store.file().string() << skippedText(results) << '\n';
     return 0;
   }
   const int total = static_cast<int>(merged.archive.size());
@@ -77,7 +84,7 @@ int importResults(std::string_view resultsFile, std::string_view dataOption, std
     return fail(*reason + nothingWritten);
   out << "imported " << drawsText(merged.addedCount) << ", " << core::archiveDrawDate(storedCount);
   if (merged.addedCount > 1) out << " to " << core::archiveDrawDate(total - 1);
-  out << "; the history now holds " << drawsText(total) << '\n';
+  out << "; the history now holds " << drawsText(total) << skippedText(results) << '\n';
   return 0;
 }
 

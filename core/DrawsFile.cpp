@@ -30,7 +30,6 @@ std::optional<std::string> dateReason(std::string_view field, int index) {
 
 // One draw line; the reason it is not one, if any.
 std::optional<std::string> parseDrawLine(std::string_view line, int index, DrawRecord& record) {
-  if (trimBlanks(line).empty()) return "the line is empty";
   const std::vector<std::string_view> fields = splitPlainFields(line);
   if (static_cast<int>(fields.size()) != kFieldCount)
     return "expected 8 fields (a date and seven numbers) but found " +
@@ -97,16 +96,23 @@ ParsedDraws parseDrawsFile(std::string_view text) {
   if (lines.empty()) return failure(1, "the file is empty");
   ParsedDraws parsed;
   std::string_view line;
+  int firstBlankLine = 0;  // of the blank lines since the last draw; 0: none
   while (lines.next(line)) {
     const int lineNumber = lines.number();
     if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
+    // Blank lines are fine at the end, where an editor may leave them, and nowhere else.
+    if (lineNumber > 1 && trimBlanks(line).empty()) {
+      if (firstBlankLine == 0) firstBlankLine = lineNumber;
+      continue;
+    }
+    if (firstBlankLine != 0) return failure(firstBlankLine, "the line is empty");
     if (lineNumber == 1) {
       if (line != kDrawsFileHeader)
         return failure(1, "expected the header " + std::string(kDrawsFileHeader) +
                               " but found " + quoted(line));
       continue;
     }
-    const int index = lineNumber - 2;
+    const int index = static_cast<int>(parsed.records.size());
     if (index >= kMaxArchiveCount)
       return failure(lineNumber,
                      "the file holds more than " + std::to_string(kMaxArchiveCount) + " draws");
@@ -116,7 +122,7 @@ ParsedDraws parseDrawsFile(std::string_view text) {
   }
   const int count = static_cast<int>(parsed.records.size());
   if (count < kBuiltInArchiveCount)
-    return failure(lines.number() + 1, "the file ends after " + std::to_string(count) +
+    return failure(count + 2, "the file ends after " + std::to_string(count) +
                                        " draws, but it must hold at least the " +
                                        std::to_string(kBuiltInArchiveCount) +
                                        " draws of the built-in history");

@@ -32,8 +32,9 @@ struct ParsedDraws {
 
 // Accepts exactly the files whose dates follow the game's schedule from the first draw
 // without a gap, whose lines hold seven distinct numbers 1..49, and which hold from
-// kBuiltInArchiveCount to kMaxArchiveCount draws. CRLF line ends, a missing final line end
-// and a leading UTF-8 byte order mark are accepted; blanks around a field are ignored.
+// kBuiltInArchiveCount to kMaxArchiveCount draws. CRLF line ends, a missing final line end,
+// blank lines at the end and a leading UTF-8 byte order mark are accepted; blanks around a
+// field are ignored.
 ParsedDraws parseDrawsFile(std::string_view text);
 
 // The file for `records` (numbers in stored order); parseDrawsFile gives them back.

@@ -15,6 +15,7 @@ namespace {
 
 // Columns of the official export.
 constexpr size_t kOfficialFieldCount = 11;
+constexpr size_t kProductColumn = 0;
 constexpr size_t kSequenceColumn = 2;
 constexpr size_t kOfficialDateColumn = 3;
 constexpr size_t kOfficialFirstNumber = 4;
@@ -22,8 +23,12 @@ constexpr size_t kOfficialFirstNumber = 4;
 constexpr size_t kOwnFieldCount = 1 + kNumbersPerDraw;
 constexpr size_t kOwnFirstNumber = 1;
 
-// Larger values are not kept exactly: any of them is equally far from a lottery number.
+// Larger values are not kept: no lottery number or draw sequence comes near.
 constexpr int kLargestKeptValue = 99'999'999;
+constexpr size_t kLongestShown = 30;
+
+// The names the national game's rows carry in the PRODUCT column.
+constexpr std::string_view kNationalProducts[] = {"649", "6/49", "LOTTO 6/49", "LOTTO 649"};
 
 struct Fields {
   std::vector<std::string> values;
@@ -77,40 +82,55 @@ std::string joined(const std::vector<std::string>& values) {
   return text;
 }
 
-std::optional<std::string> parseWholeNumber(std::string_view field, int& value) {
+// A whole number; `tooLarge` is set (and value meaningless) past kLargestKeptValue.
+std::optional<std::string> parseWholeNumber(std::string_view field, int& value, bool& tooLarge) {
   if (field.empty()) return "a number is missing";
   value = 0;
+  tooLarge = false;
   for (char ch : field) {
     if (ch < '0' || ch > '9') return quoted(field) + " is not a number";
-    value = std::min(value * 10 + (ch - '0'), kLargestKeptValue);
+    tooLarge = tooLarge || value > (kLargestKeptValue - (ch - '0')) / 10;
+    if (!tooLarge) value = value * 10 + (ch - '0');
   }
   return std::nullopt;
 }
 
-// Fills `row` from a data line's fields; false with `reason` set when the line is not one,
-// false without a reason when the line is to be skipped.
-bool parseRow(ResultsFormat format, const std::vector<std::string>& fields, PublishedRow& row,
-              std::optional<std::string>& reason) {
+enum class RowKind { Draw, Skipped, OtherProduct, Bad };
+
+// Sorts a data line by its fields; a Draw fills `row`, Bad sets `reason`.
+RowKind parseRow(ResultsFormat format, const std::vector<std::string>& fields, PublishedRow& row,
+                 std::optional<std::string>& reason) {
   const bool official = format == ResultsFormat::OfficialExport;
   const size_t expected = official ? kOfficialFieldCount : kOwnFieldCount;
   if (fields.size() != expected) {
     reason = "expected " + std::to_string(expected) + " fields but found " +
              std::to_string(fields.size());
-    return false;
+    return RowKind::Bad;
   }
+  bool tooLarge = false;
   if (official) {
+    if (!isNationalLotto649(fields[kProductColumn])) return RowKind::OtherProduct;
     int sequence = 0;
-    if ((reason = parseWholeNumber(fields[kSequenceColumn], sequence))) {
+    if ((reason = parseWholeNumber(fields[kSequenceColumn], sequence, tooLarge))) {
       *reason = "SEQUENCE NUMBER: " + *reason;
-      return false;
+      return RowKind::Bad;
     }
-    if (sequence != 0) return false;  // an extra draw beside the main one
+    if (tooLarge || sequence != 0) return RowKind::Skipped;  // an extra draw beside the main one
   }
-  if ((reason = parseIsoDate(fields[official ? kOfficialDateColumn : 0], row.date))) return false;
+  if ((reason = parseIsoDate(fields[official ? kOfficialDateColumn : 0], row.date)))
+    return RowKind::Bad;
   const size_t first = official ? kOfficialFirstNumber : kOwnFirstNumber;
-  for (size_t j = 0; j < row.numbers.size(); ++j)
-    if ((reason = parseWholeNumber(fields[first + j], row.numbers[j]))) return false;
-  return true;
+  for (size_t j = 0; j < row.numbers.size(); ++j) {
+    const std::string_view field = fields[first + j];
+    if ((reason = parseWholeNumber(field, row.numbers[j], tooLarge))) return RowKind::Bad;
+    // Said as the import says a number out of range, with the text as written.
+    if (tooLarge) {
+      reason = isoDate(row.date) + ": " + std::string(field.substr(0, kLongestShown)) +
+               " is not a number from 1 to 49";
+      return RowKind::Bad;
+    }
+  }
+  return RowKind::Draw;
 }
 
 PublishedResults failure(int line, std::string reason) {
@@ -124,6 +144,7 @@ PublishedResults failure(int line, std::string reason) {
 PublishedResults parsePublishedResults(std::string_view text) {
   TextLines lines(text);
   PublishedResults results;
+  int firstOtherLine = 0;
   std::string_view line;
   while (lines.next(line)) {
     const int lineNumber = lines.number();
@@ -148,14 +169,39 @@ PublishedResults parsePublishedResults(std::string_view text) {
     PublishedRow row;
     row.line = lineNumber;
     std::optional<std::string> reason;
-    if (parseRow(results.format, fields.values, row, reason)) {
-      results.rows.push_back(row);
-    } else if (reason) {
-      return failure(lineNumber, *reason);
+    switch (parseRow(results.format, fields.values, row, reason)) {
+      case RowKind::Draw:
+        results.rows.push_back(row);
+        break;
+      case RowKind::Skipped:
+        break;
+      case RowKind::OtherProduct:
+        if (results.otherProductRows++ == 0) {
+          results.otherProduct = fields.values[kProductColumn];
+          firstOtherLine = lineNumber;
+        }
+        break;
+      case RowKind::Bad:
+        return failure(lineNumber, *reason);
     }
   }
   if (lines.number() == 0) return failure(1, "the file is empty");
+  if (results.rows.empty() && results.otherProductRows > 0)
+    return failure(firstOtherLine, "the file holds no row of Lotto 6/49, only rows of other"
+                                   " games, the first of them " +
+                                       quoted(results.otherProduct));
   return results;
+}
+
+bool isNationalLotto649(std::string_view product) {
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  for (std::string_view name : kNationalProducts)
+    if (std::equal(name.begin(), name.end(), product.begin(), product.end(),
+                   [&](char a, char b) { return a == upper(b); }))
+      return true;
+  return false;
 }
 
 std::string isoDate(const CalendarDate& date) {

@@ -44,13 +44,23 @@ struct PublishedRow {
 struct PublishedResults {
   ResultsFormat format = ResultsFormat::DrawsFile;
   std::vector<PublishedRow> rows;       // in file order; empty when error is set
+  // Rows of the official export for other games (another product, a regional 6/49),
+  // skipped; the PRODUCT of the first of them.
+  int otherProductRows = 0;
+  std::string otherProduct;
   std::optional<DrawsFileError> error;  // the first fault found
 };
 
-// Recognises the format by the header line. Rows of the official export whose SEQUENCE
-// NUMBER is not 0 (the extra draws held beside the main one) are skipped. Fields may be
-// quoted, blanks around them are ignored, blank lines are skipped; CRLF line ends and a
-// leading UTF-8 byte order mark are accepted.
+// Whether a PRODUCT of the official export names the national Lotto 6/49 ("649", or the
+// game's name): a regional 6/49 or another game is not it.
+bool isNationalLotto649(std::string_view product);
+
+// Recognises the format by the header line. Rows of the official export for another
+// product are skipped and counted, and a file in which every row is of another product is
+// refused; rows whose SEQUENCE NUMBER is not 0 (the extra draws held beside the main one)
+// are skipped. Fields may be quoted, blanks around them are ignored, blank lines are
+// skipped; CRLF line ends and a leading UTF-8 byte order mark are accepted. A number too
+// large to be one of the game's is refused with its text as written.
 PublishedResults parsePublishedResults(std::string_view text);
 
 // The date as YYYY-MM-DD.

@@ -12,6 +12,7 @@
 
 #include "app/DataCommands.h"
 #include "app/ImportCommand.h"
+#include "core/PublishedResults.h"
 #include "app/FileLock.h"
 
 namespace kv::app {
@@ -123,6 +124,34 @@ TEST_F(ImportCommand, TheOfficialExportImportsTheSameDrawsAsTheDrawsFileFormat) 
   const fs::path next = write("next.csv", laterLines()[0] + "\n" + laterLines()[31] + "\n");
   ASSERT_EQ(import(next, fromOwn), 0) << err_.str();
   EXPECT_EQ(out_.str(), "imported 1 draw, 1997-03-29; the history now holds 1376 draws\n");
+}
+
+// Rows of other games in an official export are left out and counted; a file of other
+// games alone imports nothing.
+TEST_F(ImportCommand, OnlyTheNationalLotto649IsImported) {
+  const std::string header = std::string(core::kOfficialExportHeader) + "\n";
+  const fs::path mixed =
+      write("mixed.csv", header +
+                             "\"LOTTO MAX\",1,0,1996-12-13,1,2,3,4,5,6,7\n"
+                             "649,1346,0,1996-12-14,4,8,15,16,23,42,7\n"
+                             "ATLANTIC 49,1346,0,1996-12-14,9,10,11,12,13,14,15\n");
+  const fs::path draws = dir_ / "draws.csv";
+  ASSERT_EQ(import(mixed, draws), 0) << err_.str();
+  EXPECT_EQ(out_.str(),
+            "imported 1 draw, 1996-12-14; the history now holds 1346 draws; 2 rows of other"
+            " games skipped\n");
+  EXPECT_TRUE(readFile(draws).ends_with("\n1996-12-14,4,8,15,16,23,42,7\n"));
+  EXPECT_EQ(import(mixed, draws), 0);
+  EXPECT_TRUE(out_.str().ends_with(" draws in " + draws.string() + "; 2 rows of other games skipped\n"))
+      << out_.str();
+
+  const std::string before = readFile(draws);
+  const fs::path other = write("other.csv", header + "LOTTO MAX,2,0,1996-12-20,1,2,3,4,5,6,7\n");
+  EXPECT_EQ(import(other, draws), 1);
+  EXPECT_EQ(err_.str(), "korvalen: " + other.string() +
+                            ", line 2: the file holds no row of Lotto 6/49, only rows of other"
+                            " games, the first of them \"LOTTO MAX\"; nothing was imported\n");
+  EXPECT_EQ(readFile(draws), before);
 }
 
 TEST_F(ImportCommand, AFaultyFileChangesNothingAndSaysWhereAndWhy) {

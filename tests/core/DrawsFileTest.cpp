@@ -64,7 +64,7 @@ TEST(DrawsFile, LongerArchivesRoundTripUpToTheLimit) {
 }
 
 // The same draws from files a spreadsheet or another system may have written.
-TEST(DrawsFile, AcceptsCrlfMissingFinalNewlineByteOrderMarkAndBlanks) {
+TEST(DrawsFile, AcceptsCrlfMissingFinalNewlineByteOrderMarkBlanksAndBlankLinesAtTheEnd) {
   const std::vector<std::string> lines = builtInLines();
   std::string crlf;
   for (const auto& line : lines) crlf += line + "\r\n";
@@ -73,8 +73,12 @@ TEST(DrawsFile, AcceptsCrlfMissingFinalNewlineByteOrderMarkAndBlanks) {
   std::vector<std::string> spaced = lines;
   spaced[5] = " 1982-07-10 , 5,  14 ,21,31,34,47,45\t";
   ASSERT_EQ(lines[5], "1982-07-10,5,14,21,31,34,47,45");
-  for (const std::string& text :
-       {crlf, unterminated, "\xEF\xBB\xBF" + joinLines(lines), joinLines(spaced)}) {
+  // What an editor may leave at the end: a blank line, a line of blanks, several.
+  const std::string trailing = joinLines(lines) + "\n";
+  const std::string blanks = joinLines(lines) + "  \t";
+  const std::string several = joinLines(lines) + "\r\n \n\n";
+  for (const std::string& text : {crlf, unterminated, "\xEF\xBB\xBF" + joinLines(lines),
+                                  joinLines(spaced), trailing, blanks, several}) {
     const ParsedDraws parsed = parseDrawsFile(text);
     ASSERT_FALSE(parsed.error) << parsed.error->text();
     EXPECT_EQ(parsed.records, builtInArchive());
@@ -124,6 +128,15 @@ const Fault kFaults[] = {
     {"extra field", [](auto& l) { l[2] += ",8"; },
      "line 3: expected 8 fields (a date and seven numbers) but found 9"},
     {"empty line", [](auto& l) { l.insert(l.begin() + 700, ""); }, "line 701: the line is empty"},
+    {"blank lines before the last draw",
+     [](auto& l) { l.insert(l.end() - 1, {"", "   "}); },
+     "line 1346: the line is empty"},
+    {"blank lines after too few draws", [](auto& l) {
+       l.resize(1001);
+       l.push_back("");
+     },
+     "line 1002: the file ends after 1000 draws, but it must hold at least the 1345 draws of "
+     "the built-in history"},
     {"fewer than 1345 draws", [](auto& l) { l.resize(1001); },
      "line 1002: the file ends after 1000 draws, but it must hold at least the 1345 draws of "
      "the built-in history"},

@@ -89,6 +89,35 @@ TEST(PublishedResults, OfficialSampleHoldsTheSameDrawsAsTheDrawsFileFormat) {
   }
 }
 
+// Only the national game's rows are draws of this game: other games and the regional
+// 6/49 products beside it (with their own draws on the same dates) are skipped and
+// counted, and a file of other games alone is refused.
+TEST(PublishedResults, RowsOfOtherGamesAreSkippedAndCounted) {
+  const std::string header = std::string(kOfficialExportHeader) + "\n";
+  const PublishedResults mixed = parsePublishedResults(
+      header +
+      "\"LOTTO MAX\",\"1\",\"0\",\"2025-11-21\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\n"
+      "649,4365,0,2025-11-19,14,17,28,31,42,48,5\n"
+      "WESTERN 649,4365,0,2025-11-19,1,2,3,4,5,6,7\n"
+      "Ontario 49,4365,0,2025-11-19,8,9,10,11,12,13,14\n"
+      "\"Lotto 6/49\",4366,0,2025-11-22,1,2,3,4,5,6,7\n");
+  expectRows(mixed, {{3, {2025, 11, 19}, {14, 17, 28, 31, 42, 48, 5}},
+                     {6, {2025, 11, 22}, {1, 2, 3, 4, 5, 6, 7}}});
+  EXPECT_EQ(mixed.otherProductRows, 3);
+  EXPECT_EQ(mixed.otherProduct, "LOTTO MAX");
+
+  const PublishedResults otherOnly = parsePublishedResults(
+      header + "\n\"LOTTO MAX\",1,0,2025-11-21,1,2,3,4,5,6,7\nDAILY GRAND,1,0,2025-11-20,1,2,3,4,5,6,7\n");
+  ASSERT_TRUE(otherOnly.error);
+  EXPECT_EQ(otherOnly.error->text(),
+            "line 3: the file holds no row of Lotto 6/49, only rows of other games, the first of"
+            " them \"LOTTO MAX\"");
+  for (const char* product : {"649", "6/49", "LOTTO 6/49", "lotto 649"})
+    EXPECT_TRUE(isNationalLotto649(product)) << product;
+  for (const char* product : {"", "LOTTO MAX", "WESTERN 649", "BC/49", "6490", "649 "})
+    EXPECT_FALSE(isNationalLotto649(product)) << product;
+}
+
 TEST(PublishedResults, MalformedLinesAreNamed) {
   const std::string own = "date,n1,n2,n3,n4,n5,n6,bonus\n";
   const std::string official = std::string(kOfficialExportHeader) + "\n";
@@ -112,6 +141,11 @@ TEST(PublishedResults, MalformedLinesAreNamed) {
        "line 2: expected 11 fields but found 12"},
       {own + "2025-11-19,14,17,28,31,42,48,\n", "line 2: a number is missing"},
       {own + "2025-11-19,14,17,28,31,42,4 8,5\n", "line 2: \"4 8\" is not a number"},
+      // Too large to keep, and named as written (leading zeros are no fault).
+      {own + "2025-11-19,14,17,28,31,42,48,12345678901234567890\n",
+       "line 2: 2025-11-19: 12345678901234567890 is not a number from 1 to 49"},
+      {official + "649,1,0,2025-11-19,14,17,28,31,42,100000000,5\n",
+       "line 2: 2025-11-19: 100000000 is not a number from 1 to 49"},
       {own + "2025-11-19,14,17,28,31,42,-48,5\n", "line 2: \"-48\" is not a number"},
       {own + "19.11.2025,14,17,28,31,42,48,5\n",
        "line 2: \"19.11.2025\" is not a date of the form YYYY-MM-DD"},
