@@ -99,13 +99,13 @@ ParsedDraws parseDrawsFile(std::string_view text) {
   int firstBlankLine = 0;  // of the blank lines since the last draw; 0: none
   while (lines.next(line)) {
     const int lineNumber = lines.number();
-    if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
     // Blank lines are fine at the end, where an editor may leave them, and nowhere else.
     if (lineNumber > 1 && trimBlanks(line).empty()) {
       if (firstBlankLine == 0) firstBlankLine = lineNumber;
       continue;
     }
     if (firstBlankLine != 0) return failure(firstBlankLine, "the line is empty");
+    if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
     if (lineNumber == 1) {
       if (line != kDrawsFileHeader)
         return failure(1, "expected the header " + std::string(kDrawsFileHeader) +

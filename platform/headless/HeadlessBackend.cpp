@@ -18,8 +18,14 @@ int HeadlessBackend::run(Application& app) {
   app.paintPending();
   std::string line;
   int number = 0;
-  while (!app.quitting() && std::getline(script_, line)) {
+  while (!app.quitting()) {
+    const ScriptRead read = readScriptLine(script_, line);
+    if (read == ScriptRead::End) break;
     ++number;
+    if (read == ScriptRead::TooLong) {
+      errors_ << "script line " << number << ": " << tooLongLineReason() << '\n';
+      return kBadLine;
+    }
     const ScriptLine parsed = parseScriptLine(line);
     if (!parsed.ok) {
       errors_ << "script line " << number << ": " << parsed.error << '\n';
@@ -56,7 +62,8 @@ int HeadlessBackend::run(Application& app) {
         app.compose(frame_, e.kind == ScriptEvent::Kind::ShotWindow);
         std::string why;
         if (!writePng(e.file, frame_, &why)) {
-          errors_ << "script line " << number << ": cannot write " << e.file << ": " << why << '\n';
+          errors_ << "script line " << number << ": cannot write " << printableText(e.file)
+                  << ": " << printableText(why) << '\n';
           return kFailed;
         }
         break;

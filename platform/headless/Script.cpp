@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <istream>
 #include <utility>
 #include <vector>
 
@@ -67,7 +68,7 @@ ScriptLine parseScriptLine(std::string_view line) {
   const std::string_view verb = w[0];
   const size_t args = w.size() - 1;
   auto argCount = [&](size_t wanted) {
-    return bad(std::string(verb) + " takes " + std::to_string(wanted) +
+    return bad(printableText(verb) + " takes " + std::to_string(wanted) +
                (wanted == 1 ? " argument" : " arguments") + ", got " + std::to_string(args));
   };
 
@@ -76,7 +77,7 @@ ScriptLine parseScriptLine(std::string_view line) {
     ScriptEvent e;
     e.kind = verb == "button" ? ScriptEvent::Kind::Button : ScriptEvent::Kind::Menu;
     if (!parseInt(w[1], 1, kMaxId, e.id))
-      return bad("bad id '" + std::string(w[1]) + "' (a number 1.." + std::to_string(kMaxId) + ")");
+      return bad("bad id '" + printableText(w[1]) + "' (a number 1.." + std::to_string(kMaxId) + ")");
     return good(e);
   }
   if (verb == "click" || verb == "rclick") {
@@ -84,9 +85,9 @@ ScriptLine parseScriptLine(std::string_view line) {
     ScriptEvent e;
     e.kind = verb == "click" ? ScriptEvent::Kind::Click : ScriptEvent::Kind::RightClick;
     if (!parseInt(w[1], 0, kClientWidth - 1, e.x))
-      return bad("bad x '" + std::string(w[1]) + "' (0.." + std::to_string(kClientWidth - 1) + ")");
+      return bad("bad x '" + printableText(w[1]) + "' (0.." + std::to_string(kClientWidth - 1) + ")");
     if (!parseInt(w[2], 0, kClientHeight - 1, e.y))
-      return bad("bad y '" + std::string(w[2]) + "' (0.." + std::to_string(kClientHeight - 1) + ")");
+      return bad("bad y '" + printableText(w[2]) + "' (0.." + std::to_string(kClientHeight - 1) + ")");
     return good(e);
   }
   if (verb == "key") {
@@ -98,12 +99,12 @@ ScriptLine parseScriptLine(std::string_view line) {
       e.key = key;
       return good(e);
     }
-    return bad("unknown key '" + std::string(w[1]) + "'");
+    return bad("unknown key '" + printableText(w[1]) + "'");
   }
   if (verb == "shot" || verb == "shot-window") {
     // The file is the rest of the line, so a path may hold blanks.
     const std::string_view file = trim(text.substr(verb.size()));
-    if (file.empty()) return bad(std::string(verb) + " needs a file name");
+    if (file.empty()) return bad(printableText(verb) + " needs a file name");
     ScriptEvent e;
     e.kind = verb == "shot" ? ScriptEvent::Kind::Shot : ScriptEvent::Kind::ShotWindow;
     e.file = std::string(file);
@@ -115,7 +116,40 @@ ScriptLine parseScriptLine(std::string_view line) {
     e.kind = ScriptEvent::Kind::Quit;
     return good(e);
   }
-  return bad("unknown event '" + std::string(verb) + "'");
+  return bad("unknown event '" + printableText(verb) + "'");
+}
+
+ScriptRead readScriptLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (;;) {
+    const int c = in.get();
+    // A read that failed halfway gives no line: the caller reports the stream bad.
+    if (c == std::char_traits<char>::eof())
+      return line.empty() || in.bad() ? ScriptRead::End : ScriptRead::Line;
+    if (c == '\n') return ScriptRead::Line;
+    if (line.size() == kLongestScriptLine) return ScriptRead::TooLong;
+    line += static_cast<char>(c);
+  }
+}
+
+std::string tooLongLineReason() {
+  return "the line is longer than " + std::to_string(kLongestScriptLine) + " characters";
+}
+
+std::string printableText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += ch;
+    } else {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+    }
+  }
+  return shown;
 }
 
 std::string_view scriptKeyName(Key key) {

@@ -1,6 +1,8 @@
 // The script of the headless backend: one event per line. The line parser is a pure
 // function, so a fuzz target can feed it anything.
 #pragma once
+#include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,20 @@ struct ScriptLine {
 };
 
 ScriptLine parseScriptLine(std::string_view line);
+
+// No script line a person or a program writes comes near this; reading stops at a longer
+// one (a device that never ends a line, say) instead of holding it all in memory.
+inline constexpr size_t kLongestScriptLine = 4096;
+enum class ScriptRead { Line, TooLong, End };
+// The next line of `in` without its line end; TooLong when it passes kLongestScriptLine
+// (the rest of it is left unread), End when nothing is left.
+ScriptRead readScriptLine(std::istream& in, std::string& line);
+// Why a line that is TooLong is a bad line.
+std::string tooLongLineReason();
+
+// Text from a script for a message: every byte that is not printable ASCII shown as \xNN,
+// so that no control byte of a script reaches the terminal.
+std::string printableText(std::string_view text);
 
 // The name a script gives a key ("Escape", "F10", ...).
 std::string_view scriptKeyName(Key key);

@@ -169,7 +169,9 @@ void checkRun(std::string_view script) {
   std::istringstream lines{std::string(script)};
   for (std::string line; std::getline(lines, line);) {
     ++number;
-    const ScriptLine parsed = parseScriptLine(line);
+    const ScriptLine parsed = line.size() > kLongestScriptLine
+                                  ? ScriptLine{false, {}, tooLongLineReason()}
+                                  : parseScriptLine(line);
     if (!parsed.ok && firstBad == 0) {
       firstBad = number;
       firstBadReason = parsed.error;

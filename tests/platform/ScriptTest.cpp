@@ -102,6 +102,56 @@ TEST(Script, BadLineStopsTheRunWithItsNumber) {
   EXPECT_EQ(f.log, (std::vector<std::string>{"main:1000"})) << "nothing after the bad line runs";
 }
 
+// Script text in a message shows its control bytes as \xNN, so that a message never
+// works the terminal it is shown on.
+TEST(Script, MessagesShowNoControlBytes) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"\x1b[2Jjump", "unknown event '\\x1B[2Jjump'"},
+      {"key Esc\x07" "ape", "unknown key 'Esc\\x07ape'"},
+      {"button 1\x7f", "bad id '1\\x7F' (a number 1..65535)"},
+      {"click \xc3\xa9 0", "bad x '\\xC3\\xA9' (0..639)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseScriptLine(c.line).error, c.error) << c.line;
+
+  RunFixture f;
+  EXPECT_EQ(f.run("shot /nonexistent-dir/\x1b]0;title\x07.png\n"), HeadlessBackend::kFailed);
+  EXPECT_EQ(f.errors.str().find('\x1b'), std::string::npos) << f.errors.str();
+  EXPECT_NE(f.errors.str().find("/nonexistent-dir/\\x1B]0;title\\x07.png"), std::string::npos)
+      << f.errors.str();
+}
+
+// A line that never ends (a device, a binary file) is a bad line once it passes the
+// longest a script line may be; one just within it is read whole.
+TEST(Script, ALineLongerThanAnyScriptLineStopsTheRun) {
+  RunFixture f;
+  const std::string longest = "#" + std::string(kLongestScriptLine - 1, 'x');
+  EXPECT_EQ(f.run(longest + "\nbutton 1000\n" + longest + "x\nbutton 1000\n"),
+            HeadlessBackend::kBadLine);
+  EXPECT_EQ(f.errors.str(), "script line 3: the line is longer than 4096 characters\n");
+  EXPECT_EQ(f.log, (std::vector<std::string>{"main:1000"}));
+
+  // The same from a source that gives no line end at all, like /dev/zero.
+  class Endless final : public std::streambuf {
+   protected:
+    int_type underflow() override {
+      setg(zeros_, zeros_, zeros_ + sizeof zeros_);
+      return 0;
+    }
+
+   private:
+    char zeros_[512] = {};
+  } zeros;
+  std::istream in(&zeros);
+  RunFixture g;
+  HeadlessBackend backend(in, g.errors);
+  EXPECT_EQ(backend.run(g.app), HeadlessBackend::kBadLine);
+  EXPECT_EQ(g.errors.str(), "script line 1: the line is longer than 4096 characters\n");
+}
+
 TEST(Script, MissingButtonOrMenuItemIsANoteAndTheRunGoesOn) {
   RunFixture f;
   f.main.menu()->enable(201, false);
