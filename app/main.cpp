@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -92,11 +93,22 @@ int runProgram(const Options& options) {
   return desktop->run(program.app());
 }
 
+// The system face's file, remembered between runs, in the user's cache folder.
+std::filesystem::path fontCacheLocation() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && *cache && std::filesystem::path(cache).is_absolute())
+    return std::filesystem::path(cache) / "korvalen" / "font-file";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".cache" / "korvalen" / "font-file";
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // A file size limit (ulimit -f) then fails a write with a message instead of killing.
   std::signal(SIGXFSZ, SIG_IGN);
+  kv::platform::Font::setFaceCache(fontCacheLocation());
   if (argc > 1 && argv[1] == kv::app::kCheckCommand)
     return kv::app::runCheck(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,
                              std::cerr);

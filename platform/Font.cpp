@@ -1,8 +1,14 @@
-// Finds the program's font through fontconfig and loads it with FreeType.
+// Finds the program's font through fontconfig and loads it with FreeType. The face's file
+// is remembered between runs: when the remembered file is still exactly the face (its own
+// family and style, as fontconfig reads them from the file), fontconfig's configuration
+// is not read at all, which is most of the cost of a short run.
 #include "platform/Font.h"
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "platform/FreeTypeFont.h"
@@ -64,15 +70,84 @@ std::string findFaceFile(const FaceName& face) {
   return file;
 }
 
-}  // namespace
-
-Font& Font::system() {
-  static FreeTypeFont font(findFaceFile(kSystemFace), kSystemFontPixelSize);
-  return font;
+// The cache names the face file on its second line; the first holds the fontconfig
+// settings of the run that wrote it, since another configuration may choose another file.
+std::string configurationKey() {
+  std::string key = "korvalen font cache 1";
+  for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
+    const char* value = std::getenv(name);
+    key += std::string(";") + name + "=" + (value ? value : "");
+  }
+  return key;
 }
 
-std::unique_ptr<Font> Font::fromFile(const std::string& path, int pixelSize) {
-  return std::make_unique<FreeTypeFont>(path, pixelSize);
+std::filesystem::path& faceCache() {
+  static std::filesystem::path file;
+  return file;
+}
+
+// True when fontconfig's own reading of the file finds the face's family and style in it.
+bool fileHoldsFace(const std::string& file, const FaceName& face) {
+  int faces = 0;
+  FcPattern* pattern =
+      FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &faces);
+  if (!pattern) return false;
+  const bool holds =
+      holdsValue(pattern, FC_FAMILY, face.family) && holdsValue(pattern, FC_STYLE, face.style);
+  FcPatternDestroy(pattern);
+  return holds;
+}
+
+std::string cachedFaceFile(const FaceName& face) {
+  if (faceCache().empty()) return {};
+  std::ifstream in(faceCache());
+  std::string key, file;
+  if (!std::getline(in, key) || key != configurationKey() || !std::getline(in, file)) return {};
+  return fileHoldsFace(file, face) ? file : std::string();
+}
+
+// Written whole or not at all (a temporary file renamed over the old one); a cache that
+// cannot be written only costs the next run the lookup.
+void rememberFaceFile(const std::string& file) {
+  const std::filesystem::path& cache = faceCache();
+  if (cache.empty()) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(cache.parent_path(), ignored);
+  std::filesystem::path temporary = cache;
+  temporary += ".new";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << configurationKey() << '\n' << file << '\n';
+    if (!out.flush()) return;
+  }
+  std::filesystem::rename(temporary, cache, ignored);
+}
+
+const std::string& systemFaceFile() {
+  static const std::string file = [] {
+    std::string cached = cachedFaceFile(kSystemFace);
+    if (!cached.empty()) return cached;
+    std::string found = findFaceFile(kSystemFace);
+    rememberFaceFile(found);
+    return found;
+  }();
+  return file;
+}
+
+}  // namespace
+
+void Font::setFaceCache(std::filesystem::path file) { faceCache() = std::move(file); }
+
+Font& Font::system(int scale) {
+  // One font for each scale asked for; a program uses one, tests a few.
+  static std::map<int, std::unique_ptr<FreeTypeFont>> fonts;
+  std::unique_ptr<FreeTypeFont>& font = fonts[scale];
+  if (!font) font = std::make_unique<FreeTypeFont>(systemFaceFile(), kSystemFontPixelSize, scale);
+  return *font;
+}
+
+std::unique_ptr<Font> Font::fromFile(const std::string& path, int pixelSize, int scale) {
+  return std::make_unique<FreeTypeFont>(path, pixelSize, scale);
 }
 
 }  // namespace kv::platform

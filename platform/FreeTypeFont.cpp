@@ -1,27 +1,31 @@
-// Renders the Latin-1 glyphs of one face at one pixel size and draws them blended over
-// whatever the target holds (textOut has already filled the cell with its background, so
-// the blends over that colour come from a table).
+// Renders the Latin-1 glyphs of one face, each when first needed, and draws them blended
+// over whatever the target holds (textOut has already filled the cell with its
+// background, so the blends over that colour come from a table).
 #include "platform/FreeTypeFont.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace kv::platform {
 
-namespace {
-
-// Owns the FreeType library and face only while the glyphs are rendered.
-struct FaceHandle {
+// The FreeType library and face, open for the life of the font. Text is measured at the
+// layout size and drawn at the target size; they are one size at scale 1.
+struct FreeTypeFont::Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
-  ~FaceHandle() {
-    if (face) FT_Done_Face(face);
+  FT_Size layout = nullptr;
+  FT_Size target = nullptr;
+  ~Face() {
+    if (face) FT_Done_Face(face);  // its sizes go with it
     if (library) FT_Done_FreeType(library);
   }
 };
+
+namespace {
 
 int ceil26_6(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
 int round26_6(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
@@ -41,50 +45,72 @@ bool sameColor(Color a, Color b) {
   return ((a.r ^ b.r) | (a.g ^ b.g) | (a.b ^ b.b)) == 0;
 }
 
+FT_Size newSize(FT_Face face, int pixelSize, const std::string& path) {
+  FT_Size size = nullptr;
+  if (FT_New_Size(face, &size) != 0 || FT_Activate_Size(size) != 0 ||
+      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0)
+    throw std::runtime_error("font face '" + path + "' cannot be set to the pixel size");
+  return size;
+}
+
 }  // namespace
 
-FreeTypeFont::FreeTypeFont(const std::string& path, int pixelSize) {
+FreeTypeFont::FreeTypeFont(const std::string& path, int pixelSize, int scale)
+    : face_(std::make_unique<Face>()), scale_(scale) {
   if (pixelSize < 4 || pixelSize > 200)
     throw std::runtime_error("font pixel size out of range: " + std::to_string(pixelSize));
-  FaceHandle handle;
-  if (FT_Init_FreeType(&handle.library) != 0)
+  if (scale < 1 || scale > 16)
+    throw std::runtime_error("font scale out of range: " + std::to_string(scale));
+  Face& f = *face_;
+  if (FT_Init_FreeType(&f.library) != 0)
     throw std::runtime_error("FreeType could not be initialised");
-  if (FT_New_Face(handle.library, path.c_str(), 0, &handle.face) != 0)
+  if (FT_New_Face(f.library, path.c_str(), 0, &f.face) != 0)
     throw std::runtime_error("cannot open font face '" + path + "'");
-  FT_Face face = handle.face;
-  if (!FT_IS_SCALABLE(face) || FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0)
+  if (!FT_IS_SCALABLE(f.face) || FT_Select_Charmap(f.face, FT_ENCODING_UNICODE) != 0)
     throw std::runtime_error("font face '" + path + "' is not a scalable Unicode face");
-  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0)
-    throw std::runtime_error("font face '" + path + "' cannot be set to the pixel size");
+  f.layout = newSize(f.face, pixelSize, path);
+  const FT_Size_Metrics& metrics = f.face->size->metrics;
+  ascender_ = ceil26_6(metrics.ascender);
+  lineHeight_ = ascender_ + ceil26_6(-metrics.descender);
+  f.target = scale == 1 ? f.layout : newSize(f.face, pixelSize * scale, path);
+  leftReach_ = pixelSize * scale;
+}
 
-  const int ascender = ceil26_6(face->size->metrics.ascender);
-  lineHeight_ = ascender + ceil26_6(-face->size->metrics.descender);
+FreeTypeFont::~FreeTypeFont() = default;
 
+const FreeTypeFont::Glyph& FreeTypeFont::glyphAt(unsigned char code) {
+  Glyph& glyph = glyphs_[code];
+  if (glyph.loaded) return glyph;
+  glyph.loaded = true;
+  if (code < 0x20 || (code >= 0x7f && code < 0xa0)) return glyph;  // control codes draw nothing
+  FT_Face face = face_->face;
   // Latin-1 bytes are the first 256 Unicode code points.
-  for (unsigned code = 0; code < glyphs_.size(); ++code) {
-    Glyph& glyph = glyphs_[code];
-    if (code < 0x20 || (code >= 0x7f && code < 0xa0)) continue;  // control codes draw nothing
-    if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) continue;
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    glyph.advance = round26_6(slot->advance.x);
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) continue;
-    glyph.left = slot->bitmap_left;
-    minLeft_ = std::min(minLeft_, glyph.left);
-    glyph.top = ascender - slot->bitmap_top;
-    glyph.width = static_cast<int>(bitmap.width);
-    glyph.height = static_cast<int>(bitmap.rows);
-    glyph.coverage.resize(static_cast<size_t>(glyph.width * glyph.height));
-    for (int row = 0; row < glyph.height; ++row) {
-      const unsigned char* src = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
-      std::copy(src, src + glyph.width, glyph.coverage.begin() + row * glyph.width);
-    }
+  if (face_->target != face_->layout) {
+    if (FT_Activate_Size(face_->layout) != 0 || FT_Load_Char(face, code, FT_LOAD_DEFAULT) != 0)
+      return glyph;
+    glyph.advance = round26_6(face->glyph->advance.x);
   }
+  if (FT_Activate_Size(face_->target) != 0 || FT_Load_Char(face, code, FT_LOAD_RENDER) != 0)
+    return glyph;
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  if (face_->target == face_->layout) glyph.advance = round26_6(slot->advance.x);
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return glyph;
+  glyph.left = slot->bitmap_left;
+  glyph.top = ascender_ * scale_ - slot->bitmap_top;
+  glyph.width = static_cast<int>(bitmap.width);
+  glyph.height = static_cast<int>(bitmap.rows);
+  glyph.coverage.resize(static_cast<size_t>(glyph.width * glyph.height));
+  for (int row = 0; row < glyph.height; ++row) {
+    const unsigned char* src = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+    std::copy(src, src + glyph.width, glyph.coverage.begin() + row * glyph.width);
+  }
+  return glyph;
 }
 
 int FreeTypeFont::textWidth(std::string_view text) {
   int width = 0;
-  for (unsigned char c : text) width += glyphs_[c].advance;
+  for (unsigned char c : text) width += glyphAt(c).advance;
   return width;
 }
 
@@ -112,11 +138,11 @@ void FreeTypeFont::drawText(Bitmap& target, int x, int y, std::string_view text,
   const std::array<Color, 256>& mix = blendTable(under, color).mix;
   int penX = x;
   for (unsigned char c : text) {
-    if (penX + minLeft_ >= area.right) break;  // the rest lies right of the clip
-    const Glyph& glyph = glyphs_[c];
+    if (penX - leftReach_ >= area.right) break;  // the rest lies right of the clip
+    const Glyph& glyph = glyphAt(c);
     const int gx = penX + glyph.left;
     const int gy = y + glyph.top;
-    penX += glyph.advance;
+    penX += glyph.advance * scale_;
     const Rect box = Rect{gx, gy, gx + glyph.width, gy + glyph.height}.intersect(area);
     if (box.empty()) continue;
     for (int py = box.top; py < box.bottom; ++py) {

@@ -4,6 +4,7 @@
 #include "platform/Png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -61,13 +62,12 @@ bool readRows(png_structp png, png_infop info, png_bytepp rows) {
 }
 
 bool writeRows(png_structp png, png_infop info, FILE* file, png_uint_32 width, png_uint_32 height,
-               png_bytepp rows) {
+               png_bytepp rows, const PngEncoding& encoding) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, file);
-  // Screenshots are large flat areas: the left-neighbour filter and the fastest deflate
-  // level make them several times faster to write at a small cost in size.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, encoding.filters);
+  png_set_compression_level(png, encoding.level);
+  png_set_compression_strategy(png, encoding.strategy);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -108,7 +108,14 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
   return result;
 }
 
-bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error) {
+// Screenshots are large flat areas that deflate finds long matches in by itself: without
+// a row filter at level 2 they are written faster than with the left-neighbour filter at
+// level 1 (and several times faster than libpng's adaptive filters at level 6), and are
+// smaller too (bench/PngBench.cpp).
+const PngEncoding kScreenshotEncoding{PNG_FILTER_NONE, 2, Z_DEFAULT_STRATEGY};
+
+bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error,
+              const PngEncoding& encoding) {
   auto fail = [error](std::string reason) {
     if (error) *error = std::move(reason);
     return false;
@@ -122,7 +129,7 @@ bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error)
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   errno = 0;
   const bool written = info && writeRows(png, info, file, static_cast<png_uint_32>(bitmap.width()),
-                                         static_cast<png_uint_32>(bitmap.height()), rows.data());
+                                         static_cast<png_uint_32>(bitmap.height()), rows.data(), encoding);
   const int writeErrno = errno;
   if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
   const bool closed = std::fclose(file) == 0;
