@@ -7,8 +7,10 @@
 set -uo pipefail
 korvalen=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data
+# The user's cache (the remembered font file) lies apart from the folder checked below.
+cache=$(mktemp -d)
+trap 'rm -rf "$work" "$cache"' EXIT
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$cache
 unset XDG_RUNTIME_DIR
 failures=0
 fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
