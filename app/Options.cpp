@@ -81,7 +81,21 @@ constexpr std::array<OptionRow, 7> kOptions{{
      [](Options& o, std::string_view) { return setMode(o, Mode::Version, "--version"); }},
 }};
 
+// The one-letter spellings of the options every program has.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kShortNames{{
+    {"-h", "--help"},
+    {"-V", "--version"},
+}};
+
+std::string_view shortNameOf(std::string_view name) {
+  for (const auto& [shortName, longName] : kShortNames)
+    if (longName == name) return shortName;
+  return {};
+}
+
 const OptionRow* findOption(std::string_view name) {
+  for (const auto& [shortName, longName] : kShortNames)
+    if (shortName == name) name = longName;
   for (const auto& option : kOptions)
     if (option.name == name) return &option;
   return nullptr;
@@ -157,9 +171,11 @@ std::string helpText() {
       "Analyses the results of the Canadian Lotto 6/49. With no option it opens the desktop\n"
       "window; only one copy runs on a draws file at a time.\n\n";
   for (const auto& option : kOptions) {
-    std::string left = "  " + std::string(option.name);
+    const std::string_view shortName = shortNameOf(option.name);
+    std::string left = shortName.empty() ? "      " : "  " + std::string(shortName) + ", ";
+    left += option.name;
     if (!option.valueName.empty()) left += " " + std::string(option.valueName);
-    left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+    left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
     text += left + std::string(option.help) + "\n";
   }
   text +=

@@ -10,6 +10,7 @@
 namespace kv::app {
 
 std::string_view programVersion() { return KV_VERSION; }
+std::string_view desktopId() { return KV_DESKTOP_ID; }
 
 Program::Program(core::DrawHistory history, std::optional<std::uint64_t> fixedSeed)
     : history_(std::move(history)),

@@ -16,6 +16,9 @@ namespace kv::app {
 
 // The program's version, as --version and the About box show it.
 std::string_view programVersion();
+// The program's id on the desktop: the name of its desktop entry, icon and metainfo, and
+// the class of its window, by which the desktop matches the window to the entry.
+std::string_view desktopId();
 
 class Program {
  public:

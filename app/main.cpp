@@ -60,7 +60,7 @@ int runProgram(const Options& options) {
     // A missing face is said before anything else: without it nothing can be drawn.
     kv::platform::Font::system();
     std::string why;
-    desktop = kv::platform::SdlBackend::connect(&why);
+    desktop = kv::platform::SdlBackend::connect(kv::app::desktopId(), &why);
     if (!desktop) {
       std::fprintf(stderr, "korvalen: %s\n", why.c_str());
       return 1;

@@ -1,4 +1,4 @@
-// The two pictures among the resources, decoded from their embedded PNG files once.
+// The pictures among the resources, decoded from their embedded PNG files once.
 // Kept apart from the text resources so that reading menus and dialogs needs no PNG code.
 #include "platform/Png.h"
 #include "platform/Resources.h"
@@ -22,6 +22,11 @@ const Bitmap& logoBitmap() {
 
 const Bitmap& iconBitmap() {
   static const Bitmap icon = decodeEmbedded("icon.png");
+  return icon;
+}
+
+const Bitmap& largeIconBitmap() {
+  static const Bitmap icon = decodeEmbedded("korvalen-256.png");
   return icon;
 }
 

@@ -70,6 +70,9 @@ class Resources {
 // The logo "BITMAP_1" (130 x 106) and the 32 x 32 application icon, from embedded PNGs.
 const Bitmap& logoBitmap();
 const Bitmap& iconBitmap();
+// The application icon at the largest size it is drawn at (256 x 256), for the window
+// system. Its corner pixel's colour is the ground around the icon, meant to be see-through.
+const Bitmap& largeIconBitmap();
 
 // Raw bytes of an embedded file of resources/ (generated at build time); empty if absent.
 std::string_view embeddedResource(std::string_view fileName);

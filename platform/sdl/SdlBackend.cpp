@@ -55,14 +55,31 @@ struct SdlState {
   SdlState& operator=(const SdlState&) = delete;
 };
 
+// SDL 2 takes the window's class from the environment when its video starts. A class
+// the user has set there is kept.
+void setWindowClass(const SdlLibrary& sdl, std::string_view windowClass) {
+  if (windowClass.empty()) return;
+  const std::string name(windowClass);
+  sdl.setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), 0);
+  sdl.setenv("SDL_VIDEO_WAYLAND_WMCLASS", name.c_str(), 0);
+}
+
+// The largest icon, which the window system scales down for its task bars and switchers;
+// the ground around the tile is transparent.
 void setIcon(const SdlState& s) {
-  const Bitmap& icon = iconBitmap();
+  const Bitmap& icon = largeIconBitmap();
   if (icon.empty()) return;
   SDL_Surface* surface = s.sdl.CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32,
-                                                          SDL_PIXELFORMAT_RGB888);
+                                                          SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return;
-  copyEnlarged(icon, {0, 0, icon.width(), icon.height()}, 1, PixelLayout{}, surface->pixels,
-               surface->pitch, icon.width(), icon.height());
+  const Color ground = icon.at(0, 0);
+  for (int y = 0; y < icon.height(); ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < icon.width(); ++x) {
+      const Color c = icon.at(x, y);
+      row[x] = s.sdl.MapRGBA(surface->format, c.r, c.g, c.b, c == ground ? 0 : 255);
+    }
+  }
   s.sdl.SetWindowIcon(s.window, surface);
   s.sdl.FreeSurface(surface);
 }
@@ -285,9 +302,11 @@ SdlBackend::SdlBackend(const SdlLibrary& sdl) : sdl_(sdl) {}
 
 SdlBackend::~SdlBackend() { sdl_.Quit(); }
 
-std::unique_ptr<SdlBackend> SdlBackend::connect(std::string* error) {
+std::unique_ptr<SdlBackend> SdlBackend::connect(std::string_view windowClass,
+                                                std::string* error) {
   const SdlLibrary* sdl = SdlLibrary::load(error);
   if (!sdl) return nullptr;
+  setWindowClass(*sdl, windowClass);
   if (sdl->Init(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open a window: ") + sdl->GetError();
     return nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Application.h"
 #include "platform/Geometry.h"
@@ -15,8 +16,10 @@ struct SdlLibrary;
 class SdlBackend final : public Backend {
  public:
   // Loads SDL and connects to the display; null, with the reason in *error, when either
-  // cannot be done (no SDL library, no display).
-  static std::unique_ptr<SdlBackend> connect(std::string* error);
+  // cannot be done (no SDL library, no display). windowClass: the class the window system
+  // knows the window by (X11's WM_CLASS, Wayland's app id), which the desktop entry names;
+  // empty leaves SDL's own.
+  static std::unique_ptr<SdlBackend> connect(std::string_view windowClass, std::string* error);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;

@@ -41,6 +41,16 @@ TEST(Options, ValuesAndModes) {
 
   EXPECT_EQ(parse({"--help"}).options->mode, Options::Mode::Help);
   EXPECT_EQ(parse({"--version"}).options->mode, Options::Mode::Version);
+  EXPECT_EQ(parse({"-h"}).options->mode, Options::Mode::Help);
+  EXPECT_EQ(parse({"-V"}).options->mode, Options::Mode::Version);
+}
+
+TEST(Options, HelpListsEveryOptionWithItsShortSpelling) {
+  const std::string help = helpText();
+  for (const char* line : {"  -h, --help ", "  -V, --version ", "      --headless SCRIPT ",
+                           "      --data FILE ", "      --export FILE ", "      --import FILE ",
+                           "      --scale N "})
+    EXPECT_NE(help.find(line), std::string::npos) << line << "\n" << help;
 }
 
 TEST(Options, MistakesGiveOneLineThatNamesThem) {
@@ -63,6 +73,9 @@ TEST(Options, MistakesGiveOneLineThatNamesThem) {
       {{"--headless", "s", "--export", "f"}, "--export"},
       {{"--import"}, "--import"},
       {{"--export", "-", "--import", "f"}, "--import"},
+      {{"-h", "--export", "-"}, "--export"},
+      {{"-H"}, "-H"},
+      {{"-v"}, "-v"},
   };
   for (const auto& c : cases) {
     const auto parsed = parse(c.args);

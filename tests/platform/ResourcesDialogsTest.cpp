@@ -52,7 +52,7 @@ const std::vector<DialogCase>& dialogCases() {
           centred(103, 20, 64, 100, 10, "for MS-Windows 3.0 and Up"),
           centred(-1, 44, 26, 52, 10, "Version ${VERSION}"),
           centred(-1, 27, 90, 86, 10, "Lotto 6/49 analyser"),
-          centred(-1, 33, 102, 74, 10, "Free software"),
+          centred(-1, 33, 102, 74, 10, "MIT License"),
           {Kind::Icon, -1, 62, 40, 16, 16, ""},
           ok(50, 121, 40, 18, "OK"),
           {Kind::Frame, -1, 10, 8, 120, 106, ""},

@@ -1,4 +1,5 @@
-// The two embedded pictures decode to the sizes the windows place them at, in 16 colours.
+// The embedded pictures decode to the sizes the windows and the window system take them
+// at, in 16 colours.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,7 +26,8 @@ TEST(ResourcesPictures, LogoAndIconHaveTheirSizesAndPalette) {
     const Bitmap& (*picture)();
     int width, height;
   };
-  for (const Case& c : {Case{"logo.png", &logoBitmap, 130, 106}, Case{"icon.png", &iconBitmap, 32, 32}}) {
+  for (const Case& c : {Case{"logo.png", &logoBitmap, 130, 106}, Case{"icon.png", &iconBitmap, 32, 32},
+                        Case{"korvalen-256.png", &largeIconBitmap, 256, 256}}) {
     SCOPED_TRACE(c.file);
     if (embeddedResource(c.file).empty()) GTEST_SKIP() << c.file << " not made yet";
     const Bitmap& b = c.picture();

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The real desktop program on a virtual X server: the window appears titled "Korvalen",
 # a click on "Frequency Analyses" opens the frequency analyzer (its title and its pixels
-# match the headless program in the same state), a second start ends at once with code 0
-# while the first runs, "Exit" and "Exit Program" end the program with code 0.
-# Skips (exit 77) when Xvfb, xdotool, xwd or python3 is missing.
+# match the headless program in the same state), the window's class is the one the desktop
+# entry names and its icon the largest one, a second start ends at once with code 0 while
+# the first runs, "Exit" and "Exit Program" end the program with code 0.
+# Skips (exit 77) when Xvfb, xdotool, xwd, xprop or python3 is missing.
 # Usage: xvfb_e2e.sh KORVALEN_BINARY SOURCE_DIR
 set -uo pipefail
 korvalen=$1
 source_dir=$2
-for tool in Xvfb xdotool xwd python3; do
+for tool in Xvfb xdotool xwd xprop python3; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -60,6 +61,13 @@ wait_for() {  # wait_for DESCRIPTION COMMAND...: retries for about ten seconds
 wait_for "no window named Korvalen appeared" xdotool search --name '^Korvalen$'
 window=$(xdotool search --name '^Korvalen$' | head -n1)
 title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
+
+# The desktop matches the window to its entry by the class, and shows the icon it sets.
+desktop_id=$(sed -n 's/^set(KV_DESKTOP_ID \(.*\))$/\1/p' "$source_dir/CMakeLists.txt")
+xprop -id "$window" WM_CLASS | grep -q "= \"$desktop_id\", \"$desktop_id\"$" ||
+  die "the window's class is $(xprop -id "$window" WM_CLASS)"
+xprop -id "$window" -len 8 _NET_WM_ICON | grep -q "Icon (256 x 256)" ||
+  die "the window's icon is not the 256 x 256 one: $(xprop -id "$window" -len 8 _NET_WM_ICON)"
 
 # A second desktop start while this one runs: ends at once, code 0, no second window.
 timeout 10 "$korvalen" --data "$data" >/dev/null 2>&1
