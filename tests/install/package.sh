@@ -50,7 +50,8 @@ check_installed() {
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/korvalen.1" \
     >"$work/man.txt" 2>"$work/man.err" || fail "$what: man -l fails: $(cat "$work/man.err")"
   [ -s "$work/man.err" ] && fail "$what: man -l warns: $(cat "$work/man.err")"
-  for option in --data --scale --headless --export --import --help --version -h -V; do
+  for option in --data --scale --headless --export --import --help --version -h -V \
+    "check N1" "report KIND"; do
     grep -q -- "$option" "$work/man.txt" || fail "$what: the manual page does not name $option"
   done
   grep -q "^EXIT STATUS" "$work/man.txt" || fail "$what: the manual page has no exit status"
