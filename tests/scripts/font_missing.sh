@@ -2,7 +2,7 @@
 # The program on a machine that has only the basic DejaVu faces (fonts-dejavu-core):
 # every mode that draws refuses to start with another face, exits with 1 and names the
 # face and the package to install, in one line; with the condensed bold face present
-# the same fontconfig setup draws.
+# the same fontconfig setup draws, and once it is removed again the program refuses again.
 # Usage: font_missing.sh KORVALEN_BINARY SOURCE_DIR
 set -uo pipefail
 korvalen=$1
@@ -15,7 +15,7 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run XDG_CACHE_HOME=$work/cache
 mkdir -p "$XDG_RUNTIME_DIR" "$work/fonts"
 unset DISPLAY WAYLAND_DISPLAY
 failures=0
@@ -28,7 +28,7 @@ cat >"$work/fonts.conf" <<CONF
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <dir>$work/fonts</dir>
-  <cachedir>$work/cache</cachedir>
+  <cachedir>$work/fontconfig-cache</cachedir>
 </fontconfig>
 CONF
 export FONTCONFIG_FILE=$work/fonts.conf
@@ -57,6 +57,13 @@ cp "$dejavu/DejaVuSansCondensed-Bold.ttf" "$work/fonts/"
 "$korvalen" --headless "$work/script" --data "$work/draws.csv" 2>"$work/err" ||
   fail "the program does not run with the face present: $(cat "$work/err")"
 [ -s "$work/main.png" ] || fail "no screenshot with the face present"
+
+# The face removed again after a run that found it: the remembered face file does not
+# stand in for the face.
+rm "$work/fonts/DejaVuSansCondensed-Bold.ttf" "$work/main.png"
+expect_refusal "the headless program after the face was removed" \
+  --headless "$work/script" --data "$work/draws.csv"
+[ -e "$work/main.png" ] && fail "the headless program drew after the face was removed"
 
 [ "$failures" -eq 0 ] && echo "font missing: ok"
 exit $((failures > 0))
