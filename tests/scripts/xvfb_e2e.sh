@@ -90,15 +90,6 @@ env -u XDG_RUNTIME_DIR "$korvalen" --headless /dev/null --data "$data" 2>"$work/
 [ $? -eq 1 ] || die "a headless run beside the window was not refused"
 [ -e "$data" ] && die "a refused writer wrote the draws file"
 
-# A desktop start on another draws file is no second copy on this one: it opens.
-"$korvalen" --scale 1 --data "$work/other.csv" >/dev/null 2>&1 &
-other_pid=$!
-two_windows() { [ "$(xdotool search --name '^Korvalen$' | wc -l)" -eq 2 ]; }
-wait_for "a desktop start on another draws file opened no window" two_windows
-kill "$other_pid"
-wait "$other_pid" 2>/dev/null
-other_pid=""
-
 click() { xdotool mousemove --window "$window" "$1" $(($2 + bar)) click 1; }
 
 # The main window on screen is the headless main window, pixel for pixel.
@@ -123,6 +114,16 @@ wait_for "the frequency analyzer on screen differs from the headless one" same_a
 click 569 415
 wait_for "Exit did not bring back the main window" title_is "Korvalen"
 wait_for "the main window after Exit differs from the headless one" same_as "$work/main.png"
+
+# A desktop start on another draws file is no second copy on this one: it opens (last, so that
+# its window over this one does not disturb the pixel comparisons).
+"$korvalen" --scale 1 --data "$work/other.csv" >/dev/null 2>&1 &
+other_pid=$!
+two_windows() { [ "$(xdotool search --name '^Korvalen$' | wc -l)" -eq 2 ]; }
+wait_for "a desktop start on another draws file opened no window" two_windows
+kill "$other_pid"
+wait "$other_pid" 2>/dev/null
+other_pid=""
 
 click 319 295
 for _ in $(seq 100); do kill -0 "$korvalen_pid" 2>/dev/null || break; sleep 0.1; done
