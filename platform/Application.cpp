@@ -6,7 +6,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/Dialog.h"
 #include "platform/Look.h"
 #include "platform/MenuBarView.h"
 
@@ -17,12 +16,22 @@ struct Application::Impl {
   // Closed windows, top first, waiting for the event being handled to return.
   std::vector<std::unique_ptr<Window>> closed;
   struct OpenDialog {
-    Dialog dialog;
+    std::unique_ptr<Dialog> dialog;
     Window* owner;  // goes when this window closes; null: only OK closes it
   };
   std::vector<OpenDialog> dialogs;
+  // Closed dialogs wait like closed windows: a handler may close the dialog it runs in.
+  std::vector<std::unique_ptr<Dialog>> closedDialogs;
   std::map<std::string, std::string> variables;
+  struct Shortcut {
+    Key key;
+    KeyModifiers mods;
+    int command;
+  };
+  std::vector<Shortcut> shortcuts;
+  std::function<std::string()> clipboard;
   std::function<void(std::string_view, std::string_view)> messageBoxListener;
+  std::filesystem::path fileDialogFolder;
   MenuBarView menuBar;
   int eventDepth = 0;
   int focusedButton = -1;  // index into the top window's buttons; -1: the window itself
@@ -45,8 +54,36 @@ struct Application::Impl {
   }
 
   void destroyClosed() {
+    closedDialogs.clear();
     for (auto& w : closed) w.reset();
     closed.clear();
+  }
+
+  Dialog* topDialog() const { return dialogs.empty() ? nullptr : dialogs.back().dialog.get(); }
+
+  // A new dialog on top: the menu closes and a button the mouse held is let go.
+  Dialog& push(Dialog dialog, Window* owner) {
+    releaseCapture();
+    menuBar.close();
+    dialogs.push_back({std::make_unique<Dialog>(std::move(dialog)), owner});
+    return *dialogs.back().dialog;
+  }
+
+  // Takes the dialogs matching `gone` off the screen; they are destroyed with the closed
+  // windows.
+  template <class Predicate>
+  void closeDialogs(Predicate gone) {
+    for (OpenDialog& d : dialogs)
+      if (gone(d)) closedDialogs.push_back(std::move(d.dialog));
+    std::erase_if(dialogs, [](const OpenDialog& d) { return !d.dialog; });
+    if (eventDepth == 0) destroyClosed();
+  }
+
+  // What a dialog's input handler answered: Close takes that dialog (not whatever is on
+  // top by now) off the screen.
+  void settle(Dialog& dialog, Dialog::Outcome outcome) {
+    if (outcome == Dialog::Outcome::Close)
+      closeDialogs([&dialog](const OpenDialog& d) { return d.dialog.get() == &dialog; });
   }
 
   // Marks one piece of input being handled; windows closed meanwhile are destroyed when
@@ -66,6 +103,9 @@ struct Application::Impl {
 };
 
 namespace {
+
+// Rows a list box scrolls for one step of the mouse wheel.
+constexpr int kRowsPerWheelStep = 3;
 
 // A command goes to `window`, then up through its parents until one handles it.
 void deliver(Window* window, int id) {
@@ -103,7 +143,7 @@ void Application::closeWindow(Window& window) {
   impl_->topChanged();
   while (stack.end() != found) {
     Window* gone = stack.back().get();
-    std::erase_if(impl_->dialogs, [gone](const auto& d) { return d.owner == gone; });
+    impl_->closeDialogs([gone](const Impl::OpenDialog& d) { return d.owner == gone; });
     impl_->closed.push_back(std::move(stack.back()));
     stack.pop_back();
   }
@@ -131,18 +171,20 @@ void Application::sendCommand(int id) {
 
 // ---- modal dialogs ------------------------------------------------------------------
 
-void Application::runModal(std::string_view dialogName, Window& parent) {
+Dialog& Application::openDialog(Dialog dialog, Window& parent) {
+  return impl_->push(std::move(dialog), &parent);
+}
+
+Dialog& Application::runModal(std::string_view dialogName, Window& parent, DialogHandler handler) {
   const DialogTemplate* t = resources_.dialog(dialogName);
   if (!t) throw std::invalid_argument("no dialog resource named " + std::string(dialogName));
-  impl_->releaseCapture();
-  impl_->menuBar.close();
-  impl_->dialogs.push_back({Dialog(*t, impl_->variables, font_), &parent});
+  Dialog& dialog = openDialog(Dialog(*t, impl_->variables, font_), parent);
+  dialog.setHandler(std::move(handler));
+  return dialog;
 }
 
 void Application::messageBox(std::string_view caption, std::string_view text) {
-  impl_->releaseCapture();
-  impl_->menuBar.close();
-  impl_->dialogs.push_back({Dialog::message(caption, text, font_), impl_->top()});
+  impl_->push(Dialog::message(caption, text, font_), impl_->top());
   if (impl_->messageBoxListener) impl_->messageBoxListener(caption, text);
 }
 
@@ -151,14 +193,58 @@ void Application::setMessageBoxListener(
   impl_->messageBoxListener = std::move(listener);
 }
 
+void Application::confirm(std::string_view caption, std::string_view text,
+                          std::function<void()> onOk) {
+  Dialog box = Dialog::message(caption, text, font_, true);
+  box.setHandler([this, onOk = std::move(onOk)](Dialog& d, const DialogEvent& e) {
+    if (e.kind != DialogEvent::Kind::Pressed) return Dialog::Outcome::Stay;
+    if (e.id != kOkId) return Dialog::Outcome::Close;
+    closeDialog(d);
+    if (onOk) onOk();
+    return Dialog::Outcome::Stay;
+  });
+  impl_->push(std::move(box), impl_->top());
+  if (impl_->messageBoxListener) impl_->messageBoxListener(caption, text);
+}
+
+void Application::closeDialog(Dialog& dialog) { impl_->settle(dialog, Dialog::Outcome::Close); }
+
 bool Application::modalActive() const { return !impl_->dialogs.empty(); }
 
 std::string Application::modalCaption() const {
-  return impl_->dialogs.empty() ? std::string() : impl_->dialogs.back().dialog.caption();
+  const Dialog* d = impl_->topDialog();
+  return d ? d->caption() : std::string();
 }
+
+Dialog* Application::topDialog() const { return impl_->topDialog(); }
 
 void Application::setTextVariable(const std::string& name, std::string value) {
   impl_->variables[name] = std::move(value);
+}
+
+void Application::setShortcut(Key key, KeyModifiers mods, int commandId) {
+  for (Impl::Shortcut& s : impl_->shortcuts) {
+    if (s.key != key || s.mods != mods) continue;
+    s.command = commandId;
+    return;
+  }
+  impl_->shortcuts.push_back({key, mods, commandId});
+}
+
+void Application::setClipboardReader(std::function<std::string()> read) {
+  impl_->clipboard = std::move(read);
+}
+
+std::string Application::clipboardText() const {
+  return impl_->clipboard ? impl_->clipboard() : std::string();
+}
+
+const std::filesystem::path& Application::fileDialogFolder() const {
+  return impl_->fileDialogFolder;
+}
+
+void Application::setFileDialogFolder(std::filesystem::path folder) {
+  impl_->fileDialogFolder = std::move(folder);
 }
 
 // ---- painting and the frame ---------------------------------------------------------
@@ -193,7 +279,7 @@ void Application::compose(Bitmap& out, bool withMenuBar) {
       drawButton(client, {buttons[i].bounds, buttons[i].caption, buttons[i].pressed, focused});
     }
   }
-  for (const auto& d : impl_->dialogs) d.dialog.draw(client);
+  for (const auto& d : impl_->dialogs) d.dialog->draw(client);
   impl_->menuBar.drawPopups(client);
   if (withMenuBar) impl_->menuBar.drawBar(Canvas{out, font_, 0, 0}, kClientWidth);
 }
@@ -205,13 +291,13 @@ std::string Application::title() const {
 
 // ---- input --------------------------------------------------------------------------
 
-void Application::mouseDown(MouseButton button, int x, int y) {
+void Application::mouseDown(MouseButton button, int x, int y, int clicks) {
   Impl::EventScope scope(*impl_);
   // A press starts afresh: a button held before belongs to no press any more.
   impl_->releaseCapture();
   const int cy = y - kLook.menuBarHeight;
-  if (!impl_->dialogs.empty()) {
-    if (button == MouseButton::Left) impl_->dialogs.back().dialog.mouseDown(x, cy);
+  if (Dialog* d = impl_->topDialog()) {
+    if (button == MouseButton::Left) impl_->settle(*d, d->mouseDown(x, cy, clicks));
     return;
   }
   Window* top = impl_->top();
@@ -250,7 +336,7 @@ void Application::mouseDown(MouseButton button, int x, int y) {
 
 bool Application::mouseMove(int x, int y) {
   const int cy = y - kLook.menuBarHeight;
-  if (!impl_->dialogs.empty()) return impl_->dialogs.back().dialog.mouseMove(x, cy);
+  if (Dialog* d = impl_->topDialog()) return d->mouseMove(x, cy);
   bool changed = impl_->menuBar.hover(x, cy);
   if (Window* w = impl_->captureWindow)
     if (Button* b = w->button(impl_->captureButton)) {
@@ -265,8 +351,8 @@ void Application::mouseUp(MouseButton button, int x, int y) {
   Impl::EventScope scope(*impl_);
   if (button != MouseButton::Left) return;
   const int cy = y - kLook.menuBarHeight;
-  if (!impl_->dialogs.empty()) {
-    if (impl_->dialogs.back().dialog.mouseUp(x, cy) == Dialog::Outcome::Close) impl_->dialogs.pop_back();
+  if (Dialog* d = impl_->topDialog()) {
+    impl_->settle(*d, d->mouseUp(x, cy));
     return;
   }
   Window* top = impl_->top();
@@ -283,10 +369,15 @@ void Application::mouseUp(MouseButton button, int x, int y) {
   if (inside && owner == top) deliver(owner, id);
 }
 
-void Application::keyDown(Key key) {
+void Application::mouseWheel(int x, int y, int steps) {
+  if (Dialog* d = impl_->topDialog())
+    d->wheel(x, y - kLook.menuBarHeight, -steps * kRowsPerWheelStep);
+}
+
+void Application::keyDown(Key key, KeyModifiers mods) {
   Impl::EventScope scope(*impl_);
-  if (!impl_->dialogs.empty()) {
-    if (impl_->dialogs.back().dialog.key(key) == Dialog::Outcome::Close) impl_->dialogs.pop_back();
+  if (Dialog* d = impl_->topDialog()) {
+    impl_->settle(*d, d->key(key, mods, impl_->clipboard));
     return;
   }
   Window* top = impl_->top();
@@ -295,6 +386,11 @@ void Application::keyDown(Key key) {
   menu.sync(top->menu(), top->menuVersion(), font_);
   if (menu.active()) {
     if (const int id = menu.key(key)) deliver(top, id);
+    return;
+  }
+  if (mods.ctrl) {
+    for (const Impl::Shortcut& s : impl_->shortcuts)
+      if (s.key == key && s.mods == mods) deliver(top, s.command);
     return;
   }
   const auto& buttons = top->buttons();
@@ -322,6 +418,22 @@ void Application::keyDown(Key key) {
   top->onKey(key);
 }
 
+void Application::textInput(std::string_view text) {
+  Impl::EventScope scope(*impl_);
+  if (Dialog* d = impl_->topDialog()) {
+    impl_->settle(*d, d->text(text));
+    return;
+  }
+  if (Window* top = impl_->top(); top && !impl_->menuBar.active()) top->onText(text);
+}
+
+void Application::fileDrop(const std::string& path) {
+  Impl::EventScope scope(*impl_);
+  if (impl_->topDialog()) return;
+  impl_->menuBar.close();
+  if (Window* top = impl_->top()) top->onFileDrop(path);
+}
+
 void Application::closeRequest() {
   Impl::EventScope scope(*impl_);
   if (Window* top = impl_->top())
@@ -334,9 +446,9 @@ void Application::closeRequest() {
 
 bool Application::pressButton(int id) {
   Impl::EventScope scope(*impl_);
-  if (!impl_->dialogs.empty()) {
-    if (!impl_->dialogs.back().dialog.hasButton(id)) return false;
-    if (impl_->dialogs.back().dialog.press(id) == Dialog::Outcome::Close) impl_->dialogs.pop_back();
+  if (Dialog* d = impl_->topDialog()) {
+    if (!d->hasButton(id)) return false;
+    impl_->settle(*d, d->press(id));
     return true;
   }
   Window* top = impl_->top();

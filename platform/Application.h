@@ -2,6 +2,7 @@
 // keyboard focus, synchronous command routing, modal dialogs as a state, painting and
 // composing the frame the user sees, and input from a backend.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Resources.h"
 #include "platform/Window.h"
@@ -41,17 +43,36 @@ class Application {
   // then up through its parents until one handles it. Returns when handled (or not).
   void sendCommand(int id);
 
-  // Modal dialogs: a state, not a nested loop. While one is up, input goes to it only;
-  // these return at once. Texts may carry ${NAME} placeholders from setTextVariable.
-  void runModal(std::string_view dialogName, Window& parent);
+  // Modal dialogs: a state, not a nested loop. While one is up, input goes to the one on
+  // top only; these return at once. A dialog goes when it closes or when its window does.
+  // Template texts may carry ${NAME} placeholders from setTextVariable. The dialog returned
+  // stays valid while it is up (and until the event that closed it has been handled).
+  Dialog& runModal(std::string_view dialogName, Window& parent, DialogHandler handler = {});
+  Dialog& openDialog(Dialog dialog, Window& parent);
   void messageBox(std::string_view caption, std::string_view text);
   // Called with the caption and text of every message box as it opens, for a run whose
   // user cannot see the screen.
   void setMessageBoxListener(std::function<void(std::string_view, std::string_view)> listener);
+  // A message box with OK and Cancel; `onOk` runs after OK closed it.
+  void confirm(std::string_view caption, std::string_view text, std::function<void()> onOk);
+  // Takes the dialog off the screen (a handler may close its own dialog, then open others).
+  void closeDialog(Dialog& dialog);
   bool modalActive() const;
   // The caption of the dialog on top, or empty.
   std::string modalCaption() const;
+  // The dialog on top, or null.
+  Dialog* topDialog() const;
   void setTextVariable(const std::string& name, std::string value);
+
+  // A key held with Ctrl (and maybe Shift) sends `commandId` to the top window, as a menu
+  // command would, while no dialog is up and the menu is closed.
+  void setShortcut(Key key, KeyModifiers mods, int commandId);
+  // Where the text pasted into edit boxes comes from (the backend's clipboard).
+  void setClipboardReader(std::function<std::string()> read);
+  std::string clipboardText() const;
+  // The folder the file dialogs were last left in (empty: none yet).
+  const std::filesystem::path& fileDialogFolder() const;
+  void setFileDialogFolder(std::filesystem::path folder);
 
   void quit() { quitting_ = true; }
   bool quitting() const { return quitting_; }
@@ -68,11 +89,19 @@ class Application {
 
   // Input in frame coordinates: y from 0 at the top of the menu bar; the client area
   // starts at y = menuBarHeight().
-  void mouseDown(MouseButton button, int x, int y);
+  // clicks: 2 for the second press of a double click.
+  void mouseDown(MouseButton button, int x, int y, int clicks = 1);
   void mouseUp(MouseButton button, int x, int y);
-  // True when the move may have changed the frame (a held button, an open menu).
+  // True when the move may have changed the frame (a held button, an open menu, a thumb).
   bool mouseMove(int x, int y);
-  void keyDown(Key key);
+  // steps > 0: the wheel turned away from the user (scrolls up).
+  void mouseWheel(int x, int y, int steps);
+  void keyDown(Key key, KeyModifiers mods = {});
+  // Text from the window system's text input (UTF-8): to the dialog on top, else the top
+  // window.
+  void textInput(std::string_view text);
+  // A file dropped onto the window: to the top window when no dialog is up.
+  void fileDrop(const std::string& path);
   // The window manager's close button.
   void closeRequest();
 

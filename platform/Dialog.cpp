@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "platform/Utf8.h"
+
 namespace kv::platform {
 
 namespace {
 
 constexpr int kDialogUnit = 2;  // pixels per dialog unit, both ways
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 
 Rect fromUnits(int x, int y, int w, int h) {
   return {x * kDialogUnit, y * kDialogUnit, (x + w) * kDialogUnit, (y + h) * kDialogUnit};
@@ -121,55 +121,103 @@ std::vector<std::string> wrapText(Font& font, std::string_view text, int width) 
 
 // ---- construction -------------------------------------------------------------------
 
-void Dialog::addText(DialogControl::Kind kind, int id, const Rect& bounds, std::string text,
-                     Font& font) {
-  Item item{kind, id, bounds, std::move(text), {}, false};
-  int y = bounds.top;
-  for (std::string& line : wrapText(font, item.text, bounds.width())) {
-    int x = bounds.left;
-    if (kind == DialogControl::Kind::CentredText)
-      x += std::max(0, (bounds.width() - font.textWidth(line)) / 2);
-    item.lines.push_back({std::move(line), x, y});
-    y += font.lineHeight();
-  }
-  items_.push_back(std::move(item));
+Dialog::Item& Dialog::place(DialogControl::Kind kind, int id, const Rect& bounds) {
+  Item& item = items_.emplace_back();
+  item.kind = kind;
+  item.id = id;
+  item.bounds = bounds;
+  if (focused_ < 0 && item.focusable()) focused_ = static_cast<int>(items_.size()) - 1;
+  return item;
 }
 
-void Dialog::addButton(int id, const Rect& bounds, std::string text) {
-  items_.push_back({DialogControl::Kind::Button, id, bounds, std::move(text), {}, false});
-  if (focused_ < 0) focused_ = static_cast<int>(items_.size()) - 1;
+void Dialog::wrapLines(Item& item) {
+  item.lines.clear();
+  int y = item.bounds.top;
+  for (std::string& line : wrapText(*font_, displayText(item.text), item.bounds.width())) {
+    int x = item.bounds.left;
+    if (item.kind == DialogControl::Kind::CentredText)
+      x += std::max(0, (item.bounds.width() - font_->textWidth(line)) / 2);
+    item.lines.push_back({std::move(line), x, y});
+    y += font_->lineHeight();
+  }
+}
+
+void Dialog::placeText(DialogControl::Kind kind, int id, const Rect& bounds,
+                       std::string_view text) {
+  Item& item = place(kind, id, bounds);
+  item.text = std::string(text);
+  wrapLines(item);
+}
+
+void Dialog::placeButton(int id, const Rect& bounds, std::string text) {
+  place(DialogControl::Kind::Button, id, bounds).text = std::move(text);
 }
 
 Dialog::Dialog(const DialogTemplate& t, const std::map<std::string, std::string>& vars, Font& font)
-    : caption_(expandVariables(t.caption, vars)), client_(fromUnits(t.x, t.y, t.width, t.height)) {
+    : caption_(expandVariables(t.caption, vars)),
+      client_(fromUnits(t.x, t.y, t.width, t.height)),
+      font_(&font) {
   for (const DialogControl& c : t.controls) {
     const Rect bounds = offset(fromUnits(c.x, c.y, c.width, c.height), client_.left, client_.top);
     switch (c.kind) {
       case DialogControl::Kind::Text:
       case DialogControl::Kind::CentredText:
-        addText(c.kind, c.id, bounds, expandVariables(c.text, vars), font);
+        placeText(c.kind, c.id, bounds, expandVariables(c.text, vars));
         break;
       case DialogControl::Kind::Button:
-        addButton(c.id, bounds, expandVariables(c.text, vars));
+        placeButton(c.id, bounds, expandVariables(c.text, vars));
         break;
       case DialogControl::Kind::Icon:
       case DialogControl::Kind::Frame:
-        items_.push_back({c.kind, c.id, bounds, {}, {}, false});
+        place(c.kind, c.id, bounds);
+        break;
+      case DialogControl::Kind::Edit:
+        place(c.kind, c.id, bounds).edit.emplace(bounds, font);
+        break;
+      case DialogControl::Kind::List:
+        place(c.kind, c.id, bounds).list.emplace(bounds, font);
         break;
     }
   }
 }
 
-Dialog Dialog::message(std::string_view caption, std::string_view text, Font& font) {
+Dialog::Dialog(std::string caption, const Rect& client, Font& font)
+    : caption_(std::move(caption)), client_(client), font_(&font) {}
+
+Rect Dialog::fromClient(const Rect& at) const { return offset(at, client_.left, client_.top); }
+
+void Dialog::addText(int id, const Rect& at, std::string_view text, bool centred) {
+  placeText(centred ? DialogControl::Kind::CentredText : DialogControl::Kind::Text, id,
+            fromClient(at), text);
+}
+
+void Dialog::addButton(int id, const Rect& at, std::string caption) {
+  placeButton(id, fromClient(at), std::move(caption));
+}
+
+EditControl& Dialog::addEdit(int id, const Rect& at) {
+  const Rect bounds = fromClient(at);
+  return place(DialogControl::Kind::Edit, id, bounds).edit.emplace(bounds, *font_);
+}
+
+ListBox& Dialog::addList(int id, const Rect& at) {
+  const Rect bounds = fromClient(at);
+  return place(DialogControl::Kind::List, id, bounds).list.emplace(bounds, *font_);
+}
+
+Dialog Dialog::message(std::string_view caption, std::string_view text, Font& font,
+                       bool withCancel) {
   const int margin = kLook.messageBoxMargin;
   const int buttonW = kLook.dialogButtonWidth;
   const int buttonH = kLook.dialogButtonHeight;
-  const std::vector<std::string> lines = wrapText(font, text, kLook.messageBoxMaxTextWidth);
+  const int buttonsW = withCancel ? 2 * buttonW + kLook.messageBoxButtonGap : buttonW;
+  const std::vector<std::string> lines =
+      wrapText(font, displayText(text), kLook.messageBoxMaxTextWidth);
   int textW = 0;
   for (const std::string& line : lines) textW = std::max(textW, font.textWidth(line));
-  const int captionW = font.textWidth(caption) + kLook.captionHeight + 2 * margin;
+  const int captionW = font.textWidth(displayText(caption)) + kLook.captionHeight + 2 * margin;
   const int maxW = kClientWidth - 2 * kLook.dialogBorder;
-  const int w = std::min(maxW, std::max({textW + 2 * margin, captionW, buttonW + 2 * margin}));
+  const int w = std::min(maxW, std::max({textW + 2 * margin, captionW, buttonsW + 2 * margin}));
   const int textH = static_cast<int>(lines.size()) * font.lineHeight();
   // The box stays inside the client area, caption included; a very long text is clipped.
   const int topRoom = kLook.captionHeight + 1 + kLook.dialogBorder;
@@ -178,13 +226,16 @@ Dialog Dialog::message(std::string_view caption, std::string_view text, Font& fo
   const int left = (kClientWidth - w) / 2;
   const int top = std::max(topRoom, (kClientHeight - h) / 2);
 
-  Dialog box{std::string(caption), Rect{left, top, left + w, top + h}};
-  const Rect textBounds{left + margin, top + margin, left + w - margin,
-                        top + h - 2 * margin - buttonH};
-  box.addText(DialogControl::Kind::Text, -1, textBounds, std::string(text), font);
-  const int buttonLeft = left + (w - buttonW) / 2;
-  const int buttonTop = top + h - margin - buttonH;
-  box.addButton(kOk, {buttonLeft, buttonTop, buttonLeft + buttonW, buttonTop + buttonH}, "OK");
+  Dialog box{std::string(caption), Rect{left, top, left + w, top + h}, font};
+  box.addText(-1, {margin, margin, w - margin, h - 2 * margin - buttonH}, text);
+  const int buttonLeft = (w - buttonsW) / 2;
+  const int buttonTop = h - margin - buttonH;
+  box.addButton(kOkId, {buttonLeft, buttonTop, buttonLeft + buttonW, buttonTop + buttonH}, "OK");
+  if (withCancel) {
+    const int cancelLeft = buttonLeft + buttonW + kLook.messageBoxButtonGap;
+    box.addButton(kCancelId, {cancelLeft, buttonTop, cancelLeft + buttonW, buttonTop + buttonH},
+                  "Cancel");
+  }
   return box;
 }
 
@@ -195,7 +246,75 @@ std::vector<std::string> Dialog::textLines() const {
   return out;
 }
 
+// ---- controls -----------------------------------------------------------------------
+
+Dialog::Item* Dialog::find(DialogControl::Kind kind, int id) {
+  for (Item& item : items_)
+    if (item.kind == kind && item.id == id) return &item;
+  return nullptr;
+}
+
+EditControl* Dialog::edit(int id) {
+  Item* item = find(DialogControl::Kind::Edit, id);
+  return item ? &*item->edit : nullptr;
+}
+
+ListBox* Dialog::list(int id) {
+  Item* item = find(DialogControl::Kind::List, id);
+  return item ? &*item->list : nullptr;
+}
+
+void Dialog::setText(int id, std::string_view text) {
+  for (Item& item : items_) {
+    if (item.id != id ||
+        (item.kind != DialogControl::Kind::Text && item.kind != DialogControl::Kind::CentredText))
+      continue;
+    item.text = std::string(text);
+    wrapLines(item);
+  }
+}
+
+void Dialog::focus(int id) {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].focusable() && items_[i].id == id) focused_ = static_cast<int>(i);
+}
+
+int Dialog::focusedId() const {
+  return focused_ < 0 ? 0 : items_[static_cast<size_t>(focused_)].id;
+}
+
+Dialog::Item* Dialog::focusedItem() {
+  return focused_ < 0 ? nullptr : &items_[static_cast<size_t>(focused_)];
+}
+
+void Dialog::moveFocus(int step) {
+  if (focused_ < 0) return;
+  const int n = static_cast<int>(items_.size());
+  for (int i = (focused_ + step + n) % n; i != focused_; i = (i + step + n) % n) {
+    if (!items_[static_cast<size_t>(i)].focusable()) continue;
+    focused_ = i;
+    return;
+  }
+}
+
 // ---- input --------------------------------------------------------------------------
+
+Dialog::Outcome Dialog::notify(DialogEvent::Kind kind, int id) {
+  if (handler_) return handler_(*this, DialogEvent{kind, id});
+  const bool closes = kind == DialogEvent::Kind::Pressed && (id == kOkId || id == kCancelId);
+  return closes ? Outcome::Close : Outcome::Stay;
+}
+
+Dialog::Outcome Dialog::listResult(const Item& item, ListBox::Result result) {
+  switch (result) {
+    case ListBox::Result::SelectionChanged:
+      return notify(DialogEvent::Kind::SelectionChanged, item.id);
+    case ListBox::Result::Activated:
+      return notify(DialogEvent::Kind::Activated, item.id);
+    default:
+      return Outcome::Stay;
+  }
+}
 
 bool Dialog::hasButton(int id) const {
   return std::any_of(items_.begin(), items_.end(), [id](const Item& item) {
@@ -204,70 +323,95 @@ bool Dialog::hasButton(int id) const {
 }
 
 Dialog::Outcome Dialog::press(int id) {
-  return hasButton(id) && (id == kOk || id == kCancel) ? Outcome::Close : Outcome::Stay;
+  return hasButton(id) ? notify(DialogEvent::Kind::Pressed, id) : Outcome::Stay;
 }
 
-int Dialog::buttonAt(int x, int y) const {
+int Dialog::itemAt(int x, int y) const {
   for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].kind == DialogControl::Kind::Button && items_[i].bounds.contains(x, y))
-      return static_cast<int>(i);
+    if (items_[i].focusable() && items_[i].bounds.contains(x, y)) return static_cast<int>(i);
   return -1;
 }
 
-Dialog::Outcome Dialog::mouseDown(int x, int y) {
-  captured_ = buttonAt(x, y);
-  if (captured_ >= 0) {
-    items_[static_cast<size_t>(captured_)].pressed = true;
-    focused_ = captured_;
+Dialog::Outcome Dialog::mouseDown(int x, int y, int clicks) {
+  captured_ = itemAt(x, y);
+  if (captured_ < 0) return Outcome::Stay;
+  focused_ = captured_;
+  Item& item = items_[static_cast<size_t>(captured_)];
+  switch (item.kind) {
+    case DialogControl::Kind::Button:
+      item.pressed = true;
+      return Outcome::Stay;
+    case DialogControl::Kind::Edit:
+      captured_ = -1;
+      item.edit->click(x);
+      return Outcome::Stay;
+    default:
+      return listResult(item, item.list->mouseDown(x, y, clicks));
   }
-  return Outcome::Stay;
 }
 
 bool Dialog::mouseMove(int x, int y) {
   if (captured_ < 0) return false;
-  Item& button = items_[static_cast<size_t>(captured_)];
-  const bool pressed = button.bounds.contains(x, y);
-  const bool changed = button.pressed != pressed;
-  button.pressed = pressed;
+  Item& item = items_[static_cast<size_t>(captured_)];
+  if (item.list) return item.list->mouseMove(x, y);
+  const bool pressed = item.bounds.contains(x, y);
+  const bool changed = item.pressed != pressed;
+  item.pressed = pressed;
   return changed;
 }
 
 Dialog::Outcome Dialog::mouseUp(int x, int y) {
   if (captured_ < 0) return Outcome::Stay;
-  Item& button = items_[static_cast<size_t>(captured_)];
+  Item& item = items_[static_cast<size_t>(captured_)];
   captured_ = -1;
-  button.pressed = false;
-  return button.bounds.contains(x, y) ? press(button.id) : Outcome::Stay;
+  if (item.list) {
+    item.list->mouseUp();
+    return Outcome::Stay;
+  }
+  item.pressed = false;
+  return item.bounds.contains(x, y) ? press(item.id) : Outcome::Stay;
 }
 
-Dialog::Outcome Dialog::key(Key key) {
-  switch (key) {
-    case Key::Escape:
-      return Outcome::Close;
-    case Key::Return:
-    case Key::Space:
-      if (focused_ < 0) return Outcome::Close;
-      return press(items_[static_cast<size_t>(focused_)].id);
-    case Key::Tab:
-      for (size_t step = 1; step <= items_.size() && focused_ >= 0; ++step) {
-        const size_t i = (static_cast<size_t>(focused_) + step) % items_.size();
-        if (items_[i].kind == DialogControl::Kind::Button) {
-          focused_ = static_cast<int>(i);
-          break;
-        }
-      }
-      return Outcome::Stay;
-    default:
-      return Outcome::Stay;
+void Dialog::wheel(int x, int y, int rows) {
+  for (Item& item : items_)
+    if (item.list && item.bounds.contains(x, y)) item.list->scroll(rows);
+}
+
+Dialog::Outcome Dialog::key(Key key, KeyModifiers mods,
+                            const std::function<std::string()>& clipboard) {
+  if (key == Key::Escape) return Outcome::Close;
+  if (key == Key::Tab) {
+    moveFocus(mods.shift ? -1 : 1);
+    return Outcome::Stay;
   }
+  Item* item = focusedItem();
+  if (!item) return key == Key::Return || key == Key::Space ? Outcome::Close : Outcome::Stay;
+  if (item->edit) {
+    if (key == Key::Return) return press(kOkId);
+    const EditControl::Result result = item->edit->key(key, mods, clipboard);
+    return result == EditControl::Result::Changed ? notify(DialogEvent::Kind::TextChanged, item->id)
+                                                  : Outcome::Stay;
+  }
+  if (mods.ctrl) return Outcome::Stay;
+  if (item->list) return listResult(*item, item->list->key(key));
+  if (key == Key::Return || key == Key::Space) return press(item->id);
+  return Outcome::Stay;
+}
+
+Dialog::Outcome Dialog::text(std::string_view typed) {
+  Item* item = focusedItem();
+  if (!item || !item->edit || item->edit->insert(typed) != EditControl::Result::Changed)
+    return Outcome::Stay;
+  return notify(DialogEvent::Kind::TextChanged, item->id);
 }
 
 // ---- drawing ------------------------------------------------------------------------
 
 void Dialog::draw(const Canvas& canvas) const {
-  drawDialogFrame(canvas, {client_, caption_});
+  drawDialogFrame(canvas, {client_, displayText(caption_)});
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
+    const bool focused = static_cast<int>(i) == focused_;
     const Rect clip = item.bounds.intersect(client_);
     switch (item.kind) {
       case DialogControl::Kind::Text:
@@ -275,7 +419,7 @@ void Dialog::draw(const Canvas& canvas) const {
         for (const Line& line : item.lines) drawText(canvas, line.x, line.y, line.text, kPalette.text, clip);
         break;
       case DialogControl::Kind::Button:
-        drawButton(canvas, {item.bounds, item.text, item.pressed, static_cast<int>(i) == focused_});
+        drawButton(canvas, {item.bounds, item.text, item.pressed, focused});
         break;
       case DialogControl::Kind::Icon:
         blit(canvas.target, item.bounds.left + canvas.dx, item.bounds.top + canvas.dy, iconBitmap(),
@@ -283,6 +427,12 @@ void Dialog::draw(const Canvas& canvas) const {
         break;
       case DialogControl::Kind::Frame:
         frameRect(canvas.target, canvas.toTarget(item.bounds), kPalette.frame);
+        break;
+      case DialogControl::Kind::Edit:
+        item.edit->draw(canvas, focused);
+        break;
+      case DialogControl::Kind::List:
+        item.list->draw(canvas, focused);
         break;
     }
   }

@@ -186,4 +186,98 @@ void drawDialogFrame(const Canvas& canvas, const DialogFrameLook& dialog) {
   drawText(canvas, x, y, dialog.caption, kPalette.captionText, captionText);
 }
 
+// ---- edit boxes, list boxes and scroll bars -----------------------------------------
+
+int editTextLeft(const Rect& bounds) { return bounds.left + 1 + kLook.editTextPad; }
+
+void drawEditBox(const Canvas& canvas, const EditBoxLook& edit) {
+  Bitmap& t = canvas.target;
+  const Rect r = canvas.toTarget(edit.bounds);
+  fillRect(t, inset(r, 1), kPalette.dialog);
+  frameRect(t, r, kPalette.frame);
+  const Rect inside = inset(edit.bounds, 1);
+  const int lineHeight = canvas.font.lineHeight();
+  const int x = editTextLeft(edit.bounds);
+  const int y = edit.bounds.top + (edit.bounds.height() - lineHeight) / 2;
+  drawText(canvas, x, y, edit.visibleText, kPalette.text, inside);
+  if (edit.caretOffset < 0) return;
+  const int caretX = x + edit.caretOffset;
+  fillRect(t, canvas.toTarget(Rect{caretX, y, caretX + 1, y + lineHeight}.intersect(inside)),
+           kPalette.text);
+}
+
+namespace {
+
+// A raised box of the scroll bar: face, white top and left, grey bottom and right.
+void drawBevelBox(Bitmap& t, const Rect& r) {
+  fillRect(t, r, kPalette.face);
+  hline(t, r.top, r.left, r.right - 1, kPalette.highlight);
+  vline(t, r.left, r.top, r.bottom - 1, kPalette.highlight);
+  hline(t, r.bottom - 1, r.left, r.right, kPalette.shadow);
+  vline(t, r.right - 1, r.top, r.bottom, kPalette.shadow);
+}
+
+// A solid triangle of rows 1, 3, 5, 7 pixels wide, pointing up or down, centred in `box`.
+void drawArrow(Bitmap& t, const Rect& box, bool up, Color c) {
+  constexpr int kRows = 4;
+  const int cx = box.left + box.width() / 2;
+  const int top = box.top + (box.height() - kRows) / 2;
+  for (int i = 0; i < kRows; ++i) {
+    const int half = up ? i : kRows - 1 - i;
+    hline(t, top + i, cx - half, cx + half + 1, c);
+  }
+}
+
+}  // namespace
+
+void drawScrollBar(const Canvas& canvas, const ScrollBarLook& bar) {
+  Bitmap& t = canvas.target;
+  const Rect r = canvas.toTarget(bar.bounds);
+  const int box = std::min(kLook.scrollBarWidth, r.height() / 2);
+  const Rect track{r.left, r.top + box, r.right, r.bottom - box};
+  const Rect area = track.intersect(bitmapRect(t));
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      t.set(x, y, ((x + y) & 1) ? kPalette.face : kPalette.highlight);
+  const Rect upBox{r.left, r.top, r.right, r.top + box};
+  const Rect downBox{r.left, r.bottom - box, r.right, r.bottom};
+  drawBevelBox(t, {upBox.left, upBox.top, upBox.right, upBox.bottom - 1});
+  hline(t, upBox.bottom - 1, upBox.left, upBox.right, kPalette.frame);
+  drawArrow(t, upBox, true, kPalette.text);
+  drawBevelBox(t, {downBox.left, downBox.top + 1, downBox.right, downBox.bottom});
+  hline(t, downBox.top, downBox.left, downBox.right, kPalette.frame);
+  drawArrow(t, downBox, false, kPalette.text);
+  const int top = bar.thumbTop + canvas.dy;
+  const Rect thumb{r.left, top, r.right, top + box};
+  hline(t, thumb.top, thumb.left, thumb.right, kPalette.frame);
+  hline(t, thumb.bottom - 1, thumb.left, thumb.right, kPalette.frame);
+  drawBevelBox(t, {thumb.left, thumb.top + 1, thumb.right, thumb.bottom - 1});
+}
+
+void drawListBox(const Canvas& canvas, const Rect& bounds, const Rect& area, int rowHeight,
+                 std::span<const ListRowLook> rows, const ScrollBarLook& bar) {
+  Bitmap& t = canvas.target;
+  fillRect(t, canvas.toTarget(area), kPalette.dialog);
+  frameRect(t, canvas.toTarget(bounds), kPalette.frame);
+  const int textDy = (rowHeight - canvas.font.lineHeight()) / 2;
+  int y = area.top;
+  for (const ListRowLook& row : rows) {
+    const Rect cell = Rect{area.left, y, area.right, y + rowHeight}.intersect(area);
+    Color ink = kPalette.text;
+    if (row.selected) {
+      fillRect(t, canvas.toTarget(cell), kPalette.selection);
+      ink = kPalette.selectionText;
+    }
+    drawText(canvas, area.left + kLook.listTextPad, y + textDy, row.text, ink, cell);
+    if (row.focused)
+      dottedFrameRect(t, canvas.toTarget(cell),
+                      row.selected ? kPalette.selectionText : kPalette.frame);
+    y += rowHeight;
+  }
+  if (bar.bounds.empty()) return;
+  vline(t, canvas.dx + bar.bounds.left - 1, canvas.dy + bounds.top, canvas.dy + bounds.bottom,
+        kPalette.frame);
+  drawScrollBar(canvas, bar);
+}
+
 }  // namespace kv::platform

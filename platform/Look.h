@@ -27,6 +27,11 @@ struct LookMetrics {
   int dialogButtonHeight = 36;
   int messageBoxMaxTextWidth = 420;
   int messageBoxMargin = 16;
+  int messageBoxButtonGap = 16;  // between OK and Cancel
+  int editTextPad = 3;           // blank left of an edit box's text, inside its frame
+  int listTextPad = 2;           // blank left of a list row's text
+  int listRowExtra = 1;          // a list row is one text line and this much more
+  int scrollBarWidth = 17;       // also the height of its arrow boxes and its thumb
 };
 inline constexpr LookMetrics kLook{};
 
@@ -96,5 +101,36 @@ void drawDialogFrame(const Canvas& canvas, const DialogFrameLook& dialog);
 
 // Text clipped to `clip` (canvas coordinates); left, or centred when `centred`.
 void drawText(const Canvas& canvas, int x, int y, std::string_view text, Color c, const Rect& clip);
+
+// A single-line edit box: black frame, white inside, the visible part of its text (already
+// in the font's bytes) from editTextLeft, and the caret as a line caretOffset pixels right
+// of that (< 0: no caret).
+struct EditBoxLook {
+  Rect bounds;
+  std::string_view visibleText;
+  int caretOffset = -1;
+};
+int editTextLeft(const Rect& bounds);
+void drawEditBox(const Canvas& canvas, const EditBoxLook& edit);
+
+// A vertical scroll bar: an arrow box at each end, a dithered track between them and a
+// square thumb at thumbTop (a client y).
+struct ScrollBarLook {
+  Rect bounds;
+  int thumbTop = 0;
+};
+void drawScrollBar(const Canvas& canvas, const ScrollBarLook& bar);
+
+// The rows of a list box shown from its top: each is one text, the selected one inverted,
+// the focused one with a dotted frame.
+struct ListRowLook {
+  std::string_view text;
+  bool selected = false;
+  bool focused = false;
+};
+// `rows` lie from the top of `area` (the frame's inside left of the scroll bar), rowHeight
+// apart; the frame goes around `area` and the scroll bar (an empty bar: none is shown).
+void drawListBox(const Canvas& canvas, const Rect& bounds, const Rect& area, int rowHeight,
+                 std::span<const ListRowLook> rows, const ScrollBarLook& bar);
 
 }  // namespace kv::platform

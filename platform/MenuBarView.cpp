@@ -253,11 +253,9 @@ int MenuBarView::key(Key key) {
         return 0;
       }
       return choose(highlightedItem());
-    case Key::Space:
-    case Key::Tab:
+    default:  // every other key is taken and does nothing
       return 0;
   }
-  return 0;
 }
 
 // ---- drawing ------------------------------------------------------------------------

@@ -307,8 +307,15 @@ class Parser {
       c.kind = Kind::Icon;
     } else if (isKeyword(t, "FRAME")) {
       c.kind = Kind::Frame;
+    } else if (isKeyword(t, "EDIT")) {
+      c.kind = Kind::Edit;
+      c.id = number("the edit box's id", 1);
+    } else if (isKeyword(t, "LISTBOX")) {
+      c.kind = Kind::List;
+      c.id = number("the list box's id", 1);
     } else {
-      fail(t, "expected TEXT, CTEXT, BUTTON, ICON, FRAME or '}' in dialog, found " + describe(t));
+      fail(t, "expected TEXT, CTEXT, BUTTON, ICON, FRAME, EDIT, LISTBOX or '}' in dialog, found " +
+                  describe(t));
     }
     place(c.x, c.y, c.width, c.height);
     if (c.kind == Kind::Text || c.kind == Kind::CentredText || c.kind == Kind::Button)

@@ -28,7 +28,7 @@ struct MenuTemplate {
 
 // Dialog coordinates are dialog units: 1 horizontal unit = 2 px, 1 vertical unit = 2 px.
 struct DialogControl {
-  enum class Kind { Text, CentredText, Button, Icon, Frame };
+  enum class Kind { Text, CentredText, Button, Icon, Frame, Edit, List };
   Kind kind = Kind::Text;
   int id = -1;
   int x = 0, y = 0, width = 0, height = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -15,7 +16,57 @@ namespace kv::platform {
 
 class Application;
 
-enum class Key { Escape, Return, Space, Tab, F10, Left, Right, Up, Down, Alt };
+enum class Key {
+  Escape,
+  Return,
+  Space,
+  Tab,
+  F10,
+  Left,
+  Right,
+  Up,
+  Down,
+  Alt,
+  Backspace,
+  Delete,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  // Letters, for the shortcuts held with Ctrl; typed text comes as text input.
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+};
+// The modifier keys held down with a key.
+struct KeyModifiers {
+  bool ctrl = false;
+  bool shift = false;
+  friend bool operator==(const KeyModifiers&, const KeyModifiers&) = default;
+};
 enum class MouseButton { Left, Right };
 
 struct Button {
@@ -70,8 +121,14 @@ class Window {
   virtual bool onCommand(int id);
   virtual void onLeftButtonDown(int x, int y);
   virtual void onRightButtonDown(int x, int y);
-  // A key that no button or menu took; true when handled.
+  // A key that no button or menu took; true when handled. Keys held with Ctrl never come
+  // here: they are shortcuts (Application::setShortcut).
   virtual bool onKey(Key key);
+  // Text typed through the window system's text input (UTF-8) while no dialog is up; true
+  // when taken.
+  virtual bool onText(std::string_view text);
+  // A file dropped onto the window while it is on top and no dialog is up.
+  virtual void onFileDrop(const std::string& path);
   // The window manager's close button while this window is on top.
   virtual void onCloseRequest();
 

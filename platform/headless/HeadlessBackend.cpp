@@ -54,8 +54,20 @@ int HeadlessBackend::run(Application& app) {
         app.mouseUp(b, e.x, frameY);
         break;
       }
+      case ScriptEvent::Kind::DoubleClick:
+        app.mouseDown(MouseButton::Left, e.x, frameY, 1);
+        app.mouseUp(MouseButton::Left, e.x, frameY);
+        app.mouseDown(MouseButton::Left, e.x, frameY, 2);
+        app.mouseUp(MouseButton::Left, e.x, frameY);
+        break;
       case ScriptEvent::Kind::KeyPress:
-        app.keyDown(e.key);
+        app.keyDown(e.key, e.mods);
+        break;
+      case ScriptEvent::Kind::Type:
+        app.textInput(e.text);
+        break;
+      case ScriptEvent::Kind::Drop:
+        app.fileDrop(e.file);
         break;
       case ScriptEvent::Kind::Shot:
       case ScriptEvent::Kind::ShotWindow: {

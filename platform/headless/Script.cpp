@@ -40,7 +40,7 @@ bool parseInt(std::string_view word, int low, int high, int& value) {
   return true;
 }
 
-constexpr std::array<std::pair<std::string_view, Key>, 10> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, Key>, 16> kKeyNames{{
     {"Escape", Key::Escape},
     {"Return", Key::Return},
     {"Space", Key::Space},
@@ -51,7 +51,51 @@ constexpr std::array<std::pair<std::string_view, Key>, 10> kKeyNames{{
     {"Up", Key::Up},
     {"Down", Key::Down},
     {"Alt", Key::Alt},
+    {"Backspace", Key::Backspace},
+    {"Delete", Key::Delete},
+    {"Home", Key::Home},
+    {"End", Key::End},
+    {"PageUp", Key::PageUp},
+    {"PageDown", Key::PageDown},
 }};
+// The letter keys are named by their capital letter.
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kCtrl = "Ctrl+";
+constexpr std::string_view kShift = "Shift+";
+
+bool parseKey(std::string_view name, Key& key) {
+  for (const auto& [known, k] : kKeyNames) {
+    if (known != name) continue;
+    key = k;
+    return true;
+  }
+  if (name.size() != 1 || kLetters.find(name[0]) == std::string_view::npos) return false;
+  key = static_cast<Key>(static_cast<int>(Key::A) + static_cast<int>(kLetters.find(name[0])));
+  return true;
+}
+
+// Modifiers first, in any order, each once: "Ctrl+S", "Shift+Ctrl+Tab".
+bool parseKeyText(std::string_view text, Key& key, KeyModifiers& mods) {
+  while (true) {
+    if (!mods.ctrl && text.starts_with(kCtrl)) {
+      mods.ctrl = true;
+      text.remove_prefix(kCtrl.size());
+    } else if (!mods.shift && text.starts_with(kShift)) {
+      mods.shift = true;
+      text.remove_prefix(kShift.size());
+    } else {
+      return parseKey(text, key);
+    }
+  }
+}
+
+// The rest of the line after the verb and the one blank that ends it, without the line end.
+std::string_view restOfLine(std::string_view line, std::string_view verb) {
+  std::string_view rest = line.substr(line.find(verb) + verb.size());
+  if (!rest.empty()) rest.remove_prefix(1);
+  while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n')) rest.remove_suffix(1);
+  return rest;
+}
 
 ScriptLine bad(std::string reason) { return {false, {}, std::move(reason)}; }
 
@@ -80,10 +124,12 @@ ScriptLine parseScriptLine(std::string_view line) {
       return bad("bad id '" + printableText(w[1]) + "' (a number 1.." + std::to_string(kMaxId) + ")");
     return good(e);
   }
-  if (verb == "click" || verb == "rclick") {
+  if (verb == "click" || verb == "rclick" || verb == "dclick") {
     if (args != 2) return argCount(2);
     ScriptEvent e;
-    e.kind = verb == "click" ? ScriptEvent::Kind::Click : ScriptEvent::Kind::RightClick;
+    e.kind = verb == "click"    ? ScriptEvent::Kind::Click
+             : verb == "rclick" ? ScriptEvent::Kind::RightClick
+                                : ScriptEvent::Kind::DoubleClick;
     if (!parseInt(w[1], 0, kClientWidth - 1, e.x))
       return bad("bad x '" + printableText(w[1]) + "' (0.." + std::to_string(kClientWidth - 1) + ")");
     if (!parseInt(w[2], 0, kClientHeight - 1, e.y))
@@ -92,21 +138,28 @@ ScriptLine parseScriptLine(std::string_view line) {
   }
   if (verb == "key") {
     if (args != 1) return argCount(1);
-    for (const auto& [name, key] : kKeyNames) {
-      if (name != w[1]) continue;
-      ScriptEvent e;
-      e.kind = ScriptEvent::Kind::KeyPress;
-      e.key = key;
-      return good(e);
-    }
-    return bad("unknown key '" + printableText(w[1]) + "'");
+    ScriptEvent e;
+    e.kind = ScriptEvent::Kind::KeyPress;
+    if (!parseKeyText(w[1], e.key, e.mods)) return bad("unknown key '" + printableText(w[1]) + "'");
+    return good(e);
   }
-  if (verb == "shot" || verb == "shot-window") {
+  if (verb == "type") {
+    // Everything after "type " is typed, blanks included.
+    const std::string_view typed = restOfLine(line, verb);
+    if (typed.empty()) return bad("type needs a text");
+    ScriptEvent e;
+    e.kind = ScriptEvent::Kind::Type;
+    e.text = std::string(typed);
+    return good(e);
+  }
+  if (verb == "shot" || verb == "shot-window" || verb == "drop") {
     // The file is the rest of the line, so a path may hold blanks.
     const std::string_view file = trim(text.substr(verb.size()));
     if (file.empty()) return bad(printableText(verb) + " needs a file name");
     ScriptEvent e;
-    e.kind = verb == "shot" ? ScriptEvent::Kind::Shot : ScriptEvent::Kind::ShotWindow;
+    e.kind = verb == "shot"          ? ScriptEvent::Kind::Shot
+             : verb == "shot-window" ? ScriptEvent::Kind::ShotWindow
+                                     : ScriptEvent::Kind::Drop;
     e.file = std::string(file);
     return good(e);
   }
@@ -155,7 +208,17 @@ std::string printableText(std::string_view text) {
 std::string_view scriptKeyName(Key key) {
   for (const auto& [name, k] : kKeyNames)
     if (k == key) return name;
+  const int letter = static_cast<int>(key) - static_cast<int>(Key::A);
+  if (letter >= 0 && letter < static_cast<int>(kLetters.size()))
+    return kLetters.substr(static_cast<size_t>(letter), 1);
   return {};
+}
+
+std::string scriptKeyText(Key key, KeyModifiers mods) {
+  std::string text;
+  if (mods.ctrl) text += kCtrl;
+  if (mods.shift) text += kShift;
+  return text + std::string(scriptKeyName(key));
 }
 
 }  // namespace kv::platform

@@ -12,22 +12,27 @@ namespace kv::platform {
 
 struct ScriptEvent {
   enum class Kind {
-    Nothing,     // a blank or comment line
-    Button,      // button ID
-    Menu,        // menu ID
-    Click,       // click X Y (left button, client coordinates)
-    RightClick,  // rclick X Y
-    KeyPress,    // key NAME
-    Shot,        // shot FILE: the client area as the user sees it
-    ShotWindow,  // shot-window FILE: the same with the menu bar on top
-    Quit,        // quit: the window manager's close button
+    Nothing,      // a blank or comment line
+    Button,       // button ID
+    Menu,         // menu ID
+    Click,        // click X Y (left button, client coordinates)
+    RightClick,   // rclick X Y
+    DoubleClick,  // dclick X Y: two left clicks, the second one a double click
+    KeyPress,     // key NAME, or with modifiers: key Ctrl+S, key Shift+Tab
+    Type,         // type TEXT: the rest of the line, typed as text input
+    Drop,         // drop FILE: a file dropped onto the window
+    Shot,         // shot FILE: the client area as the user sees it
+    ShotWindow,   // shot-window FILE: the same with the menu bar on top
+    Quit,         // quit: the window manager's close button
   };
   Kind kind = Kind::Nothing;
   int id = 0;
   int x = 0;
   int y = 0;
   Key key = Key::Escape;
-  std::string file;
+  KeyModifiers mods;
+  std::string file;  // shot, shot-window, drop
+  std::string text;  // type
 };
 
 struct ScriptLine {
@@ -52,7 +57,9 @@ std::string tooLongLineReason();
 // so that no control byte of a script reaches the terminal.
 std::string printableText(std::string_view text);
 
-// The name a script gives a key ("Escape", "F10", ...).
+// The name a script gives a key ("Escape", "F10", "S", ...).
 std::string_view scriptKeyName(Key key);
+// A key with its modifiers as a script writes it ("Ctrl+S", "Shift+Tab", "Return").
+std::string scriptKeyText(Key key, KeyModifiers mods);
 
 }  // namespace kv::platform

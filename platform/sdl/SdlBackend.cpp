@@ -208,6 +208,8 @@ Point toFrame(const SdlState& s, int x, int y) {
 }
 
 std::optional<Key> keyOf(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
   switch (code) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_RETURN:
@@ -219,9 +221,20 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
     default: return std::nullopt;
   }
 }
+
+KeyModifiers modifiersOf(Uint16 mod) { return {(mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0}; }
+
+// Ctrl held alone makes shortcuts, not text; Ctrl with Alt is AltGr on some layouts.
+bool typesText(SDL_Keymod mod) { return !(mod & KMOD_CTRL) || (mod & KMOD_ALT); }
 
 std::optional<MouseButton> mouseButtonOf(Uint8 button) {
   if (button == SDL_BUTTON_LEFT) return MouseButton::Left;
@@ -244,7 +257,7 @@ bool handle(SdlState& s, const SDL_Event& e) {
       if (!button) return false;
       const Point p = toFrame(s, e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONDOWN)
-        app.mouseDown(*button, p.x, p.y);
+        app.mouseDown(*button, p.x, p.y, e.button.clicks >= 2 ? 2 : 1);
       else
         app.mouseUp(*button, p.x, p.y);
       return true;
@@ -253,6 +266,25 @@ bool handle(SdlState& s, const SDL_Event& e) {
       const Point p = toFrame(s, e.motion.x, e.motion.y);
       return app.mouseMove(p.x, p.y);
     }
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      s.sdl.GetMouseState(&x, &y);
+      const Point p = toFrame(s, x, y);
+      const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (steps == 0) return false;
+      app.mouseWheel(p.x, p.y, steps);
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      if (!typesText(s.sdl.GetModState())) return false;
+      app.textInput(e.text.text);
+      return true;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+      if (!e.drop.file) return false;
+      if (e.type == SDL_DROPFILE) app.fileDrop(e.drop.file);
+      s.sdl.free(e.drop.file);
+      return true;
     case SDL_KEYDOWN: {
       const SDL_Keycode code = e.key.keysym.sym;
       if (code == SDLK_LALT || code == SDLK_RALT) {
@@ -260,7 +292,7 @@ bool handle(SdlState& s, const SDL_Event& e) {
         return false;
       }
       s.alt.otherInput();
-      if (const auto key = keyOf(code)) app.keyDown(*key);
+      if (const auto key = keyOf(code)) app.keyDown(*key, modifiersOf(e.key.keysym.mod));
       return true;
     }
     case SDL_KEYUP:
@@ -333,6 +365,19 @@ int SdlBackend::run(Application& app) {
     std::fprintf(stderr, "korvalen: cannot open a window: %s\n", sdl_.GetError());
     return 1;
   }
+  // Pasting asks SDL while the window is open; afterwards the application has no clipboard.
+  const SdlLibrary& sdl = sdl_;
+  app.setClipboardReader([&sdl] {
+    char* text = sdl.GetClipboardText();
+    std::string out = text ? text : "";
+    sdl.free(text);
+    return out;
+  });
+  struct ClipboardGone {
+    Application& app;
+    ~ClipboardGone() { app.setClipboardReader({}); }
+  } clipboardGone{app};
+  sdl_.StartTextInput();
   present(s);
   SDL_Event event;
   while (!app.quitting()) {

@@ -43,7 +43,8 @@ std::string_view firstWord(std::string_view line) {
 std::string lineOf(const ScriptEvent& e, std::string_view line) {
   const ScriptEvent blank;
   const bool noId = e.id == blank.id, noPoint = e.x == blank.x && e.y == blank.y;
-  const bool noKey = e.key == blank.key, noFile = e.file.empty();
+  const bool noKey = e.key == blank.key && e.mods == blank.mods,
+             noFile = e.file.empty() && e.text.empty();
   const auto point = std::to_string(e.x) + " " + std::to_string(e.y);
   switch (e.kind) {
     case Kind::Nothing:
@@ -56,23 +57,39 @@ std::string lineOf(const ScriptEvent& e, std::string_view line) {
       return (e.kind == Kind::Button ? "button " : "menu ") + std::to_string(e.id);
     case Kind::Click:
     case Kind::RightClick:
+    case Kind::DoubleClick:
       require(e.x >= 0 && e.x < kClientWidth && e.y >= 0 && e.y < kClientHeight,
               "a click outside the client area", line);
       require(noId && noKey && noFile, "a click carries other fields", line);
-      return (e.kind == Kind::Click ? "click " : "rclick ") + point;
+      return (e.kind == Kind::Click        ? "click "
+              : e.kind == Kind::RightClick ? "rclick "
+                                           : "dclick ") +
+             point;
     case Kind::KeyPress:
       require(!scriptKeyName(e.key).empty(), "a key outside the known keys", line);
       require(noId && noPoint && noFile, "a key carries other fields", line);
-      return "key " + std::string(scriptKeyName(e.key));
+      return "key " + scriptKeyText(e.key, e.mods);
+    case Kind::Type:
+      require(!e.text.empty() && e.text.back() != '\r' && e.text.back() != '\n',
+              "typed text that is empty or ends a line", line);
+      require(line.find(e.text) != std::string_view::npos, "typed text that is not in the line",
+              line);
+      require(noId && noPoint && noKey && e.file.empty(), "typed text carries other fields", line);
+      return "type " + e.text;
+    case Kind::Drop:
     case Kind::Shot:
     case Kind::ShotWindow:
       require(!e.file.empty() && kBlanks.find(e.file.front()) == std::string_view::npos &&
                   kBlanks.find(e.file.back()) == std::string_view::npos,
-              "a screenshot file name that is empty or has blanks around it", line);
-      require(line.find(e.file) != std::string_view::npos,
-              "a screenshot file name that is not in the line", line);
-      require(noId && noPoint && noKey, "a screenshot carries other fields", line);
-      return (e.kind == Kind::Shot ? "shot " : "shot-window ") + e.file;
+              "a file name that is empty or has blanks around it", line);
+      require(line.find(e.file) != std::string_view::npos, "a file name that is not in the line",
+              line);
+      require(noId && noPoint && noKey && e.text.empty(),
+              "a screenshot or drop carries other fields", line);
+      return (e.kind == Kind::Shot         ? "shot "
+              : e.kind == Kind::ShotWindow ? "shot-window "
+                                           : "drop ") +
+             e.file;
     case Kind::Quit:
       require(noId && noPoint && noKey && noFile, "quit carries fields", line);
       return "quit";
@@ -83,7 +100,7 @@ std::string lineOf(const ScriptEvent& e, std::string_view line) {
 
 bool sameEvent(const ScriptEvent& a, const ScriptEvent& b) {
   return a.kind == b.kind && a.id == b.id && a.x == b.x && a.y == b.y && a.key == b.key &&
-         a.file == b.file;
+         a.mods == b.mods && a.file == b.file && a.text == b.text;
 }
 
 ScriptLine checkLine(std::string_view line) {

@@ -29,6 +29,8 @@ constexpr std::string_view kSample =
     "  ICON 9 10 11 12\r\n"
     "  FRAME 13 14 15 16\r\n"
     "  BUTTON 1 17 18 19 20 \"OK\"\r\n"
+    "  EDIT 3 21 22 23 24\r\n"
+    "  LISTBOX 4 25 26 27 28\r\n"
     "}\r\n";
 
 TEST(ResourcesParse, BuildsMenusWithNestedPopups) {
@@ -71,9 +73,10 @@ TEST(ResourcesParse, BuildsDialogsWithEveryKindOfControl) {
     std::string text;
   };
   const Expected expected[] = {
-      {Kind::Text, -1, 1, 2, 3, 4, "left"},         {Kind::CentredText, -1, 5, 6, 7, 8, "centre"},
-      {Kind::CentredText, 102, 5, 6, 7, 8, ""},     {Kind::Icon, -1, 9, 10, 11, 12, ""},
-      {Kind::Frame, -1, 13, 14, 15, 16, ""},        {Kind::Button, 1, 17, 18, 19, 20, "OK"},
+      {Kind::Text, -1, 1, 2, 3, 4, "left"},     {Kind::CentredText, -1, 5, 6, 7, 8, "centre"},
+      {Kind::CentredText, 102, 5, 6, 7, 8, ""}, {Kind::Icon, -1, 9, 10, 11, 12, ""},
+      {Kind::Frame, -1, 13, 14, 15, 16, ""},    {Kind::Button, 1, 17, 18, 19, 20, "OK"},
+      {Kind::Edit, 3, 21, 22, 23, 24, ""},      {Kind::List, 4, 25, 26, 27, 28, ""},
   };
   ASSERT_EQ(d->controls.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -131,14 +134,16 @@ TEST(ResourcesParse, RefusesMalformedTextNamingTheLine) {
   const BadCase cases[] = {
       {"string across lines", "MENU m {\n POPUP \"Help\n\" { ITEM \"x\" 1 } }",
        "line 2: string not closed on its line"},
-      {"string to end of file", "\n\nMENU m { POPUP \"Help", "line 3: string not closed on its line"},
+      {"string to end of file", "\n\nMENU m { POPUP \"Help",
+       "line 3: string not closed on its line"},
       {"unknown escape", "MENU m {\n POPUP \"a\\n\" { ITEM \"x\" 1 } }",
        "line 2: unknown escape in string (only \\\" and \\\\)"},
       {"control character", "MENU m { POPUP \"a\tb\" { ITEM \"x\" 1 } }",
        "line 1: control character in string"},
       {"stray character", "MENU m {\n\n POPUP \"a\" { ITEM \"x\" 1 } ; }",
        "line 3: unexpected character ';'"},
-      {"unknown top-level word", "# c\nMENUS m { }", "line 2: expected MENU or DIALOG, found MENUS"},
+      {"unknown top-level word", "# c\nMENUS m { }",
+       "line 2: expected MENU or DIALOG, found MENUS"},
       {"keywords are upper case", "menu m { }", "line 1: expected MENU or DIALOG, found menu"},
       {"missing closing brace", "MENU m {\n POPUP \"a\" { ITEM \"x\" 1 }\n",
        "line 3: expected POPUP or '}' in menu, found end of file"},
@@ -146,7 +151,9 @@ TEST(ResourcesParse, RefusesMalformedTextNamingTheLine) {
        "line 4: expected the item's command id, found '}'"},
       {"item id zero", "MENU m { POPUP \"a\" { ITEM \"x\" 0 } }",
        "line 1: the item's command id must be at least 1"},
-      {"id used twice", "MENU m {\n POPUP \"a\" { ITEM \"x\" 601 }\n POPUP \"b\" { POPUP \"c\" {\n ITEM \"y\" 601 } } }",
+      {"id used twice",
+       "MENU m {\n POPUP \"a\" { ITEM \"x\" 601 }\n POPUP \"b\" { POPUP \"c\" {\n ITEM \"y\" 601 } "
+       "} }",
        "line 4: command id 601 used twice in one menu"},
       {"empty popup", "MENU m {\n POPUP \"a\" { ITEM \"x\" 1 }\n POPUP \"b\" { } }",
        "line 3: popup \"b\" has no items"},
@@ -155,26 +162,35 @@ TEST(ResourcesParse, RefusesMalformedTextNamingTheLine) {
        "line 1: expected POPUP or '}' in menu, found ITEM"},
       {"RIGHT on a submenu", "MENU m { POPUP \"a\" {\n POPUP \"b\" RIGHT { ITEM \"x\" 1 } } }",
        "line 2: expected '{' after the popup's text, found RIGHT"},
-      {"menu name repeated in other case", "MENU m { POPUP \"a\" { ITEM \"x\" 1 } }\nMENU M { POPUP \"a\" { ITEM \"x\" 1 } }",
+      {"menu name repeated in other case",
+       "MENU m { POPUP \"a\" { ITEM \"x\" 1 } }\nMENU M { POPUP \"a\" { ITEM \"x\" 1 } }",
        "line 2: second menu named M"},
       {"dialog name repeated", "DIALOG d 0 0 9 9 \"\"" + kOk + "\n\nDIALOG D 0 0 9 9 \"\"" + kOk,
        "line 3: second dialog named D"},
-      {"dialog without OK", "\nDIALOG d 0 0 9 9 \"c\" {\n TEXT 0 0 5 5 \"t\"\n BUTTON 2 0 0 5 5 \"OK\"\n}",
+      {"dialog without OK",
+       "\nDIALOG d 0 0 9 9 \"c\" {\n TEXT 0 0 5 5 \"t\"\n BUTTON 2 0 0 5 5 \"OK\"\n}",
        "line 2: dialog d has no OK button (BUTTON 1)"},
       {"zero width", "DIALOG d 0 0 9 9 \"c\" {\n TEXT 0 0 0 5 \"t\"\n BUTTON 1 0 0 5 5 \"OK\" }",
        "line 2: width must be at least 1"},
       {"negative position", "DIALOG d -3 0 9 9 \"c\"" + kOk, "line 1: x must be at least 0"},
-      {"number too large", "DIALOG d 0 0 99999 9 \"c\"" + kOk, "line 1: number out of range '99999'"},
+      {"number too large", "DIALOG d 0 0 99999 9 \"c\"" + kOk,
+       "line 1: number out of range '99999'"},
       {"letters after digits", "DIALOG d 0 0 9x 9 \"c\"" + kOk, "line 1: malformed number '9x'"},
       {"lone minus", "DIALOG d 0 0 - 9 \"c\"" + kOk, "line 1: malformed number '-'"},
-      {"text without its string", "DIALOG d 0 0 9 9 \"c\" {\n TEXT 0 0 5 5\n BUTTON 1 0 0 5 5 \"OK\" }",
+      {"text without its string",
+       "DIALOG d 0 0 9 9 \"c\" {\n TEXT 0 0 5 5\n BUTTON 1 0 0 5 5 \"OK\" }",
        "line 3: expected the control's text, found BUTTON"},
-      {"centred text id zero", "DIALOG d 0 0 9 9 \"c\" {\n CTEXT 0 0 0 5 5 \"t\"\n BUTTON 1 0 0 5 5 \"OK\" }",
+      {"centred text id zero",
+       "DIALOG d 0 0 9 9 \"c\" {\n CTEXT 0 0 0 5 5 \"t\"\n BUTTON 1 0 0 5 5 \"OK\" }",
        "line 2: the text's id must be -1 (none) or positive"},
-      {"control id twice", "DIALOG d 0 0 9 9 \"c\" {\n BUTTON 1 0 0 5 5 \"OK\"\n CTEXT 1 0 0 5 5 \"t\" }",
+      {"control id twice",
+       "DIALOG d 0 0 9 9 \"c\" {\n BUTTON 1 0 0 5 5 \"OK\"\n CTEXT 1 0 0 5 5 \"t\" }",
        "line 3: control id 1 used twice in one dialog"},
       {"unknown control", "DIALOG d 0 0 9 9 \"c\" {\n LTEXT 0 0 5 5 \"t\" }",
-       "line 2: expected TEXT, CTEXT, BUTTON, ICON, FRAME or '}' in dialog, found LTEXT"},
+       "line 2: expected TEXT, CTEXT, BUTTON, ICON, FRAME, EDIT, LISTBOX or '}' in dialog, found "
+       "LTEXT"},
+      {"edit box without id", "DIALOG d 0 0 9 9 \"c\" {\n EDIT 0 0 5 5\n BUTTON 1 0 0 5 5 \"OK\" }",
+       "line 2: the edit box's id must be at least 1"},
       {"font without size", "DIALOG d 0 0 9 9 \"c\" FONT \"System\"" + kOk,
        "line 1: expected the font's size, found '{'"},
       {"caption missing", "DIALOG d 0 0 9 9" + kOk,

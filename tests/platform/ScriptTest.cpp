@@ -52,6 +52,45 @@ TEST(Script, ParsesEveryEvent) {
   }
 }
 
+TEST(Script, ParsesTypedTextDropsDoubleClicksAndKeysWithModifiers) {
+  struct Case {
+    const char* line;
+    Kind kind;
+    Key key;
+    KeyModifiers mods;
+    const char* text;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"key Ctrl+S", Kind::KeyPress, Key::S, {true, false}, "", ""},
+      {"key Shift+Tab", Kind::KeyPress, Key::Tab, {false, true}, "", ""},
+      {"key Ctrl+Shift+Z", Kind::KeyPress, Key::Z, {true, true}, "", ""},
+      {"key Backspace", Kind::KeyPress, Key::Backspace, {}, "", ""},
+      {"key PageDown", Kind::KeyPress, Key::PageDown, {}, "", ""},
+      {"key A", Kind::KeyPress, Key::A, {}, "", ""},
+      {"type /tmp/my results.csv", Kind::Type, Key::Escape, {}, "/tmp/my results.csv", ""},
+      {"  type  two blanks kept \r", Kind::Type, Key::Escape, {}, " two blanks kept ", ""},
+      {"drop /tmp/a b.csv\r", Kind::Drop, Key::Escape, {}, "", "/tmp/a b.csv"},
+  };
+  for (const Case& c : cases) {
+    const ScriptLine r = parseScriptLine(c.line);
+    ASSERT_TRUE(r.ok) << c.line << ": " << r.error;
+    EXPECT_EQ(r.event.kind, c.kind) << c.line;
+    EXPECT_EQ(r.event.key, c.key) << c.line;
+    EXPECT_EQ(r.event.mods, c.mods) << c.line;
+    EXPECT_EQ(r.event.text, c.text) << c.line;
+    EXPECT_EQ(r.event.file, c.file) << c.line;
+    if (c.kind == Kind::KeyPress) {
+      EXPECT_EQ("key " + scriptKeyText(c.key, c.mods), c.line) << "reads back";
+    }
+  }
+  const ScriptLine d = parseScriptLine("dclick 12 34");
+  ASSERT_TRUE(d.ok);
+  EXPECT_EQ(d.event.kind, Kind::DoubleClick);
+  EXPECT_EQ(d.event.x, 12);
+  EXPECT_EQ(d.event.y, 34);
+}
+
 TEST(Script, RejectsBadLinesWithAReason) {
   struct Case {
     const char* line;
@@ -72,6 +111,13 @@ TEST(Script, RejectsBadLinesWithAReason) {
       {"click 0 440", "bad y"},
       {"rclick -1 5", "bad x"},
       {"key Enter", "unknown key 'Enter'"},
+      {"key Ctrl+", "unknown key 'Ctrl+'"},
+      {"key Ctrl+Ctrl+S", "unknown key"},
+      {"key Ctrl+s", "unknown key"},
+      {"key AB", "unknown key"},
+      {"type", "type needs a text"},
+      {"drop  ", "drop needs a file name"},
+      {"dclick 3", "takes 2 arguments"},
       {"key", "takes 1 argument"},
       {"shot", "needs a file name"},
       {"shot-window   ", "needs a file name"},
@@ -162,6 +208,16 @@ TEST(Script, MissingButtonOrMenuItemIsANoteAndTheRunGoesOn) {
   EXPECT_EQ(notes.find("line 3"), std::string::npos) << "a grayed item is no fault of the script";
   EXPECT_EQ(f.log, (std::vector<std::string>{"main:301", "main:left 300,200", "main:right 1,2",
                                              "main:key 0"}));
+}
+
+TEST(Script, TypedTextDropsDoubleClicksAndShortcutsReachTheApplication) {
+  RunFixture f;
+  f.main.command = [](int) { return true; };
+  f.app.setShortcut(Key::S, {true, false}, 900);
+  EXPECT_EQ(f.run("type 12 34\ndrop /tmp/r.csv\nkey Ctrl+S\ndclick 300 200\n"), 0)
+      << f.errors.str();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"main:text 12 34", "main:drop /tmp/r.csv", "main:900",
+                                             "main:left 300,200", "main:left 300,200"}));
 }
 
 TEST(Script, QuitEndsTheRunBeforeTheRestIsRead) {

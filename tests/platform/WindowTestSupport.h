@@ -53,6 +53,13 @@ DIALOG TestBox 20 14 100 60 "Box ${NAME}" {
   TEXT 6 3 90 18 "Hello ${NAME}, this text wraps inside its box"
   BUTTON 1 30 36 40 18 "OK"
 }
+DIALOG Ask 20 14 160 100 "Ask" {
+  CTEXT 5 6 3 140 10 "Name:"
+  EDIT 3 6 16 140 11
+  LISTBOX 4 6 30 140 40
+  BUTTON 1 20 76 40 18 "OK"
+  BUTTON 2 90 76 40 18 "Cancel"
+}
 )";
 
 // A window whose response table is whatever the test sets; every call is logged as
@@ -89,6 +96,11 @@ class TestWindow : public Window {
     log_.push_back(name_ + ":key " + std::to_string(static_cast<int>(k)));
     return key ? key(k) : false;
   }
+  bool onText(std::string_view text) override {
+    log_.push_back(name_ + ":text " + std::string(text));
+    return true;
+  }
+  void onFileDrop(const std::string& path) override { log_.push_back(name_ + ":drop " + path); }
 
  private:
   std::string name_;
