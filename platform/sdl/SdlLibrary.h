@@ -17,7 +17,7 @@ namespace kv::platform {
   X(UpdateWindowSurfaceRects) X(GetKeyboardFocus) X(CreateRGBSurfaceWithFormat)               \
   X(FreeSurface) X(MapRGB) X(CreateRenderer) X(DestroyRenderer) X(GetRendererInfo)            \
   X(CreateTexture) X(DestroyTexture) X(LockTexture) X(UnlockTexture) X(RenderCopy)            \
-  X(RenderPresent) X(GL_GetProcAddress) X(WaitEvent) X(PollEvent) X(MapRGBA) X(setenv)          \
+  X(RenderPresent) X(GL_GetProcAddress) X(WaitEvent) X(PollEvent) X(MapRGBA) X(setenv)        \
   X(GetMouseState) X(GetModState) X(StartTextInput) X(GetClipboardText) X(free)
 
 struct SdlLibrary {
