@@ -64,8 +64,8 @@ RunDraws::Start RunDraws::start(std::ostream& err) {
 }
 
 void RunDraws::attach(Program& program) {
-  program.state().persist = [this](const core::DrawHistory& history) {
-    std::optional<std::string> error = store_.save(history);
+  program.state().persist = [this, save = persistTo(store_)](const core::DrawHistory& history) {
+    std::optional<std::string> error = save(history);
     if (error) failed_ = true;
     return error;
   };
