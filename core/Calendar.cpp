@@ -65,6 +65,10 @@ DrawDate dateOfHalfWeek(const Epoch& epoch, int halfWeek) {
   return date;
 }
 
+DrawDate dateOfArchiveDraw(int index) {
+  return dateOfHalfWeek(ArchiveEpoch, halfWeekOfArchiveDraw(index));
+}
+
 std::string drawDateText(const DrawDate& date) {
   return date.weekday + " " + MonthNames[static_cast<size_t>(date.month)] + " " +
          dayText(date.day) + ", " + std::to_string(date.year);

@@ -30,6 +30,8 @@ struct DrawDate {
 int halfWeekOfArchiveDraw(int index);  // 0-based archive index
 int halfWeekOfRingDraw(int ringDraw);  // ring draw number t, 1..RingDrawCount(+1)
 DrawDate dateOfHalfWeek(const Epoch& epoch, int halfWeek);
+// The date of archive record `index` (0-based).
+DrawDate dateOfArchiveDraw(int index);
 
 // "Saturday June 12, 1982"; a one-digit day carries one leading blank.
 std::string drawDateText(const DrawDate& date);

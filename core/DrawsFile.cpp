@@ -144,7 +144,7 @@ std::string serializeDrawsFile(const std::vector<DrawRecord>& records) {
 }
 
 std::string archiveDrawDate(int index) {
-  return isoDate(dateOfHalfWeek(ArchiveEpoch, halfWeekOfArchiveDraw(index)));
+  return isoDate(dateOfArchiveDraw(index));
 }
 
 std::string isoDate(int year, int month, int day) {

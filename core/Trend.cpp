@@ -37,7 +37,7 @@ std::string trendCountText(int archiveCount, int selectedDraw) {
 
 std::string trendEndDateText(int archiveCount, int selectedDraw) {
   const DrawDate date =
-      dateOfHalfWeek(ArchiveEpoch, halfWeekOfArchiveDraw(trendEndDraw(archiveCount, selectedDraw)));
+      dateOfArchiveDraw(trendEndDraw(archiveCount, selectedDraw));
   std::string day = std::to_string(date.day);
   if (day.size() == 1) day.insert(0, " ");
   return date.weekday + "  " + MonthNames[static_cast<size_t>(date.month)] + " " + day + ", " +

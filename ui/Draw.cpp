@@ -40,7 +40,7 @@ std::string numberText(int n, int width) {
   return digits;
 }
 
-void writeText(DeviceContext& dc, int x, int y, const std::string& text, Color colour) {
+void writeText(DeviceContext& dc, int x, int y, std::string_view text, Color colour) {
   dc.setTextColor(colour);
   dc.textOut(x, y, text, static_cast<int>(text.size()));
 }

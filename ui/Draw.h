@@ -1,6 +1,8 @@
-// The program's named colours and its three drawing primitives, plus numberText.
+// The program's named colours, its drawing primitives (drawLine, drawBox, drawFrame), and
+// the texts: numberText and writeText.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/DeviceContext.h"
 
@@ -40,6 +42,6 @@ void drawFrame(DeviceContext& dc, int left, int top, int right, int bottom, int 
 // The decimal text of n padded on the left with blanks to at least `width` characters.
 std::string numberText(int n, int width);
 // Writes the whole text in the given colour (the count is the text's length).
-void writeText(DeviceContext& dc, int x, int y, const std::string& text, Color colour);
+void writeText(DeviceContext& dc, int x, int y, std::string_view text, Color colour);
 
 }  // namespace kv::ui

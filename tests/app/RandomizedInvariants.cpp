@@ -122,7 +122,7 @@ std::optional<Failure> checkDateText(app::Program& p) {
   switch (s.viewState) {
     case ViewState::FrequencyChartDate:
     case ViewState::TrendGraphDate:
-      date = core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(s.selectedDraw));
+      date = core::dateOfArchiveDraw(s.selectedDraw);
       break;
     case ViewState::EntryDate:
     case ViewState::DataEntry:

@@ -12,10 +12,6 @@ namespace {
 
 namespace chr = std::chrono;
 
-DrawDate dateOfArchiveDraw(int index) {
-  return dateOfHalfWeek(ArchiveEpoch, halfWeekOfArchiveDraw(index));
-}
-
 struct ArchiveDateCase {
   int index;
   int halfWeek;

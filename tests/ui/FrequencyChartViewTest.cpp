@@ -9,9 +9,12 @@
 #include "core/ArchiveFrequency.h"
 #include "platform/RecordingDC.h"
 #include "ui/views/FrequencyChartView.h"
+#include "RecordingQueries.h"
 
 namespace kv::ui {
 namespace {
+
+using testing::textAt;
 
 using platform::DrawCall;
 using platform::PenStyle;
@@ -26,10 +29,7 @@ struct FrequencyChartFixture : ::testing::Test {
   void paintAt(int selectedDraw, int countedPerDraw) {
     state.selectedDraw = selectedDraw;
     state.countedPerDraw = static_cast<std::int16_t>(countedPerDraw);
-    core::setCurrentDate(
-        state.dates,
-        core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(selectedDraw)),
-        selectedDraw);
+    core::setCurrentDate(state.dates, core::dateOfArchiveDraw(selectedDraw), selectedDraw);
     dc.clear();
     paintFrequencyChart(dc, state);
   }
@@ -46,11 +46,6 @@ struct FrequencyChartFixture : ::testing::Test {
       if (c.x2 == 39 && c.pen.width == 1 && c.pen.color == colour::Purple) out.push_back(c);
     return out;
   }
-  const DrawCall* textAt(int x, int y) const {
-    for (const DrawCall& c : dc.calls())
-      if (c.kind == DrawCall::Kind::Text && c.x1 == x && c.y1 == y) return &c;
-    return nullptr;
-  }
 };
 
 TEST_F(FrequencyChartFixture, FirstDrawAloneFillsTheHeightWithOneTick) {
@@ -59,12 +54,12 @@ TEST_F(FrequencyChartFixture, FirstDrawAloneFillsTheHeightWithOneTick) {
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].x1, 35);  // long: value 1 is labelled
   EXPECT_EQ(t[0].y1, 24);  // offset 331
-  const DrawCall* label = textAt(3, 16);
+  const DrawCall* label = textAt(dc, 3, 16);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text, "   1");
   EXPECT_EQ(label->textColor, colour::Purple);
-  ASSERT_NE(textAt(3, 355), nullptr);
-  EXPECT_EQ(textAt(3, 355)->text, "   0");
+  ASSERT_NE(textAt(dc, 3, 355), nullptr);
+  EXPECT_EQ(textAt(dc, 3, 355)->text, "   0");
 
   const std::vector<int> drawn{3, 11, 12, 13, 14, 41, 43};
   for (int n = 1; n <= 49; ++n) {
@@ -86,19 +81,19 @@ TEST_F(FrequencyChartFixture, BonusExcludedLeavesTheBonusNumberAStub) {
   paintAt(0, 6);
   EXPECT_EQ(linesFrom(12 * 13 + 39, 355).at(0).y2, 356);
   EXPECT_EQ(linesFrom(12 * 14 + 39, 355).at(0).y2, 24);
-  ASSERT_NE(textAt(440, 5), nullptr);
-  EXPECT_EQ(textAt(440, 5)->text, "Excluded");
-  EXPECT_EQ(textAt(440, 5)->textColor, colour::Blue);
+  ASSERT_NE(textAt(dc, 440, 5), nullptr);
+  EXPECT_EQ(textAt(dc, 440, 5)->text, "Excluded");
+  EXPECT_EQ(textAt(dc, 440, 5)->textColor, colour::Blue);
 }
 
 TEST_F(FrequencyChartFixture, CaptionsNameTheFirstAndTheEndDraw) {
   paintAt(0, 7);
-  ASSERT_NE(textAt(51, 415), nullptr);
-  EXPECT_TRUE(textAt(51, 415)->text.ends_with(" (1 Draw)"));
+  ASSERT_NE(textAt(dc, 51, 415), nullptr);
+  EXPECT_TRUE(textAt(dc, 51, 415)->text.ends_with(" (1 Draw)"));
   paintAt(1344, 7);
-  EXPECT_EQ(textAt(440, 5)->text, "Included");
-  EXPECT_EQ(textAt(51, 395)->text, "Saturday June 12, 1982");
-  const std::string to = textAt(51, 415)->text;
+  EXPECT_EQ(textAt(dc, 440, 5)->text, "Included");
+  EXPECT_EQ(textAt(dc, 51, 395)->text, "Saturday June 12, 1982");
+  const std::string to = textAt(dc, 51, 415)->text;
   EXPECT_TRUE(to.starts_with("Wednesday December 11, 1996  ")) << to;
   EXPECT_TRUE(to.ends_with(" (1345 Draws)")) << to;
   for (const auto& [x, y, text] :
@@ -106,9 +101,9 @@ TEST_F(FrequencyChartFixture, CaptionsNameTheFirstAndTheEndDraw) {
                                                       {5, 395, "From:"},
                                                       {22, 415, "To:"},
                                                       {325, 5, "Bonus Numbers:"}}) {
-    ASSERT_NE(textAt(x, y), nullptr) << text;
-    EXPECT_EQ(textAt(x, y)->text, text);
-    EXPECT_EQ(textAt(x, y)->textColor, colour::DarkBlue);
+    ASSERT_NE(textAt(dc, x, y), nullptr) << text;
+    EXPECT_EQ(textAt(dc, x, y)->text, text);
+    EXPECT_EQ(textAt(dc, x, y)->textColor, colour::DarkBlue);
   }
 }
 
@@ -122,18 +117,18 @@ TEST_F(FrequencyChartFixture, WholeArchiveTicksStayBelowTheTopAndLabelEveryStep)
     EXPECT_GT(tick.y1, 355 - 335) << "no tick at an offset of 335 or more";
     if (tick.x1 == 35) {
       ++labelled;
-      const DrawCall* label = textAt(3, tick.y1 - 8);
+      const DrawCall* label = textAt(dc, 3, tick.y1 - 8);
       ASSERT_NE(label, nullptr) << "label beside the long tick at " << tick.y1;
       EXPECT_EQ(std::stoi(label->text) % scale.labelStep, 0);
     }
   }
   EXPECT_GT(labelled, 0);
-  EXPECT_EQ(std::stoi(textAt(3, 355)->text), scale.smallest);
+  EXPECT_EQ(std::stoi(textAt(dc, 3, 355)->text), scale.smallest);
   // The number labels below the axis: one character above the other.
-  EXPECT_EQ(textAt(12 * 7 + 35, 363)->text, " ");
-  EXPECT_EQ(textAt(12 * 7 + 35, 376)->text, "7");
-  EXPECT_EQ(textAt(12 * 49 + 35, 363)->text, "4");
-  EXPECT_EQ(textAt(12 * 49 + 35, 376)->text, "9");
+  EXPECT_EQ(textAt(dc, 12 * 7 + 35, 363)->text, " ");
+  EXPECT_EQ(textAt(dc, 12 * 7 + 35, 376)->text, "7");
+  EXPECT_EQ(textAt(dc, 12 * 49 + 35, 363)->text, "4");
+  EXPECT_EQ(textAt(dc, 12 * 49 + 35, 376)->text, "9");
 }
 
 // Records 0..6 hold every number once; records 7..46 add 1..6 forty times, 7 thirty-seven

@@ -25,10 +25,7 @@ struct TrendGraphFixture : ::testing::Test {
     state.selectedDraw = selectedDraw;
     state.testedNumber = static_cast<std::int16_t>(testedNumber);
     state.countedPerDraw = static_cast<std::int16_t>(countedPerDraw);
-    core::setCurrentDate(
-        state.dates,
-        core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(selectedDraw)),
-        selectedDraw);
+    core::setCurrentDate(state.dates, core::dateOfArchiveDraw(selectedDraw), selectedDraw);
     dc.clear();
     paintTrendGraph(dc, state);
   }

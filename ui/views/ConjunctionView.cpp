@@ -66,29 +66,17 @@ void drawBars(DeviceContext& dc, const AppState& s, const core::NumberCounts& co
   for (int n = kHighestNumber; n >= 1; --n) {
     if (n == s.testedNumber) continue;
     const int count = counts[static_cast<std::size_t>(n)];
-    const int x = 12 * n + 39;
-    const int height = (count - scale.smallest) * scale.scale;
-    const int top = height == 0 ? 356 : 355 - height;
-    drawLine(dc, x, 355, x, top, PenStyle::Solid, 3, colour::DarkBlue);
-    if (count != scale.smallest)
-      drawLine(dc, 44, top, x, top, PenStyle::Dotted, 1, colour::Magenta);
+    const int top = drawBar(dc, n, (count - scale.smallest) * scale.scale, colour::DarkBlue);
+    if (count != scale.smallest) drawGuide(dc, 44, top, n);
   }
 }
 
 }  // namespace
 
 void paintConjunctionAnalyzer(DeviceContext& dc, AppState& s, std::int16_t pendingClickX) {
-  dc.setBkColor(colour::BackgroundGrey);
-  drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
-  drawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
   chooseTestedNumber(s, pendingClickX);
-  drawNumberLabels(dc, colour::DarkRed, s.testedNumber);
-  dc.setTextColor(colour::Blue);
-  if (s.countedPerDraw == 7)
-    dc.textOut(160, 5, "Included", 8);
-  else
-    dc.textOut(160, 5, "Excluded", 8);
-  drawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
+  drawChartFrame(dc, colour::DarkRed, s.testedNumber);
+  writeText(dc, 160, 5, bonusWord(s.countedPerDraw), colour::Blue);
   // Since day one (6) starts past the two years: no caption and nothing counted, as for
   // any period outside 1..5.
   const bool ringPeriod = s.timePeriod >= 1 && s.timePeriod <= 5;

@@ -7,7 +7,8 @@
 namespace kv::ui {
 
 // Painting up to the application step: frames, hints, date, empty slots and the grid.
-// Sets the click's x to 1000 so that the application step that follows only redraws.
+// Disarms the pending click (x = kClickRedrawOnly), so that the application step the
+// window runs next redraws the entry without applying the click a second time.
 void paintDataEntry(platform::DeviceContext& dc, const AppState& s, core::PendingClick& click);
 // The application step: applies the pending click to the buffer, then writes the slots,
 // the selection frames and the VALID / INVALID line.

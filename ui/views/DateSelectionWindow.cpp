@@ -118,7 +118,7 @@ void paintDatePanel(DeviceContext& dc, AppState& s, DateWindowKind kind) {
   const bool entry = kind == DateWindowKind::Entry;
   const core::DrawDate date =
       entry ? core::dateOfHalfWeek(core::RingEpoch, s.entryHalfWeek())
-            : core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(s.selectedDraw));
+            : core::dateOfArchiveDraw(s.selectedDraw);
   dc.setBkColor(colour::BackgroundGrey);
 
   for (int i = 0; i <= 6; ++i)

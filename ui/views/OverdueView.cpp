@@ -27,20 +27,14 @@ void drawOverdueRatings(DeviceContext& dc, const core::OverdueRatings& ratings) 
 
   for (int n = core::kHighestNumber; n >= 1; --n) {
     const int height = core::overdueBarHeight(ratings.values[static_cast<size_t>(n)], scale);
-    const int top = height == 0 ? 356 : 355 - height;
-    const int x = 12 * n + 39;
-    drawLine(dc, x, 355, x, top, PenStyle::Solid, 3, colour::DarkRed);
-    if (top < 355) drawLine(dc, 45, top - 1, x, top - 1, PenStyle::Dotted, 1, colour::Magenta);
+    const int top = drawBar(dc, n, height, colour::DarkRed);
+    if (top < 355) drawGuide(dc, 45, top - 1, n);
   }
 }
 
 void paintOverdueChart(DeviceContext& dc, const AppState& s) {
-  dc.setBkColor(colour::BackgroundGrey);
-  drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
-  drawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, colour::DarkGreen);
-  drawNumberLabels(dc, colour::Yellow);
-  writeText(dc, 350, 5, s.countedPerDraw == 7 ? "Included" : "Excluded", colour::Blue);
-  drawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, colour::DarkGreen);
+  drawChartFrame(dc, colour::Yellow);
+  writeText(dc, 350, 5, bonusWord(s.countedPerDraw), colour::Blue);
   const core::OverdueRatings ratings = core::overdueRatings(s.history, s.countedPerDraw);
   writeText(dc, 235, 5, "Bonus Numbers:", colour::DarkBlue);
   drawOverdueRatings(dc, ratings);

@@ -6,6 +6,7 @@
 
 #include "core/DrawHistory.h"
 #include "core/Patterns.h"
+#include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
 
@@ -56,15 +57,11 @@ void paintPatternsFixedParts(DeviceContext& dc) {
 
 void drawPatternsGrid(DeviceContext& dc, AppState& s, std::int16_t& pendingClickY) {
   dc.setBkColor(colour::BackgroundGrey);
-  dc.setTextColor(colour::Blue);
   if (pendingClickY > 23) {
     s.testedNumber = static_cast<std::int16_t>((pendingClickY - 24) / 7 + 1);
     pendingClickY = kNoPatternsClick;
   }
-  if (s.countedPerDraw == 7)
-    dc.textOut(350, 5, "Included ", 9);
-  else
-    dc.textOut(350, 5, "Excluded", 8);
+  writeText(dc, 350, 5, bonusWordInPlace(s.countedPerDraw), colour::Blue);
   dc.setTextColor(colour::Yellow);
   dc.textOut(604, 5, indicatedNumberText(s.testedNumber), 3);
   const core::PatternGrid grid = core::patternGrid(s.history, s.testedNumber, s.countedPerDraw);

@@ -2,12 +2,12 @@
 // right, each showing one number of the set with dots 10 x 20 pixels.
 #include "ui/views/RandomGeneratorView.h"
 
-#include <utility>
 #include <array>
+#include <utility>
 
-#include "core/DigitFont.h"
 #include "core/RandomSet.h"
 #include "ui/Commands.h"
+#include "ui/DigitFont.h"
 #include "ui/Draw.h"
 
 namespace kv::ui {
@@ -52,9 +52,9 @@ constexpr std::array<BoxStyle, 6> kBoxStyles = {{
 // One glyph with its left dot column at x: each dot is ten one-pixel lines, x - 3 to
 // x + 6, 20 pixels high.
 void drawDigit(DeviceContext& dc, int digit, int x, int offset) {
-  for (int row = 0; row < core::kDigitRows; ++row) {
-    for (int column = 0; column < core::kDigitColumns; ++column) {
-      if (!core::digitHasDot(digit, row, column)) continue;
+  for (int row = 0; row < kDigitRows; ++row) {
+    for (int column = 0; column < kDigitColumns; ++column) {
+      if (!digitHasDot(digit, row, column)) continue;
       const int dotX = x + 10 * column;
       for (int m = -3; m <= 6; ++m) {
         dc.moveTo(dotX + m, 19 * row + 28 + offset);

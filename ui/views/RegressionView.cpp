@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/Regression.h"
+#include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
 
@@ -76,7 +77,7 @@ void paintRegressionAnalyzer(DeviceContext& dc, const AppState& s) {
   writeText(dc, 235, 3, "Bonus Numbers:", colour::DarkBlue);
   for (int i = 1; i <= core::kRingSize; ++i)
     drawLine(dc, recordX(i), 368, recordX(i), 371, PenStyle::Solid, 2, colour::DarkBlue);
-  writeText(dc, 350, 3, s.countedPerDraw == 7 ? "Included" : "Excluded", colour::Yellow);
+  writeText(dc, 350, 3, bonusWord(s.countedPerDraw), colour::Yellow);
   dc.textOut(610, 3, numberText(s.testedNumber, 2), 2);
 
   const core::HitFlags hits = core::markHits(s.history, s.testedNumber, s.countedPerDraw);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Skips.h"
+#include "ui/ChartParts.h"
 #include "ui/Commands.h"
 
 namespace kv::ui {
@@ -63,7 +64,7 @@ void paintSkipTable(DeviceContext& dc, const AppState& s) {
   dc.setBkColor(colour::BackgroundGrey);
 
   writeText(dc, 610, 7, numberText(s.testedNumber, 2) + "  ", colour::Yellow);
-  writeText(dc, 350, 372, s.countedPerDraw == 7 ? "Included " : "Excluded", colour::Yellow);
+  writeText(dc, 350, 372, bonusWordInPlace(s.countedPerDraw), colour::Yellow);
 
   for (int r = 0; r <= 9; ++r) {
     for (int c = 0; c <= 9; ++c) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Trend.h"
+#include "ui/ChartParts.h"
 #include "ui/Commands.h"
 
 namespace kv::ui {
@@ -52,7 +53,7 @@ void paintTrendGraph(DeviceContext& dc, const AppState& s) {
   writeText(dc, 140, 20, core::trendEndDateText(archiveCount, s.selectedDraw), colour::Purple);
 
   writeText(dc, 610, 5, numberText(s.testedNumber, 2), colour::Blue);
-  writeText(dc, 140, 35, s.countedPerDraw == 7 ? "Included" : "Excluded", colour::Blue);
+  writeText(dc, 140, 35, bonusWord(s.countedPerDraw), colour::Blue);
 
   paintZeroLine(dc);
   paintGrid(dc);
