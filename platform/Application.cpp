@@ -11,7 +11,23 @@
 
 namespace kv::platform {
 
+namespace {
+
+// Rows a list box scrolls for one step of the mouse wheel.
+constexpr int kRowsPerWheelStep = 3;
+
+// A command goes to `window`, then up through its parents until one handles it.
+void deliver(Window* window, int id) {
+  for (Window* w = window; w; w = w->parent())
+    if (w->onCommand(id)) return;
+}
+
+}  // namespace
+
 struct Application::Impl {
+  explicit Impl(Font& f) : font(f) {}
+
+  Font& font;
   std::vector<std::unique_ptr<Window>> stack;
   // Closed windows, top first, waiting for the event being handled to return.
   std::vector<std::unique_ptr<Window>> closed;
@@ -46,11 +62,47 @@ struct Application::Impl {
     captureWindow = nullptr;
   }
 
+  // The menu bar follows the top window's menu (laid out again when it is another one).
+  void syncMenuBar() {
+    const Window* t = top();
+    menuBar.sync(t ? t->menu() : nullptr, t ? t->menuVersion() : 0, font);
+  }
+
   // The stack changed: the new top window starts with the focus and a closed menu.
   void topChanged() {
     releaseCapture();
     focusedButton = -1;
+    syncMenuBar();
     menuBar.close();
+  }
+
+  // A press on the menu bar (bar coordinates).
+  void pressMenuBar(Window& window, MouseButton button, int x) {
+    if (button != MouseButton::Left) return;
+    if (const int id = menuBar.pressBar(x)) deliver(&window, id);
+  }
+
+  // A press while a popup is open: one outside the popups closes the menu and goes
+  // nowhere else.
+  void pressWhilePopupOpen(MouseButton button, int x, int y) {
+    if (button != MouseButton::Left || !menuBar.pressPopup(x, y)) menuBar.close();
+  }
+
+  // A press on one of the window's push buttons (client coordinates), topmost first: the
+  // left button holds it and gives it the focus. False when no button lies there.
+  bool pressPushButton(Window& window, MouseButton button, int x, int y) {
+    auto& buttons = window.buttons();
+    for (size_t i = buttons.size(); i-- > 0;) {
+      if (!buttons[i].bounds.contains(x, y)) continue;
+      if (button == MouseButton::Left) {
+        captureWindow = &window;
+        captureButton = buttons[i].id;
+        focusedButton = static_cast<int>(i);
+        window.button(buttons[i].id)->pressed = true;
+      }
+      return true;
+    }
+    return false;
   }
 
   void destroyClosed() {
@@ -102,21 +154,8 @@ struct Application::Impl {
   };
 };
 
-namespace {
-
-// Rows a list box scrolls for one step of the mouse wheel.
-constexpr int kRowsPerWheelStep = 3;
-
-// A command goes to `window`, then up through its parents until one handles it.
-void deliver(Window* window, int id) {
-  for (Window* w = window; w; w = w->parent())
-    if (w->onCommand(id)) return;
-}
-
-}  // namespace
-
 Application::Application(const Resources& resources, Font& font)
-    : impl_(std::make_unique<Impl>()), resources_(resources), font_(font) {}
+    : impl_(std::make_unique<Impl>(font)), resources_(resources), font_(font) {}
 
 Application::~Application() {
   impl_->dialogs.clear();
@@ -140,13 +179,13 @@ void Application::closeWindow(Window& window) {
                                   [&](const auto& w) { return w.get() == &window; });
   if (found == stack.end()) return;
   const bool wasMain = found == stack.begin();
-  impl_->topChanged();
   while (stack.end() != found) {
     Window* gone = stack.back().get();
     impl_->closeDialogs([gone](const Impl::OpenDialog& d) { return d.owner == gone; });
     impl_->closed.push_back(std::move(stack.back()));
     stack.pop_back();
   }
+  impl_->topChanged();
   if (impl_->eventDepth == 0) impl_->destroyClosed();
   if (wasMain)
     quit();
@@ -159,6 +198,10 @@ Window* Application::mainWindow() const {
 }
 
 Window* Application::topWindow() const { return impl_->top(); }
+
+void Application::menuChanged(const Window& window) {
+  if (&window == impl_->top()) impl_->syncMenuBar();
+}
 
 size_t Application::windowCount() const { return impl_->stack.size(); }
 
@@ -272,7 +315,6 @@ void Application::compose(Bitmap& out, bool withMenuBar) {
   const Canvas client{out, font_, 0, dy};
   const bool modal = !impl_->dialogs.empty();
   if (top) {
-    impl_->menuBar.sync(top->menu(), top->menuVersion(), font_);
     const auto& buttons = top->buttons();
     for (size_t i = 0; i < buttons.size(); ++i) {
       const bool focused = !modal && !impl_->menuBar.active() && static_cast<int>(i) == impl_->focusedButton;
@@ -302,32 +344,17 @@ void Application::mouseDown(MouseButton button, int x, int y, int clicks) {
   }
   Window* top = impl_->top();
   if (!top) return;
-  MenuBarView& menu = impl_->menuBar;
-  menu.sync(top->menu(), top->menuVersion(), font_);
   if (y >= 0 && y < kLook.menuBarHeight) {
-    if (button != MouseButton::Left) return;
-    if (const int id = menu.pressBar(x)) deliver(top, id);
+    impl_->pressMenuBar(*top, button, x);
     return;
   }
-  if (menu.popupOpen()) {
-    // A click outside the popups closes the menu and goes nowhere else.
-    if (button != MouseButton::Left || !menu.pressPopup(x, cy)) menu.close();
+  if (impl_->menuBar.popupOpen()) {
+    impl_->pressWhilePopupOpen(button, x, cy);
     return;
   }
-  menu.close();
+  impl_->menuBar.close();
   if (cy < 0 || cy >= kClientHeight || x < 0 || x >= kClientWidth) return;
-
-  auto& buttons = top->buttons();
-  for (size_t i = buttons.size(); i-- > 0;) {
-    if (!buttons[i].bounds.contains(x, cy)) continue;
-    if (button == MouseButton::Left) {
-      impl_->captureWindow = top;
-      impl_->captureButton = buttons[i].id;
-      impl_->focusedButton = static_cast<int>(i);
-      top->button(buttons[i].id)->pressed = true;
-    }
-    return;
-  }
+  if (impl_->pressPushButton(*top, button, x, cy)) return;
   if (button == MouseButton::Left)
     top->onLeftButtonDown(x, cy);
   else
@@ -383,7 +410,6 @@ void Application::keyDown(Key key, KeyModifiers mods) {
   Window* top = impl_->top();
   if (!top) return;
   MenuBarView& menu = impl_->menuBar;
-  menu.sync(top->menu(), top->menuVersion(), font_);
   if (menu.active()) {
     if (const int id = menu.key(key)) deliver(top, id);
     return;

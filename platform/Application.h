@@ -37,6 +37,8 @@ class Application {
   void closeWindow(Window& window);
   Window* mainWindow() const;
   Window* topWindow() const;
+  // A window's menu was replaced (Window::setMenu): the menu bar follows it if it is on top.
+  void menuChanged(const Window& window);
   size_t windowCount() const;
 
   // Delivers a command synchronously to the window holding the focus (the top window),

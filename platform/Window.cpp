@@ -50,6 +50,7 @@ void Window::setMenu(std::string_view resourceName) {
   if (!layout) throw std::invalid_argument("no menu resource named " + std::string(resourceName));
   menu_.emplace(*layout);
   menuVersion_ = nextMenuVersion();
+  app_.menuChanged(*this);
 }
 
 // ---- painting -----------------------------------------------------------------------

@@ -168,6 +168,37 @@ TEST(ApplicationMenu, BarIsWhiteWithTheHighlightedItemAndHelpAtTheRightEnd) {
   EXPECT_EQ(frame.at(10, 2), kPalette.menu);
 }
 
+// The bar's pixels, rows 0 .. menuBarHeight - 1 of a frame composed with the bar.
+std::vector<Color> barPixels(const Bitmap& frame) {
+  std::vector<Color> out;
+  for (int y = 0; y < kLook.menuBarHeight; ++y)
+    for (int x = 0; x < frame.width(); ++x) out.push_back(frame.at(x, y));
+  return out;
+}
+
+// The bar follows the window on top and a menu it is given there, before any input.
+TEST(ApplicationMenu, BarFollowsTheTopWindowAndItsMenuWithoutInput) {
+  AppFixture f;
+  TestWindow& main = f.open("main", nullptr, true);
+  const std::vector<Color> mainBar = barPixels(f.frame(true));
+  TestWindow& plain = f.open("plain", &main);
+  const std::vector<Color> emptyBar = barPixels(f.frame(true));
+  EXPECT_NE(emptyBar, mainBar);
+
+  plain.close();
+  EXPECT_EQ(barPixels(f.frame(true)), mainBar);
+
+  TestWindow& later = f.open("later", &main);
+  EXPECT_EQ(barPixels(f.frame(true)), emptyBar);
+  later.setMenu("testmenu");
+  EXPECT_EQ(barPixels(f.frame(true)), mainBar);
+  f.app.mouseDown(MouseButton::Left, 10, 10);  // "File" on the bar
+  f.app.mouseUp(MouseButton::Left, 10, 10);
+  f.log.clear();
+  f.click(20, 5);  // Open, from the menu given while on top, passed on to the parent
+  EXPECT_EQ(f.log, (Log{"later:201", "main:201"}));
+}
+
 TEST(ApplicationMenu, PopupIsDrawnOverTheClientPixelsWithAShadow) {
   MenuFixture f;
   f.keys({Key::F10, Key::Down});
