@@ -13,12 +13,6 @@ namespace {
 // The slot that ring draw t occupies.
 int slotOfRingDraw(int t) { return (t - 1) % kRingSize + 1; }
 
-// Bytes 3..7 of the header are read by nobody; they hold the last five bytes of the
-// latest draw, as the built-in table has always had them.
-void copyHeaderTail(RingHeader& header, const DrawRecord& latest) {
-  for (size_t k = 0; k < header.unused.size(); ++k) header.unused[k] = latest.numbers[k + 2];
-}
-
 }  // namespace
 
 DrawHistory DrawHistory::builtIn() { return fromArchive(builtInArchive()); }
@@ -35,20 +29,8 @@ DrawHistory DrawHistory::fromArchive(std::vector<DrawRecord> archive) {
   const int position = slotOfRingDraw(ringDrawCount);
   h.header_.position = static_cast<std::uint8_t>(position);
   h.header_.wrapCount = static_cast<std::uint8_t>((ringDrawCount - position) / kRingSize);
-  copyHeaderTail(h.header_, h.archive_.back());
   for (int t = ringDrawCount - kRingSize + 1; t <= ringDrawCount; ++t)
     h.ring_[static_cast<size_t>(slotOfRingDraw(t))] = h.archive(t + kRingArchiveOffset - 1);
-  h.buildRecentDraws();
-  return h;
-}
-
-DrawHistory DrawHistory::fromRing(const RingHeader& header,
-                                  const std::array<DrawRecord, kRingSize + 1>& ring,
-                                  std::vector<DrawRecord> archive) {
-  DrawHistory h;
-  h.archive_ = std::move(archive);
-  h.header_ = header;
-  h.ring_ = ring;
   h.buildRecentDraws();
   return h;
 }
@@ -69,7 +51,6 @@ void DrawHistory::saveEntry(int entryDraw, const DrawRecord& record) {
     recent_[static_cast<size_t>(entryDraw)] = record;
     ring_[static_cast<size_t>((header_.position + entryDraw - 1) % kRingSize + 1)] = record;
     archive_[static_cast<size_t>(archiveCount() - kNextDrawRecord + entryDraw)] = record;
-    if (entryDraw == kRingSize) copyHeaderTail(header_, record);
     return;
   }
   if (entryDraw != kNextDrawRecord || archiveFull()) return;
@@ -79,7 +60,6 @@ void DrawHistory::saveEntry(int entryDraw, const DrawRecord& record) {
     ++header_.wrapCount;
   }
   header_.position = static_cast<std::uint8_t>(position);
-  copyHeaderTail(header_, record);
   ring_[static_cast<size_t>(position)] = record;
   buildRecentDraws();
   archive_.push_back(record);

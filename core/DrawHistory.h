@@ -26,7 +26,6 @@ inline constexpr std::array<std::uint8_t, 6> HalfPeriodLength = {0, 104, 52, 26,
 struct RingHeader {
   std::uint8_t position = 0;   // RingPosition: slot 1..208 holding the latest draw
   std::uint8_t wrapCount = 0;  // RingWrapCount: times the position passed 208 -> 1
-  std::array<std::uint8_t, 5> unused{};
 };
 
 class DrawHistory {
@@ -70,12 +69,10 @@ class DrawHistory {
   // True when no further draw can be appended (kMaxArchiveCount draws).
   bool archiveFull() const { return archiveCount() >= kMaxArchiveCount; }
 
-  // For tests: a history with a given ring and header, RecentDraws built from it.
-  static DrawHistory fromRing(const RingHeader& header,
-                              const std::array<DrawRecord, kRingSize + 1>& ring,
-                              std::vector<DrawRecord> archive);
-
  private:
+  // Builds histories whose stores disagree, which no public operation makes.
+  friend struct DrawHistoryForTests;
+
   std::vector<DrawRecord> archive_;
   RingHeader header_{};
   int ringDrawCount_ = 0;

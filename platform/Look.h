@@ -99,7 +99,7 @@ struct DialogFrameLook {
 Rect dialogOuter(const Rect& client);
 void drawDialogFrame(const Canvas& canvas, const DialogFrameLook& dialog);
 
-// Text clipped to `clip` (canvas coordinates); left, or centred when `centred`.
+// Text with its top left at (x, y), clipped to `clip` (canvas coordinates).
 void drawText(const Canvas& canvas, int x, int y, std::string_view text, Color c, const Rect& clip);
 
 // A single-line edit box: black frame, white inside, the visible part of its text (already

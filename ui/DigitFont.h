@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace kv::core {
+namespace kv::ui {
 
 inline constexpr int kDigitRows = 7;
 inline constexpr int kDigitColumns = 3;
@@ -34,4 +34,4 @@ constexpr bool digitHasDot(int digit, int row, int column) {
   return DigitRowPatterns[pattern][static_cast<size_t>(column)] != 0;
 }
 
-}  // namespace kv::core
+}  // namespace kv::ui

@@ -17,6 +17,7 @@
 #include "RandomizedSteering.h"
 #include "core/DrawsFile.h"
 #include "platform/Application.h"
+#include "tests/core/DrawHistoryForTests.h"
 #include "ui/Commands.h"
 
 namespace kv::randomized {
@@ -279,7 +280,7 @@ TEST(RandomizedHarness, TheCheckerFindsStoresThatDisagree) {
     ring[static_cast<size_t>(slot)] = good.ringSlot(slot);
 
   auto withRing = [&](const std::array<DrawRecord, core::kRingSize + 1>& r, core::RingHeader h) {
-    return DrawHistory::fromRing(h, r, archive);
+    return core::DrawHistoryForTests::fromRing(h, r, archive);
   };
   auto withArchiveRecord = [&](int index, DrawRecord r) {
     std::vector<DrawRecord> a = archive;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/core/DrawHistoryForTests.h"
+
 namespace kv::core {
 namespace {
 
@@ -43,7 +45,6 @@ void expectSameStores(const DrawHistory& a, const DrawHistory& b) {
   EXPECT_EQ(a.archiveRecords(), b.archiveRecords());
   EXPECT_EQ(a.ringPosition(), b.ringPosition());
   EXPECT_EQ(a.ringWrapCount(), b.ringWrapCount());
-  EXPECT_EQ(a.ringHeader().unused, b.ringHeader().unused);
   for (int slot = 1; slot <= kRingSize; ++slot) EXPECT_EQ(a.ringSlot(slot), b.ringSlot(slot));
   for (int i = 1; i <= kNextDrawRecord; ++i) EXPECT_EQ(a.recent(i), b.recent(i));
 }
@@ -54,7 +55,6 @@ TEST(BuiltInHistory, HeaderAndCounts) {
   EXPECT_EQ(h.ringPosition(), 67);
   EXPECT_EQ(h.ringWrapCount(), 4);
   EXPECT_EQ(h.ringDrawCount(), 899);
-  EXPECT_EQ(h.ringHeader().unused, (std::array<std::uint8_t, 5>{6, 11, 27, 47, 18}));
   expectConsistent(h);
 }
 
@@ -126,7 +126,7 @@ TEST(BuildRecentDraws, CursorWrapsAfterSlot208) {
     RingHeader header;
     header.position = static_cast<std::uint8_t>(position);
     header.wrapCount = 3;
-    const DrawHistory h = DrawHistory::fromRing(header, ring, {});
+    const DrawHistory h = DrawHistoryForTests::fromRing(header, ring, {});
     EXPECT_EQ(h.ringDrawCount(), 3 * 208 + position);
     EXPECT_EQ(h.recent(1), marker(firstSlot));
     EXPECT_EQ(h.recent(208), marker(position));

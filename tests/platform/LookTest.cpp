@@ -39,7 +39,10 @@ TEST(Look, PaintersClipToTheBitmap) {
   drawPopup(c, {30, 20, 90, 56}, entries);
   drawMenuBar({b, font, 0, 30}, 200, {});
   dottedFrameRect(b, {-5, -5, 60, 60}, kPalette.frame);
-  SUCCEED();
+  // What lies inside is drawn: the huge dialog's client under the rest, the bar over it.
+  EXPECT_EQ(b.at(10, 10), kPalette.dialog);
+  EXPECT_EQ(b.at(10, 35), kPalette.menu);
+  EXPECT_EQ(b.at(49, 0), kPalette.dialog);
 }
 
 TEST(Look, TinyButtonsDrawNothing) {

@@ -193,6 +193,22 @@ TEST(RasterizerDots, DottedPenPaintsTwoOnTwoOff) {
   }
 }
 
+// Along a diagonal the pattern counts the pixels of the path, not its length.
+TEST(RasterizerDots, DiagonalDottedLineKeepsTwoOnTwoOff) {
+  Canvas canvas(9, 9);
+  canvas.line(0, 0, 8, 8, {PenStyle::Dotted, 1, kRed});
+  EXPECT_EQ(art(canvas.bitmap),
+            "R........\n"
+            ".R.......\n"
+            ".........\n"
+            ".........\n"
+            "....R....\n"
+            ".....R...\n"
+            ".........\n"
+            ".........\n"
+            ".........\n");
+}
+
 TEST(RasterizerDots, PatternRunsOnAcrossLinesUntilTheNextMove) {
   const Pen dotted{PenStyle::Dotted, 1, kRed};
   Canvas joined(12, 3);

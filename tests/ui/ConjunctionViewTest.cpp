@@ -10,9 +10,13 @@
 #include "ui/Commands.h"
 #include "ui/Draw.h"
 #include "ShellProgram.h"
+#include "RecordingQueries.h"
 
 namespace kv::ui {
 namespace {
+
+using testing::lines;
+using testing::textAt;
 
 using platform::DrawCall;
 using platform::PenStyle;
@@ -33,25 +37,12 @@ core::DrawHistory historyWithRecent(const std::map<int, core::DrawRecord>& recen
   return core::DrawHistory::fromArchive(std::move(archive));
 }
 
-std::vector<DrawCall> linesOfWidth(const RecordingDC& dc, int width, PenStyle style) {
-  std::vector<DrawCall> out;
-  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line))
-    if (c.pen.width == width && c.pen.style == style) out.push_back(c);
-  return out;
-}
-
 // The bars, by the number whose column they stand in.
 std::map<int, DrawCall> bars(const RecordingDC& dc) {
   std::map<int, DrawCall> out;
-  for (const DrawCall& c : linesOfWidth(dc, 3, PenStyle::Solid))
+  for (const DrawCall& c : lines(dc, 3, PenStyle::Solid))
     if (c.x1 == c.x2 && c.y1 == 355 && (c.x1 - 39) % 12 == 0) out[(c.x1 - 39) / 12] = c;
   return out;
-}
-
-const DrawCall* textAt(const RecordingDC& dc, int x, int y) {
-  for (const DrawCall& c : dc.calls())
-    if (c.kind == DrawCall::Kind::Text && c.x1 == x && c.y1 == y) return &c;
-  return nullptr;
 }
 
 TEST(ConjunctionPaint, PendingClickChoosesTheColumnsNumber) {
@@ -97,7 +88,7 @@ TEST(ConjunctionPaint, NeverDrawnTestedNumberGivesStubsAndTimes) {
   EXPECT_EQ(textAt(dc, 590, 5)->text, "Times");
   EXPECT_EQ(textAt(dc, 480, 5)->text, "49");
   for (const auto& [n, bar] : bars(dc)) EXPECT_EQ(bar.y2, 356) << n;
-  EXPECT_TRUE(linesOfWidth(dc, 1, PenStyle::Dotted).empty());
+  EXPECT_TRUE(lines(dc, 1, PenStyle::Dotted).empty());
   // One label above the foot: 1 at offset 317.
   EXPECT_EQ(textAt(dc, 8, 348)->text, "  0");
   ASSERT_NE(textAt(dc, 8, 30), nullptr);
@@ -146,7 +137,7 @@ TEST(ConjunctionPaint, ZeroRangeDrawsFullBarsInsteadOfFailing) {
   const auto b = bars(dc);
   ASSERT_EQ(b.size(), 48u);
   for (const auto& [n, bar] : b) EXPECT_EQ(bar.y2, 38) << n;
-  EXPECT_EQ(linesOfWidth(dc, 1, PenStyle::Dotted).size(), 48u);
+  EXPECT_EQ(lines(dc, 1, PenStyle::Dotted).size(), 48u);
 }
 
 TEST(ConjunctionPaint, PeriodCaptionFollowsTheTimePeriod) {

@@ -13,9 +13,12 @@
 #include "ui/Commands.h"
 #include "ui/Draw.h"
 #include "ShellProgram.h"
+#include "RecordingQueries.h"
 
 namespace kv::ui {
 namespace {
+
+using testing::lastTextAt;
 
 using core::EntryBuffer;
 using core::PendingClick;
@@ -47,14 +50,6 @@ std::vector<Frame> selectionFrames(const RecordingDC& dc) {
   return out;
 }
 
-// The last text written at (x, y), or an empty call when there is none.
-DrawCall textAt(const RecordingDC& dc, int x, int y) {
-  DrawCall found;
-  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Text))
-    if (c.x1 == x && c.y1 == y) found = c;
-  return found;
-}
-
 TEST(EntryApplicationStep, ValidEntryShowsSlotsFramesAndVALID) {
   EntryBuffer b = kLatest;
   PendingClick click{core::kClickRedrawOnly, 150, core::ClickKind::Regular};
@@ -62,15 +57,15 @@ TEST(EntryApplicationStep, ValidEntryShowsSlotsFramesAndVALID) {
   drawEntryClick(dc, b, click);
   const std::vector<std::string> slots = {"  1 ", "  3 ", "  6 ", " 11 ", " 27 ", " 47 "};
   for (int i = 1; i <= 6; ++i) {
-    EXPECT_EQ(textAt(dc, 41 * i + 6, 77).text, slots[static_cast<std::size_t>(i - 1)]);
-    EXPECT_EQ(textAt(dc, 41 * i + 6, 77).textColor, colour::Blue);
+    EXPECT_EQ(lastTextAt(dc, 41 * i + 6, 77).text, slots[static_cast<std::size_t>(i - 1)]);
+    EXPECT_EQ(lastTextAt(dc, 41 * i + 6, 77).textColor, colour::Blue);
   }
-  EXPECT_EQ(textAt(dc, 293, 77).text, " 18 ");
-  EXPECT_EQ(textAt(dc, 293, 77).textColor, colour::Yellow);
-  EXPECT_EQ(textAt(dc, 62, 114).text, "    Data is VALID and CAN be Saved   ");
-  EXPECT_EQ(textAt(dc, 62, 114).textColor, colour::Blue);
-  EXPECT_EQ(textAt(dc, 62, 114).bkColor, colour::BackgroundGrey);
-  EXPECT_EQ(textAt(dc, 65, 114).text, "");
+  EXPECT_EQ(lastTextAt(dc, 293, 77).text, " 18 ");
+  EXPECT_EQ(lastTextAt(dc, 293, 77).textColor, colour::Yellow);
+  EXPECT_EQ(lastTextAt(dc, 62, 114).text, "    Data is VALID and CAN be Saved   ");
+  EXPECT_EQ(lastTextAt(dc, 62, 114).textColor, colour::Blue);
+  EXPECT_EQ(lastTextAt(dc, 62, 114).bkColor, colour::BackgroundGrey);
+  EXPECT_EQ(lastTextAt(dc, 65, 114).text, "");
   std::map<int, Color> frames;
   for (const Frame& f : selectionFrames(dc)) frames[f.number] = f.colour;
   const std::map<int, Color> expected = {{1, colour::Red},  {3, colour::Red},
@@ -86,11 +81,11 @@ TEST(EntryApplicationStep, EmptyEntryShowsZerosNoFramesAndINVALID) {
   PendingClick click{};  // the (0, 0) of a freshly opened window hits nothing
   RecordingDC dc;
   drawEntryClick(dc, b, click);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(textAt(dc, 41 * i + 6, 77).text, "  0 ");
-  EXPECT_EQ(textAt(dc, 293, 77).text, "  0 ");
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(lastTextAt(dc, 41 * i + 6, 77).text, "  0 ");
+  EXPECT_EQ(lastTextAt(dc, 293, 77).text, "  0 ");
   EXPECT_TRUE(selectionFrames(dc).empty());
-  EXPECT_EQ(textAt(dc, 65, 114).text, "Data is INVALID and CAN'T be Saved");
-  EXPECT_EQ(textAt(dc, 65, 114).textColor, colour::Red);
+  EXPECT_EQ(lastTextAt(dc, 65, 114).text, "Data is INVALID and CAN'T be Saved");
+  EXPECT_EQ(lastTextAt(dc, 65, 114).textColor, colour::Red);
 }
 
 TEST(EntryApplicationStep, DeselectErasesTheFrameBeforeRedrawingTheOthers) {
@@ -104,8 +99,8 @@ TEST(EntryApplicationStep, DeselectErasesTheFrameBeforeRedrawingTheOthers) {
   EXPECT_EQ(frames.front().number, 27);
   EXPECT_EQ(frames.front().colour, colour::BackgroundGrey);
   for (std::size_t k = 1; k < frames.size(); ++k) EXPECT_NE(frames[k].number, 27);
-  EXPECT_EQ(textAt(dc, 47, 77).text, "  0 ");
-  EXPECT_EQ(textAt(dc, 65, 114).text, "Data is INVALID and CAN'T be Saved");
+  EXPECT_EQ(lastTextAt(dc, 47, 77).text, "  0 ");
+  EXPECT_EQ(lastTextAt(dc, 65, 114).text, "Data is INVALID and CAN'T be Saved");
 }
 
 TEST(EntryApplicationStep, BonusClickMovesTheMagentaFrame) {
@@ -120,7 +115,7 @@ TEST(EntryApplicationStep, BonusClickMovesTheMagentaFrame) {
   EXPECT_EQ(frames[0].colour, colour::BackgroundGrey);
   EXPECT_EQ(frames[1].number, 20);
   EXPECT_EQ(frames[1].colour, colour::Magenta);
-  EXPECT_EQ(textAt(dc, 293, 77).text, " 20 ");
+  EXPECT_EQ(lastTextAt(dc, 293, 77).text, " 20 ");
 }
 
 TEST(EntryPaint, DisarmsThePressAndDrawsTheFixedParts) {
@@ -132,13 +127,13 @@ TEST(EntryPaint, DisarmsThePressAndDrawsTheFixedParts) {
   RecordingDC dc;
   paintDataEntry(dc, s, click);
   EXPECT_EQ(click.x, core::kClickRedrawOnly);
-  EXPECT_EQ(textAt(dc, 80, 33).text, "Wednesday December 11, 1996");
-  EXPECT_EQ(textAt(dc, 80, 33).textColor, colour::Yellow);
-  EXPECT_EQ(textAt(dc, 41, 7).text, "Enter New Data for:");
-  EXPECT_EQ(textAt(dc, 373, 313).text, "Old Bonus Number is  Unnecessary.");
+  EXPECT_EQ(lastTextAt(dc, 80, 33).text, "Wednesday December 11, 1996");
+  EXPECT_EQ(lastTextAt(dc, 80, 33).textColor, colour::Yellow);
+  EXPECT_EQ(lastTextAt(dc, 41, 7).text, "Enter New Data for:");
+  EXPECT_EQ(lastTextAt(dc, 373, 313).text, "Old Bonus Number is  Unnecessary.");
   for (int n = 1; n <= 49; ++n) {
     const int c = (n - 1) / 7, r = (n - 1) % 7;
-    EXPECT_EQ(textAt(dc, 41 * c + 52, 39 * r + 151).text, numberText(n, 2)) << n;
+    EXPECT_EQ(lastTextAt(dc, 41 * c + 52, 39 * r + 151).text, numberText(n, 2)) << n;
   }
   EXPECT_TRUE(selectionFrames(dc).empty()) << "the application step draws the frames";
 }

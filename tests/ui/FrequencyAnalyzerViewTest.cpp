@@ -11,9 +11,13 @@
 #include "platform/RecordingDC.h"
 #include "tests/core/HandMadeHistory.h"
 #include "ui/Draw.h"
+#include "RecordingQueries.h"
 
 namespace kv::ui {
 namespace {
+
+using testing::lines;
+using testing::textAt;
 
 using platform::DrawCall;
 using platform::PenStyle;
@@ -29,13 +33,6 @@ RecordingDC painted(core::DrawHistory& h, int timePeriod, int countedPerDraw) {
   return dc;
 }
 
-std::vector<DrawCall> lines(const RecordingDC& dc, int width, PenStyle style, Color colour) {
-  std::vector<DrawCall> out;
-  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line))
-    if (c.pen.width == width && c.pen.style == style && c.pen.color == colour) out.push_back(c);
-  return out;
-}
-
 // Bars by number, from their x = 12n + 39.
 std::map<int, DrawCall> bars(const RecordingDC& dc) {
   std::map<int, DrawCall> out;
@@ -48,12 +45,6 @@ std::map<int, DrawCall> guides(const RecordingDC& dc) {
   std::map<int, DrawCall> out;
   for (const DrawCall& c : lines(dc, 1, PenStyle::Dotted, colour::Magenta)) out[c.x2] = c;
   return out;
-}
-
-const DrawCall* textAt(const RecordingDC& dc, int x, int y) {
-  for (const DrawCall& c : dc.calls())
-    if (c.kind == DrawCall::Kind::Text && c.x1 == x && c.y1 == y) return &c;
-  return nullptr;
 }
 
 TEST(FrequencyAnalyzerPaint, BuiltInTwoYearBarsAndGuides) {

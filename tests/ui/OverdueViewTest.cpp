@@ -9,20 +9,17 @@
 
 #include "platform/RecordingDC.h"
 #include "ui/Draw.h"
+#include "RecordingQueries.h"
 
 namespace kv::ui {
 namespace {
 
+using testing::lines;
+using testing::textAt;
+
 using platform::DrawCall;
 using platform::PenStyle;
 using platform::RecordingDC;
-
-std::vector<DrawCall> lines(const RecordingDC& dc, int width, PenStyle style, Color colour) {
-  std::vector<DrawCall> out;
-  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line))
-    if (c.pen.width == width && c.pen.style == style && c.pen.color == colour) out.push_back(c);
-  return out;
-}
 
 // Bar heights by number; checks each bar's foot and column.
 std::map<int, int> barHeights(const RecordingDC& dc) {
@@ -40,12 +37,6 @@ std::map<int, DrawCall> guides(const RecordingDC& dc) {
   std::map<int, DrawCall> out;
   for (const DrawCall& c : lines(dc, 1, PenStyle::Dotted, colour::Magenta)) out[(c.x2 - 39) / 12] = c;
   return out;
-}
-
-const DrawCall* textAt(const RecordingDC& dc, int x, int y) {
-  for (const DrawCall& c : dc.calls())
-    if (c.kind == DrawCall::Kind::Text && c.x1 == x && c.y1 == y) return &c;
-  return nullptr;
 }
 
 RecordingDC painted(int countedPerDraw) {

@@ -11,9 +11,12 @@
 #include "ui/Commands.h"
 #include "ui/Draw.h"
 #include "ShellProgram.h"
+#include "RecordingQueries.h"
 
 namespace kv::ui {
 namespace {
+
+using testing::textAt;
 
 using platform::Color;
 using platform::DrawCall;
@@ -33,12 +36,6 @@ std::vector<Mark> marks(const RecordingDC& dc) {
     out.push_back({(c.x1 - 5) / 3, (c.y1 - 18) / 7, c.pen.color});
   }
   return out;
-}
-
-const DrawCall* textAt(const RecordingDC& dc, int x, int y) {
-  for (const DrawCall& c : dc.calls())
-    if (c.kind == DrawCall::Kind::Text && c.x1 == x && c.y1 == y) return &c;
-  return nullptr;
 }
 
 class PatternsGrid : public ::testing::Test {

@@ -11,9 +11,13 @@
 #include "platform/RecordingDC.h"
 #include "tests/core/HandMadeHistory.h"
 #include "ui/Draw.h"
+#include "RecordingQueries.h"
 
 namespace kv::ui {
 namespace {
+
+using testing::lines;
+using testing::textAt;
 
 using fixtures::draw;
 using platform::DrawCall;
@@ -37,27 +41,14 @@ RecordingDC painted(core::DrawHistory& h, int testedNumber, int countedPerDraw) 
   return dc;
 }
 
-std::vector<DrawCall> lines(const RecordingDC& dc, int width, Color colour) {
-  std::vector<DrawCall> out;
-  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line))
-    if (c.pen.width == width && c.pen.color == colour) out.push_back(c);
-  return out;
-}
-
 std::vector<int> barXs(const RecordingDC& dc) {
   std::vector<int> xs;
-  for (const DrawCall& c : lines(dc, 2, colour::Purple)) {
+  for (const DrawCall& c : lines(dc, 2, PenStyle::Solid, colour::Purple)) {
     EXPECT_EQ(c.y1, 365);
     EXPECT_EQ(c.y2, 95);
     xs.push_back(c.x1);
   }
   return xs;
-}
-
-const DrawCall* textAt(const RecordingDC& dc, int x, int y) {
-  for (const DrawCall& c : dc.calls())
-    if (c.kind == DrawCall::Kind::Text && c.x1 == x && c.y1 == y) return &c;
-  return nullptr;
 }
 
 std::string textOrNone(const RecordingDC& dc, int x, int y) {
@@ -84,14 +75,15 @@ TEST(RegressionPaint, WorkedSixWeekExample) {
   const int rises[] = {21, 41, 74, 112, 57};
   for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE(k + 1);
-    const auto line = lines(dc, 3, kLines[k].colour);
+    const auto line = lines(dc, 3, PenStyle::Solid, kLines[k].colour);
     ASSERT_EQ(line.size(), 1u);
     EXPECT_EQ(line[0].x1, kLines[k].startX);
     EXPECT_EQ(line[0].y1, kLines[k].baseline + rises[k]);
     EXPECT_EQ(line[0].x2, 629);
     EXPECT_EQ(line[0].y2, kLines[k].baseline);
   }
-  EXPECT_EQ(lines(dc, 3, colour::Magenta)[0].describe(), "line (597,218)-(629,161) solid w3 #ff00ff");
+  EXPECT_EQ(lines(dc, 3, PenStyle::Solid, colour::Magenta)[0].describe(),
+            "line (597,218)-(629,161) solid w3 #ff00ff");
 
   struct Cell {
     int x;
@@ -120,7 +112,7 @@ TEST(RegressionPaint, NeverDrawnGivesFlatLinesAndPlaceholders) {
     EXPECT_EQ(textOrNone(dc, 310, y), "  --.---");
     EXPECT_EQ(textOrNone(dc, 370, y), "{--.---%}");
     EXPECT_EQ(textOrNone(dc, 510, y), " 0.00%");
-    const auto line = lines(dc, 3, kLines[k].colour);
+    const auto line = lines(dc, 3, PenStyle::Solid, kLines[k].colour);
     ASSERT_EQ(line.size(), 1u);
     EXPECT_EQ(line[0].y1, kLines[k].baseline);
     EXPECT_EQ(line[0].y2, kLines[k].baseline);
@@ -173,7 +165,7 @@ TEST(RegressionPaint, CaptionsTicksAndTestedNumber) {
   EXPECT_EQ(textAt(dc, 610, 3)->textColor, colour::Yellow);
   EXPECT_EQ(textOrNone(painted(h, 49, 7), 610, 3), "49");
 
-  const auto ticks = lines(dc, 2, colour::DarkBlue);
+  const auto ticks = lines(dc, 2, PenStyle::Solid, colour::DarkBlue);
   ASSERT_EQ(ticks.size(), 208u);
   EXPECT_EQ(ticks.front().describe(), "line (9,368)-(9,371) solid w2 #00007f");
   EXPECT_EQ(ticks.back().describe(), "line (630,368)-(630,371) solid w2 #00007f");
