@@ -73,7 +73,8 @@ constexpr std::array<OptionRow, 7> kOptions{{
        o.importFile = std::string(v);
        return setMode(o, Mode::Import, "--import");
      }},
-    {"--scale", "N", "enlarge the window by a whole factor N (default: chosen from the display)",
+    {"--scale", "N",
+     "draw the window N times as large (default: the most that fits the screen)",
      parseScale},
     {"--help", "", "show this text and exit",
      [](Options& o, std::string_view) { return setMode(o, Mode::Help, "--help"); }},

@@ -12,10 +12,10 @@ namespace kv::app {
 std::string_view programVersion() { return KV_VERSION; }
 std::string_view desktopId() { return KV_DESKTOP_ID; }
 
-Program::Program(core::DrawHistory history, std::optional<std::uint64_t> fixedSeed)
+Program::Program(core::DrawHistory history, std::optional<std::uint64_t> fixedSeed, int scale)
     : history_(std::move(history)),
       state_(history_),
-      app_(platform::Resources::embedded(), platform::Font::system()) {
+      app_(platform::Resources::embedded(), platform::Font::system(scale)) {
   if (fixedSeed) state_.randomSeed = [seed = *fixedSeed] { return seed; };
   app_.setTextVariable("VERSION", std::string(programVersion()));
   mainWindow_ = &ui::createMainWindow(app_, state_);

@@ -23,8 +23,9 @@ std::string_view desktopId();
 class Program {
  public:
   // fixedSeed: every random set is drawn from this seed instead of the clock.
+  // scale: pixels per layout pixel of every frame (a sharper picture on a large screen).
   explicit Program(core::DrawHistory history = core::DrawHistory::builtIn(),
-                   std::optional<std::uint64_t> fixedSeed = std::nullopt);
+                   std::optional<std::uint64_t> fixedSeed = std::nullopt, int scale = 1);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

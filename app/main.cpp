@@ -1,5 +1,6 @@
 // The program's entry: the command line, the draws file (locked for the run, one desktop
 // window per file) and the tickets file beside it, then the desktop window or a headless run.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,7 @@ int runProgram(const Options& options) {
   }
   // The desktop window's size is known before anything is drawn for it.
   std::unique_ptr<kv::platform::SdlBackend> desktop;
+  int scale = std::max(options.scale, 1);
   if (desktopRun) {
     // A missing face is said before anything else: without it nothing can be drawn.
     kv::platform::Font::system();
@@ -65,10 +67,12 @@ int runProgram(const Options& options) {
       std::fprintf(stderr, "korvalen: %s\n", why.c_str());
       return 1;
     }
-    desktop->setScale(desktopScale(options, desktop->usableArea()));
+    scale = desktopScale(options, desktop->usableArea());
+    // The frame is drawn at the window's size: nothing is enlarged afterwards.
+    desktop->setScale(scale);
   }
   kv::app::RunTickets tickets(draws.store());
-  kv::app::Program program(draws.takeHistory());
+  kv::app::Program program(draws.takeHistory(), std::nullopt, scale);
   if (!desktopRun)
     program.app().setMessageBoxListener([](std::string_view caption, std::string_view text) {
       std::cerr << "korvalen: " << caption << ": " << text << '\n';

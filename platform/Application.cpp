@@ -301,15 +301,16 @@ int Application::menuBarHeight() { return kLook.menuBarHeight; }
 
 void Application::compose(Bitmap& out, bool withMenuBar) {
   const int dy = withMenuBar ? kLook.menuBarHeight : 0;
-  if (out.width() != kClientWidth || out.height() != kClientHeight + dy)
-    out = Bitmap(kClientWidth, kClientHeight + dy);
+  const int s = scale();
+  if (out.width() != kClientWidth * s || out.height() != (kClientHeight + dy) * s)
+    out = Bitmap(kClientWidth * s, (kClientHeight + dy) * s);
   Window* top = impl_->top();
   if (top) {
     const Bitmap& client = top->pixels();
-    for (int y = 0; y < kClientHeight; ++y)
-      std::memcpy(out.row(y + dy), client.row(y), sizeof(Color) * kClientWidth);
+    for (int y = 0; y < client.height(); ++y)
+      std::memcpy(out.row(y + dy * s), client.row(y), sizeof(Color) * client.width());
   } else {
-    fillRect(out, {0, dy, kClientWidth, dy + kClientHeight}, Window::kBackground);
+    fillRect(out, {0, dy, kClientWidth, dy + kClientHeight}, Window::kBackground, s);
   }
 
   const Canvas client{out, font_, 0, dy};

@@ -27,6 +27,10 @@ class Application {
 
   const Resources& resources() const { return resources_; }
   Font& font() { return font_; }
+  // Pixels of every bitmap the application draws per layout pixel: its font's scale. The
+  // frame and the windows' framebuffers are that many times larger; input and layout
+  // stay in layout pixels.
+  int scale() const { return font_.scale(); }
 
   // Puts the window on top of the stack, gives it the focus and schedules its first
   // full paint. The first window created is the main window.
@@ -83,7 +87,7 @@ class Application {
   void paintPending();
   // The frame the user sees: the top window's client pixels with its buttons, any open
   // popup and any dialog composed over them. withMenuBar puts the menu bar above, making
-  // the bitmap menuBarHeight() pixels taller.
+  // the bitmap menuBarHeight() layout pixels taller. The bitmap is scale() times the size.
   void compose(Bitmap& out, bool withMenuBar);
   static int menuBarHeight();
   // The title the real window shows: the top window's.

@@ -42,8 +42,16 @@ int phaseAfter(int phase, Point a, Point b) {
 
 BitmapDC::BitmapDC(Bitmap& target, const Rect& clip, Font& font)
     : target_(target),
-      clip_(clip.intersect({0, 0, target.width(), target.height()})),
-      font_(font) {}
+      font_(font),
+      scale_(std::max(1, font.scale())),
+      clip_(scaled(clip).intersect({0, 0, target.width(), target.height()})),
+      layoutClip_(clip.intersect({0, 0, target.width() / scale_, target.height() / scale_})) {}
+
+Rect BitmapDC::scaled(const Rect& r) const {
+  if (scale_ == 1) return r;
+  const long long n = scale_;
+  return {coord(r.left * n), coord(r.top * n), coord(r.right * n), coord(r.bottom * n)};
+}
 
 void BitmapDC::setTextColor(Color c) { textColor_ = c; }
 void BitmapDC::setBkColor(Color c) { bkColor_ = c; }
@@ -53,27 +61,43 @@ Brush BitmapDC::selectBrush(const Brush& brush) { return std::exchange(brush_, b
 Pen BitmapDC::currentPen() const { return pen_; }
 Brush BitmapDC::currentBrush() const { return brush_; }
 
-void BitmapDC::fill(const Rect& area, Color c) { target_.fill(area.intersect(clip_), c); }
+void BitmapDC::fill(const Rect& area, Color c) { target_.fill(scaled(area).intersect(clip_), c); }
 
 // ---- text and bitmaps -------------------------------------------------------------
 
 void BitmapDC::textOut(int x, int y, std::string_view text, int count) {
   // Text that far away cannot reach any picture; the limit keeps glyph sums in range.
-  if (count <= 0 || std::llabs(x) > kCoordLimit || std::llabs(y) > kCoordLimit) return;
+  if (count <= 0 || std::llabs(x) * scale_ > kCoordLimit || std::llabs(y) * scale_ > kCoordLimit)
+    return;
   const std::string_view shown = text.substr(0, std::min<size_t>(text.size(), count));
   const long long width = font_.textWidth(shown);
   fill({x, y, coord(x + width), coord(static_cast<long long>(y) + font_.lineHeight())}, bkColor_);
-  font_.drawText(target_, x, y, shown, textColor_, clip_);
+  font_.drawText(target_, x * scale_, y * scale_, shown, textColor_, clip_);
 }
 
 void BitmapDC::bitBlt(int x, int y, const Bitmap& bitmap) {
-  const Rect r = Rect{x, y, coord(static_cast<long long>(x) + bitmap.width()),
-                      coord(static_cast<long long>(y) + bitmap.height())}
-                     .intersect(clip_);
+  const Rect placed{x, y, coord(static_cast<long long>(x) + bitmap.width()),
+                    coord(static_cast<long long>(y) + bitmap.height())};
+  if (scale_ > 1) {
+    blitEnlarged(placed, bitmap);
+    return;
+  }
+  const Rect r = placed.intersect(clip_);
   if (r.empty()) return;
   for (int ty = r.top; ty < r.bottom; ++ty) {
     const Color* src = bitmap.row(ty - y) + (r.left - x);
     std::copy(src, src + r.width(), target_.row(ty) + r.left);
+  }
+}
+
+// A picture has no larger drawing: each of its pixels becomes a scale x scale block.
+void BitmapDC::blitEnlarged(const Rect& placed, const Bitmap& bitmap) {
+  const Rect area = scaled(placed);
+  const Rect r = area.intersect(clip_);
+  for (int ty = r.top; ty < r.bottom; ++ty) {
+    const Color* src = bitmap.row((ty - area.top) / scale_);
+    Color* out = target_.row(ty);
+    for (int tx = r.left; tx < r.right; ++tx) out[tx] = src[(tx - area.left) / scale_];
   }
 }
 
@@ -105,8 +129,12 @@ void BitmapDC::drawPath(Point from, Point to, int width, bool dotted, int phase)
       fillStraightLine(from, to, width);
     return;
   }
+  if (scale_ > 1) {
+    drawFineSlope(from, to, width, dotted, phase);
+    return;
+  }
   const Walk walk = walkOf(from, to);
-  const auto [first, last] = stepsNearClip(walk, width);
+  const auto [first, last] = stepsNearClip(walk, width, clip_);
   if (first >= last) return;
   if (width > 1)
     drawWidePath(walk, first, last, width);
@@ -135,15 +163,19 @@ void BitmapDC::fillStraightLine(Point from, Point to, int width) {
 // exactly those inside it, so only the dots there are walked.
 void BitmapDC::drawDottedStraightLine(Point from, Point to, int phase) {
   const Walk walk = walkOf(from, to);
-  const auto [first, last] = stepsNearClip(walk, 1);
-  const long long minorLow = walk.xMajor ? clip_.top : clip_.left;
-  const long long minorHigh = walk.xMajor ? clip_.bottom : clip_.right;
+  const auto [first, last] = stepsNearClip(walk, 1, layoutClip_);
+  const long long minorLow = walk.xMajor ? layoutClip_.top : layoutClip_.left;
+  const long long minorHigh = walk.xMajor ? layoutClip_.bottom : layoutClip_.right;
   const long long n = walk.minor.start;
   if (n < minorLow || n >= minorHigh) return;
   for (long long i = first; i < last; ++i) {
     if ((phase + i) % kDotPeriod >= kDotRun) continue;
     const long long m = walk.major.start + walk.major.sign * i;
-    if (walk.xMajor)
+    if (scale_ > 1) {  // each dot a block: the dots are scale times longer and wider
+      const int px = static_cast<int>(walk.xMajor ? m : n);
+      const int py = static_cast<int>(walk.xMajor ? n : m);
+      fill({px, py, px + 1, py + 1}, pen_.color);
+    } else if (walk.xMajor)
       target_.row(static_cast<int>(n))[m] = pen_.color;
     else
       target_.row(static_cast<int>(m))[n] = pen_.color;
@@ -163,9 +195,10 @@ BitmapDC::Walk BitmapDC::walkOf(Point from, Point to) {
 
 // Path steps whose stamp can touch the clip along the major axis: the walk can start at
 // the first of them instead of at the line's start.
-std::pair<long long, long long> BitmapDC::stepsNearClip(const Walk& walk, int width) const {
-  const long long clipLow = walk.xMajor ? clip_.left : clip_.top;
-  const long long clipHigh = walk.xMajor ? clip_.right : clip_.bottom;
+std::pair<long long, long long> BitmapDC::stepsNearClip(const Walk& walk, int width,
+                                                        const Rect& clip) {
+  const long long clipLow = walk.xMajor ? clip.left : clip.top;
+  const long long clipHigh = walk.xMajor ? clip.right : clip.bottom;
   const long long reachLow = clipLow + width / 2 - width + 1;
   const long long reachHigh = clipHigh + width / 2;
   const long long start = walk.major.start;
@@ -200,6 +233,37 @@ void BitmapDC::drawThinPath(const Walk& walk, long long first, long long last, b
     if (dotted && (phase + i) % kDotPeriod >= kDotRun) continue;
     if (px >= clip_.left && px < clip_.right && py >= clip_.top && py < clip_.bottom)
       target_.row(static_cast<int>(py))[px] = color;
+  }
+}
+
+// A sloping line at scale > 1 is walked in target pixels, scale times longer, with a pen
+// scale times wider centred where the pen's square lies at 1 x, and dots scale times
+// longer.
+void BitmapDC::drawFineSlope(Point from, Point to, int width, bool dotted, int phase) {
+  const long long n = scale_;
+  const long long fineWidth = std::min<long long>(width * n, kMaxPenWidth);
+  const long long centre = fineWidth / 2 - (width / 2) * n;
+  const Point a{coord(from.x * n + centre), coord(from.y * n + centre)};
+  const Point b{coord(to.x * n + centre), coord(to.y * n + centre)};
+  const Walk walk = walkOf(a, b);
+  const int w = static_cast<int>(fineWidth);
+  const auto [first, last] = stepsNearClip(walk, w, clip_);
+  if (first >= last) return;
+  if (!dotted) {
+    drawWidePath(walk, first, last, w);
+    return;
+  }
+  // Only the steps of the dots: each is a square of the pen.
+  const long long run = kDotRun * n;
+  const long long period = kDotPeriod * n;
+  const long long major = walk.major.length;
+  const long long minor = walk.minor.length;
+  for (long long i = first; i < last; ++i) {
+    if ((phase * n + i) % period >= run) continue;
+    const long long share = (2 * i * minor + major) / (2 * major);
+    const long long m = walk.major.start + walk.major.sign * i;
+    const long long k = walk.minor.start + walk.minor.sign * share;
+    target_.fill(stamp(walk.xMajor ? m : k, walk.xMajor ? k : m, w).intersect(clip_), pen_.color);
   }
 }
 

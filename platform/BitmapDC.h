@@ -1,6 +1,11 @@
 // The device context that draws into a bitmap: the rasterizer of lines, dotted lines,
 // rectangles, opaque text and bitmap copies, clipped to a rectangle.
 //
+// Coordinates are layout pixels; the bitmap may have the font's scale() pixels for each
+// (a sharper frame on a large screen). There every rectangle, straight line and dot is
+// that many times larger, so the picture equals the 1 x one enlarged pixel by pixel;
+// sloping lines, text and pictures are drawn at the finer resolution.
+//
 // Pixel rules, as on the platform the program was made for:
 // - lineTo follows the Bresenham path and leaves the end point unpainted. A pen of
 //   width w > 1 stamps a w x w square on every path pixel, covering -w/2 .. w-1-w/2
@@ -58,15 +63,24 @@ class BitmapDC final : public DeviceContext {
   };
   static Walk walkOf(Point from, Point to);
   // The steps [first, last) of the walk whose pen square can reach the clip.
-  std::pair<long long, long long> stepsNearClip(const Walk& walk, int width) const;
+  static std::pair<long long, long long> stepsNearClip(const Walk& walk, int width,
+                                                      const Rect& clip);
   // A one-pixel sloping line, solid or dotted, on the steps first..last-1.
   void drawThinPath(const Walk& walk, long long first, long long last, bool dotted, int phase);
+  // A sloping line when the target has more pixels than the layout.
+  void drawFineSlope(Point from, Point to, int width, bool dotted, int phase);
   // The union of a wide pen's squares on the path steps first..last-1.
   void drawWidePath(const Walk& walk, long long first, long long last, int width);
 
+  // Layout coordinates to target pixels.
+  Rect scaled(const Rect& r) const;
+  void blitEnlarged(const Rect& placed, const Bitmap& bitmap);
+
   Bitmap& target_;
-  Rect clip_;
   Font& font_;
+  int scale_;        // target pixels per layout pixel: the font's scale
+  Rect clip_;        // target pixels
+  Rect layoutClip_;  // the same in layout pixels
   Color textColor_{0, 0, 0};
   Color bkColor_{255, 255, 255};
   Pen pen_{};

@@ -19,11 +19,15 @@ Rect offset(const Rect& r, int dx, int dy) {
   return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
-void blit(Bitmap& target, int x, int y, const Bitmap& picture, const Rect& clip) {
-  const Rect area = clip.intersect({0, 0, target.width(), target.height()});
-  for (int py = 0; py < picture.height(); ++py)
-    for (int px = 0; px < picture.width(); ++px)
-      if (area.contains(x + px, y + py)) target.set(x + px, y + py, picture.at(px, py));
+// The picture at (x, y) of layout pixels, each of its pixels a scale x scale block.
+void blit(Bitmap& target, int x, int y, const Bitmap& picture, const Rect& clip, int scale) {
+  const Rect area = Rect{clip.left * scale, clip.top * scale, clip.right * scale,
+                         clip.bottom * scale}
+                        .intersect({0, 0, target.width(), target.height()});
+  for (int py = 0; py < picture.height() * scale; ++py)
+    for (int px = 0; px < picture.width() * scale; ++px)
+      if (area.contains(x * scale + px, y * scale + py))
+        target.set(x * scale + px, y * scale + py, picture.at(px / scale, py / scale));
 }
 
 }  // namespace
@@ -423,10 +427,10 @@ void Dialog::draw(const Canvas& canvas) const {
         break;
       case DialogControl::Kind::Icon:
         blit(canvas.target, item.bounds.left + canvas.dx, item.bounds.top + canvas.dy, iconBitmap(),
-             canvas.toTarget(clip));
+             canvas.toTarget(clip), canvas.scale());
         break;
       case DialogControl::Kind::Frame:
-        frameRect(canvas.target, canvas.toTarget(item.bounds), kPalette.frame);
+        frameRect(canvas.target, canvas.toTarget(item.bounds), kPalette.frame, canvas.scale());
         break;
       case DialogControl::Kind::Edit:
         item.edit->draw(canvas, focused);

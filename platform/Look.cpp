@@ -8,32 +8,38 @@ namespace kv::platform {
 
 namespace {
 
-Rect bitmapRect(const Bitmap& b) { return {0, 0, b.width(), b.height()}; }
-
 Rect inset(const Rect& r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
 
-void hline(Bitmap& t, int y, int x0, int x1, Color c) { fillRect(t, {x0, y, x1, y + 1}, c); }
-void vline(Bitmap& t, int x, int y0, int y1, Color c) { fillRect(t, {x, y0, x + 1, y1}, c); }
+void hline(Bitmap& t, int s, int y, int x0, int x1, Color c) { fillRect(t, {x0, y, x1, y + 1}, c, s); }
+void vline(Bitmap& t, int s, int x, int y0, int y1, Color c) { fillRect(t, {x, y0, x + 1, y1}, c, s); }
+
+Rect scaled(const Rect& r, int s) { return {r.left * s, r.top * s, r.right * s, r.bottom * s}; }
 
 }  // namespace
 
 // ---- pixels -------------------------------------------------------------------------
 
-void fillRect(Bitmap& target, const Rect& r, Color c) { target.fill(r, c); }
-
-void frameRect(Bitmap& target, const Rect& r, Color c) {
-  if (r.empty()) return;
-  hline(target, r.top, r.left, r.right, c);
-  hline(target, r.bottom - 1, r.left, r.right, c);
-  vline(target, r.left, r.top, r.bottom, c);
-  vline(target, r.right - 1, r.top, r.bottom, c);
+void fillRect(Bitmap& target, const Rect& r, Color c, int scale) {
+  target.fill(scale == 1 ? r : scaled(r, scale), c);
 }
 
-void dottedFrameRect(Bitmap& target, const Rect& r, Color c) {
+void frameRect(Bitmap& target, const Rect& r, Color c, int scale) {
   if (r.empty()) return;
-  const Rect bounds = bitmapRect(target);
+  hline(target, scale, r.top, r.left, r.right, c);
+  hline(target, scale, r.bottom - 1, r.left, r.right, c);
+  vline(target, scale, r.left, r.top, r.bottom, c);
+  vline(target, scale, r.right - 1, r.top, r.bottom, c);
+}
+
+void dottedFrameRect(Bitmap& target, const Rect& r, Color c, int scale) {
+  if (r.empty()) return;
+  const Rect bounds{0, 0, target.width() / scale, target.height() / scale};
   auto dot = [&](int x, int y) {
-    if (bounds.contains(x, y) && ((x + y) & 1) == 0) target.set(x, y, c);
+    if (!bounds.contains(x, y) || ((x + y) & 1) != 0) return;
+    if (scale == 1)
+      target.set(x, y, c);
+    else
+      fillRect(target, {x, y, x + 1, y + 1}, c, scale);
   };
   for (int x = r.left; x < r.right; ++x) {
     dot(x, r.top);
@@ -46,33 +52,36 @@ void dottedFrameRect(Bitmap& target, const Rect& r, Color c) {
 }
 
 void drawText(const Canvas& canvas, int x, int y, std::string_view text, Color c, const Rect& clip) {
-  canvas.font.drawText(canvas.target, x + canvas.dx, y + canvas.dy, text, c, canvas.toTarget(clip));
+  const int s = canvas.scale();
+  canvas.font.drawText(canvas.target, (x + canvas.dx) * s, (y + canvas.dy) * s, text, c,
+                       scaled(canvas.toTarget(clip), s));
 }
 
 // ---- push buttons -------------------------------------------------------------------
 
 void drawButton(const Canvas& canvas, const ButtonLook& button) {
   Bitmap& t = canvas.target;
+  const int s = canvas.scale();
   const Rect r = canvas.toTarget(button.bounds);
   if (r.width() < 3 || r.height() < 3) return;
-  fillRect(t, inset(r, 1), kPalette.face);
+  fillRect(t, inset(r, 1), kPalette.face, s);
   // Black frame with the corner pixels left out: the rounded corners of the original.
-  hline(t, r.top, r.left + 1, r.right - 1, kPalette.frame);
-  hline(t, r.bottom - 1, r.left + 1, r.right - 1, kPalette.frame);
-  vline(t, r.left, r.top + 1, r.bottom - 1, kPalette.frame);
-  vline(t, r.right - 1, r.top + 1, r.bottom - 1, kPalette.frame);
+  hline(t, s, r.top, r.left + 1, r.right - 1, kPalette.frame);
+  hline(t, s, r.bottom - 1, r.left + 1, r.right - 1, kPalette.frame);
+  vline(t, s, r.left, r.top + 1, r.bottom - 1, kPalette.frame);
+  vline(t, s, r.right - 1, r.top + 1, r.bottom - 1, kPalette.frame);
 
   int shift = 0;
   if (button.pressed) {
-    hline(t, r.top + 1, r.left + 1, r.right - 1, kPalette.shadow);
-    vline(t, r.left + 1, r.top + 1, r.bottom - 1, kPalette.shadow);
+    hline(t, s, r.top + 1, r.left + 1, r.right - 1, kPalette.shadow);
+    vline(t, s, r.left + 1, r.top + 1, r.bottom - 1, kPalette.shadow);
     shift = 1;
   } else {
     for (int i = 0; i < kLook.buttonBevel; ++i) {
-      hline(t, r.bottom - 2 - i, r.left + 1 + i, r.right - 1, kPalette.shadow);
-      vline(t, r.right - 2 - i, r.top + 1 + i, r.bottom - 1, kPalette.shadow);
-      hline(t, r.top + 1 + i, r.left + 1, r.right - 2 - i, kPalette.highlight);
-      vline(t, r.left + 1 + i, r.top + 1, r.bottom - 2 - i, kPalette.highlight);
+      hline(t, s, r.bottom - 2 - i, r.left + 1 + i, r.right - 1, kPalette.shadow);
+      vline(t, s, r.right - 2 - i, r.top + 1 + i, r.bottom - 1, kPalette.shadow);
+      hline(t, s, r.top + 1 + i, r.left + 1, r.right - 2 - i, kPalette.highlight);
+      vline(t, s, r.left + 1 + i, r.top + 1, r.bottom - 2 - i, kPalette.highlight);
     }
   }
 
@@ -85,7 +94,7 @@ void drawButton(const Canvas& canvas, const ButtonLook& button) {
   drawText(canvas, x, y, button.caption, kPalette.text, inside);
   if (button.focused) {
     const Rect around = Rect{x - 2, y, x + textWidth + 2, y + lineHeight}.intersect(inside);
-    dottedFrameRect(t, canvas.toTarget(around), kPalette.frame);
+    dottedFrameRect(t, canvas.toTarget(around), kPalette.frame, s);
   }
 }
 
@@ -93,13 +102,13 @@ void drawButton(const Canvas& canvas, const ButtonLook& button) {
 
 void drawMenuBar(const Canvas& canvas, int width, std::span<const MenuBarEntryLook> entries) {
   const int h = kLook.menuBarHeight;
-  fillRect(canvas.target, canvas.toTarget({0, 0, width, h - 1}), kPalette.menu);
-  hline(canvas.target, canvas.dy + h - 1, canvas.dx, canvas.dx + width, kPalette.frame);
+  fillRect(canvas.target, canvas.toTarget({0, 0, width, h - 1}), kPalette.menu, canvas.scale());
+  hline(canvas.target, canvas.scale(), canvas.dy + h - 1, canvas.dx, canvas.dx + width, kPalette.frame);
   const int textY = (h - 1 - canvas.font.lineHeight()) / 2;
   for (const MenuBarEntryLook& e : entries) {
     Color ink = kPalette.text;
     if (e.highlighted) {
-      fillRect(canvas.target, canvas.toTarget(e.bounds), kPalette.selection);
+      fillRect(canvas.target, canvas.toTarget(e.bounds), kPalette.selection, canvas.scale());
       ink = kPalette.selectionText;
     }
     drawText(canvas, e.bounds.left + kLook.menuBarTextPad, textY, e.text, ink, e.bounds);
@@ -115,20 +124,21 @@ int popupWidth(Font& font, std::span<const PopupEntryLook> entries) {
 namespace {
 
 // A small right-pointing triangle: a popup item that opens a submenu.
-void drawSubmenuArrow(Bitmap& t, int x, int centreY, Color c) {
-  for (int k = 0; k < 4; ++k) vline(t, x + k, centreY - 3 + k, centreY + 4 - k, c);
+void drawSubmenuArrow(Bitmap& t, int s, int x, int centreY, Color c) {
+  for (int k = 0; k < 4; ++k) vline(t, s, x + k, centreY - 3 + k, centreY + 4 - k, c);
 }
 
 }  // namespace
 
 void drawPopup(const Canvas& canvas, const Rect& bounds, std::span<const PopupEntryLook> entries) {
   Bitmap& t = canvas.target;
+  const int s = canvas.scale();
   const Rect r = canvas.toTarget(bounds);
-  const int s = kLook.popupShadow;
-  fillRect(t, {r.left + s, r.bottom, r.right + s, r.bottom + s}, kPalette.shadow);
-  fillRect(t, {r.right, r.top + s, r.right + s, r.bottom}, kPalette.shadow);
-  fillRect(t, inset(r, 1), kPalette.menu);
-  frameRect(t, r, kPalette.frame);
+  const int shadow = kLook.popupShadow;
+  fillRect(t, {r.left + shadow, r.bottom, r.right + shadow, r.bottom + shadow}, kPalette.shadow, s);
+  fillRect(t, {r.right, r.top + shadow, r.right + shadow, r.bottom}, kPalette.shadow, s);
+  fillRect(t, inset(r, 1), kPalette.menu, s);
+  frameRect(t, r, kPalette.frame, s);
 
   const int itemH = kLook.popupItemHeight;
   const int textDy = (itemH - canvas.font.lineHeight()) / 2;
@@ -137,13 +147,13 @@ void drawPopup(const Canvas& canvas, const Rect& bounds, std::span<const PopupEn
     const Rect row{bounds.left + 1, y, bounds.right - 1, y + itemH};
     Color ink = kPalette.text;
     if (e.highlighted) {
-      fillRect(t, canvas.toTarget(row), kPalette.selection);
+      fillRect(t, canvas.toTarget(row), kPalette.selection, s);
       ink = kPalette.selectionText;
     }
     if (e.grayed) ink = kPalette.grayText;
     drawText(canvas, row.left + kLook.popupTextLeft, y + textDy, e.text, ink, row);
     if (e.submenu)
-      drawSubmenuArrow(t, r.right - 12, canvas.dy + y + itemH / 2, ink);
+      drawSubmenuArrow(t, s, r.right - 12, canvas.dy + y + itemH / 2, ink);
     y += itemH;
   }
 }
@@ -158,25 +168,26 @@ Rect dialogOuter(const Rect& client) {
 
 void drawDialogFrame(const Canvas& canvas, const DialogFrameLook& dialog) {
   Bitmap& t = canvas.target;
+  const int s = canvas.scale();
   const Rect outer = canvas.toTarget(dialogOuter(dialog.client));
   const Rect client = canvas.toTarget(dialog.client);
-  fillRect(t, outer, kPalette.face);
-  frameRect(t, outer, kPalette.frame);
-  frameRect(t, inset(outer, kLook.dialogBorder - 1), kPalette.frame);
+  fillRect(t, outer, kPalette.face, s);
+  frameRect(t, outer, kPalette.frame, s);
+  frameRect(t, inset(outer, kLook.dialogBorder - 1), kPalette.frame, s);
 
   const Rect caption{client.left, client.top - 1 - kLook.captionHeight, client.right, client.top - 1};
-  fillRect(t, caption, kPalette.caption);
-  hline(t, client.top - 1, client.left, client.right, kPalette.frame);
-  fillRect(t, client, kPalette.dialog);
+  fillRect(t, caption, kPalette.caption, s);
+  hline(t, s, client.top - 1, client.left, client.right, kPalette.frame);
+  fillRect(t, client, kPalette.dialog, s);
 
   // The system-menu box: a grey square with a bar, at the left of the caption.
   const int box = kLook.captionHeight;
-  fillRect(t, {caption.left, caption.top, caption.left + box, caption.bottom}, kPalette.face);
-  vline(t, caption.left + box, caption.top, caption.bottom, kPalette.frame);
+  fillRect(t, {caption.left, caption.top, caption.left + box, caption.bottom}, kPalette.face, s);
+  vline(t, s, caption.left + box, caption.top, caption.bottom, kPalette.frame);
   const int barTop = caption.top + box / 2 - 1;
   // Black outline, then white over all but its right and bottom edges: a bar with a shadow.
-  frameRect(t, {caption.left + 3, barTop, caption.left + box - 2, barTop + 4}, kPalette.frame);
-  fillRect(t, {caption.left + 3, barTop, caption.left + box - 3, barTop + 3}, kPalette.highlight);
+  frameRect(t, {caption.left + 3, barTop, caption.left + box - 2, barTop + 4}, kPalette.frame, s);
+  fillRect(t, {caption.left + 3, barTop, caption.left + box - 3, barTop + 3}, kPalette.highlight, s);
 
   const Rect captionText{dialog.client.left + box + 1, dialog.client.top - 1 - kLook.captionHeight,
                          dialog.client.right, dialog.client.top - 1};

@@ -52,19 +52,22 @@ struct Palette {
 inline constexpr Palette kPalette{};
 
 // Where the look paints: a bitmap, the font, and an offset added to every coordinate (the
-// frame puts the client area below the menu bar).
+// frame puts the client area below the menu bar). The bitmap has the font's scale()
+// pixels per layout pixel; every painter works in layout pixels.
 struct Canvas {
   Bitmap& target;
   Font& font;
   int dx = 0;
   int dy = 0;
   Rect toTarget(const Rect& r) const { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+  int scale() const { return font.scale(); }
 };
 
-// Plain pixel helpers, clipped to the bitmap.
-void fillRect(Bitmap& target, const Rect& r, Color c);
-void frameRect(Bitmap& target, const Rect& r, Color c);
-void dottedFrameRect(Bitmap& target, const Rect& r, Color c);
+// Plain pixel helpers in layout pixels of a bitmap with `scale` pixels for each, clipped
+// to the bitmap.
+void fillRect(Bitmap& target, const Rect& r, Color c, int scale = 1);
+void frameRect(Bitmap& target, const Rect& r, Color c, int scale = 1);
+void dottedFrameRect(Bitmap& target, const Rect& r, Color c, int scale = 1);
 
 struct ButtonLook {
   Rect bounds;

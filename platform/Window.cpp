@@ -27,7 +27,7 @@ Window::Window(Application& app, Window* parent, std::string title)
     : app_(app),
       parent_(parent),
       title_(std::move(title)),
-      pixels_(kClientWidth, kClientHeight, kBackground) {}
+      pixels_(kClientWidth * app.scale(), kClientHeight * app.scale(), kBackground) {}
 
 Window::~Window() = default;
 
@@ -73,7 +73,7 @@ void Window::paintPending() {
   // Validate before painting, so a paint routine may invalidate again for the next pass.
   updateRegion_ = {};
   eraseRequested_ = false;
-  if (erase) fillRect(pixels_, region, kBackground);
+  if (erase) fillRect(pixels_, region, kBackground, app_.scale());
   BitmapDC dc(pixels_, region, app_.font());
   paint(dc);
 }

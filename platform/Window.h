@@ -114,6 +114,7 @@ class Window {
   std::unique_ptr<DeviceContext> getDC();
   static constexpr Color kBackground{192, 192, 192};
 
+  // The client area's pixels, the application's scale() times 640 x 440.
   Bitmap& pixels() { return pixels_; }
   const Bitmap& pixels() const { return pixels_; }
 

@@ -28,6 +28,19 @@ for args in "--version" "--help" "--headless $work/sdl-script --data $work/sdl.c
   grep -q "file=" "$work/loaded" || fail "'$args': LD_DEBUG listed nothing to check"
 done
 
+# A headless run at --scale N shoots frames N times as large.
+printf 'shot %s\nshot-window %s\n' "$work/s3.png" "$work/s3w.png" >"$work/s3-script"
+"$korvalen" --headless "$work/s3-script" --scale 3 --data "$work/s3.csv" || fail "--scale 3 headless exits with $?"
+python3 - "$work" "$source_dir" <<'PY' || fail "the shots at --scale 3"
+import sys
+sys.path.insert(0, sys.argv[2] + "/tests/scripts")
+from pixels import read_png
+w = sys.argv[1]
+sizes = [(p.width, p.height) for p in (read_png(w + "/s3.png"), read_png(w + "/s3w.png"))]
+if sizes != [(1920, 1320), (1920, 1380)]:
+    sys.exit(f"sizes {sizes}")
+PY
+
 for args in "--frobnicate" "--scale 0" "--data" "stray"; do
   # shellcheck disable=SC2086
   "$korvalen" $args >"$work/out" 2>"$work/err" </dev/null

@@ -11,6 +11,8 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run XDG_CACHE_HOME=$work/cache
 mkdir -p "$XDG_RUNTIME_DIR"
 cache=$XDG_CACHE_HOME/korvalen/font-file
+# The leak checker cannot run under strace; the runs are leak-checked by the other tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 failures=0
 fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
 shot() {  # shot PNG [strace log]: one headless shot of the main window

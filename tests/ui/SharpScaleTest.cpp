@@ -1,0 +1,168 @@
+// The program drawn at 2 and 3 times the resolution: every window, with its help dialog
+// and the About box, equals its 1 x frame enlarged pixel by pixel, except where text
+// glyphs and sloping lines are drawn finer; and the text is drawn finer, not enlarged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DrawHistory.h"
+#include "platform/Application.h"
+#include "platform/Font.h"
+#include "platform/RecordingDC.h"
+#include "platform/Resources.h"
+#include "ui/AppState.h"
+#include "ui/Commands.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowKinds.h"
+
+namespace kv::ui {
+namespace {
+
+using platform::Bitmap;
+using platform::Rect;
+
+constexpr std::uint64_t kSeed = 20240611;
+
+// The system font at a scale, remembering where every text's glyphs may lie (target
+// pixels, a margin round its cell for the glyphs that overhang it).
+class TextAreasFont final : public platform::Font {
+ public:
+  explicit TextAreasFont(int scale) : font_(platform::Font::system(scale)) {}
+  int scale() const override { return font_.scale(); }
+  int textWidth(std::string_view text) override { return font_.textWidth(text); }
+  int lineHeight() const override { return font_.lineHeight(); }
+  void drawText(Bitmap& target, int x, int y, std::string_view text, platform::Color color,
+                const Rect& clip) override {
+    const int s = scale();
+    areas.push_back(Rect{x - 2 * s, y - s, x + (textWidth(text) + 2) * s, y + (lineHeight() + 1) * s}
+                        .intersect(clip));
+    font_.drawText(target, x, y, text, color, clip);
+  }
+  std::vector<Rect> areas;
+
+ private:
+  platform::Font& font_;
+};
+
+struct ScaledProgram {
+  core::DrawHistory history = core::DrawHistory::builtIn();
+  AppState state{history};
+  TextAreasFont font;
+  platform::Application app{platform::Resources::embedded(), font};
+
+  explicit ScaledProgram(int scale) : font(scale) {
+    state.randomSeed = [] { return kSeed; };
+    createMainWindow(app, state);
+    app.paintPending();
+  }
+  // Opens the window of `kind` through the buttons and menus that lead to it.
+  void open(const WindowKind& kind) {
+    std::vector<int> openers;
+    for (const WindowKind* k = &kind; k->view != ViewState::Main; k = &kindOf(k->parent))
+      openers.insert(openers.begin(), k->opener);
+    for (int id : openers) {
+      if (!app.pressButton(id)) app.chooseMenu(id);
+      app.paintPending();
+    }
+  }
+  Bitmap frame() {
+    // Every text of the frame is drawn again, so that the areas are this frame's.
+    app.topWindow()->invalidate(true);
+    app.paintPending();
+    font.areas.clear();
+    app.topWindow()->invalidate(true);
+    app.paintPending();
+    // Those were drawn into the client area, which lies below the menu bar in the frame.
+    const int below = platform::Application::menuBarHeight() * font.scale();
+    for (Rect& r : font.areas) r = {r.left, r.top + below, r.right, r.bottom + below};
+    Bitmap out;
+    app.compose(out, true);
+    return out;
+  }
+};
+
+// The boxes round the top window's sloping lines, in layout pixels of the frame.
+std::vector<Rect> slopingLines(platform::Window& window) {
+  platform::RecordingDC dc;
+  window.paint(dc);
+  std::vector<Rect> boxes;
+  const int bar = platform::Application::menuBarHeight();
+  for (const platform::DrawCall& call : dc.ofKind(platform::DrawCall::Kind::Line)) {
+    if (call.x1 == call.x2 || call.y1 == call.y2) continue;
+    const int margin = call.pen.width + 1;
+    boxes.push_back({std::min(call.x1, call.x2) - margin, std::min(call.y1, call.y2) - margin + bar,
+                     std::max(call.x1, call.x2) + margin, std::max(call.y1, call.y2) + margin + bar});
+  }
+  return boxes;
+}
+
+// Counts the pixels of `fine` outside the masks that differ from `coarse` enlarged.
+int differencesOutside(const Bitmap& coarse, const Bitmap& fine, int scale,
+                       const std::vector<Rect>& textAreas, const std::vector<Rect>& lines) {
+  std::vector<bool> masked(static_cast<size_t>(fine.width() * fine.height()), false);
+  auto mask = [&](const Rect& r) {
+    const Rect area = r.intersect({0, 0, fine.width(), fine.height()});
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) masked[static_cast<size_t>(y * fine.width() + x)] = true;
+  };
+  for (const Rect& r : textAreas) mask(r);
+  for (const Rect& r : lines) mask({r.left * scale, r.top * scale, r.right * scale, r.bottom * scale});
+  int differences = 0;
+  for (int y = 0; y < fine.height(); ++y)
+    for (int x = 0; x < fine.width(); ++x)
+      if (!masked[static_cast<size_t>(y * fine.width() + x)] &&
+          !(fine.at(x, y) == coarse.at(x / scale, y / scale)))
+        ++differences;
+  return differences;
+}
+
+// Pixels of the text areas that differ from the 1 x frame enlarged.
+int differencesInside(const Bitmap& coarse, const Bitmap& fine, int scale,
+                      const std::vector<Rect>& areas) {
+  int differences = 0;
+  for (const Rect& r : areas) {
+    const Rect area = r.intersect({0, 0, fine.width(), fine.height()});
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x)
+        if (!(fine.at(x, y) == coarse.at(x / scale, y / scale))) ++differences;
+  }
+  return differences;
+}
+
+TEST(SharpScale, EveryWindowIsItsOneTimesFrameEnlargedOutsideTextAndSlopingLines) {
+  for (const WindowKind& kind : windowKinds()) {
+    // The main window's help item is the About box's neighbour; every other window's own.
+    const int help = kind.view == ViewState::Main ? cmd::About : kind.help.command;
+    for (const bool withHelp : {false, true}) {
+      if (withHelp && help == 0) continue;
+      ScaledProgram one(1);
+      one.open(kind);
+      if (withHelp) one.app.chooseMenu(help);
+      const Bitmap coarse = one.frame();
+      for (int scale : {2, 3}) {
+        const std::string what = std::string(kind.title) + (withHelp ? " with its help" : "") +
+                                 " at " + std::to_string(scale) + " x";
+        ScaledProgram program(scale);
+        program.open(kind);
+        if (withHelp) program.app.chooseMenu(help);
+        ASSERT_EQ(program.state.viewState, kind.view) << what;
+        const Bitmap fine = program.frame();
+        ASSERT_EQ(fine.width(), coarse.width() * scale) << what;
+        ASSERT_EQ(fine.height(), coarse.height() * scale) << what;
+        EXPECT_EQ(differencesOutside(coarse, fine, scale, program.font.areas,
+                                     slopingLines(*program.app.topWindow())),
+                  0)
+            << what;
+        // Text drawn finer: its glyphs are not the 1 x ones enlarged.
+        EXPECT_GT(differencesInside(coarse, fine, scale, program.font.areas), 100)
+            << what << ": the text is enlarged, not drawn finer";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv::ui
