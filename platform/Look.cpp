@@ -203,9 +203,10 @@ int editTextLeft(const Rect& bounds) { return bounds.left + 1 + kLook.editTextPa
 
 void drawEditBox(const Canvas& canvas, const EditBoxLook& edit) {
   Bitmap& t = canvas.target;
+  const int s = canvas.scale();
   const Rect r = canvas.toTarget(edit.bounds);
-  fillRect(t, inset(r, 1), kPalette.dialog);
-  frameRect(t, r, kPalette.frame);
+  fillRect(t, inset(r, 1), kPalette.dialog, s);
+  frameRect(t, r, kPalette.frame, s);
   const Rect inside = inset(edit.bounds, 1);
   const int lineHeight = canvas.font.lineHeight();
   const int x = editTextLeft(edit.bounds);
@@ -214,28 +215,28 @@ void drawEditBox(const Canvas& canvas, const EditBoxLook& edit) {
   if (edit.caretOffset < 0) return;
   const int caretX = x + edit.caretOffset;
   fillRect(t, canvas.toTarget(Rect{caretX, y, caretX + 1, y + lineHeight}.intersect(inside)),
-           kPalette.text);
+           kPalette.text, s);
 }
 
 namespace {
 
 // A raised box of the scroll bar: face, white top and left, grey bottom and right.
-void drawBevelBox(Bitmap& t, const Rect& r) {
-  fillRect(t, r, kPalette.face);
-  hline(t, r.top, r.left, r.right - 1, kPalette.highlight);
-  vline(t, r.left, r.top, r.bottom - 1, kPalette.highlight);
-  hline(t, r.bottom - 1, r.left, r.right, kPalette.shadow);
-  vline(t, r.right - 1, r.top, r.bottom, kPalette.shadow);
+void drawBevelBox(Bitmap& t, int s, const Rect& r) {
+  fillRect(t, r, kPalette.face, s);
+  hline(t, s, r.top, r.left, r.right - 1, kPalette.highlight);
+  vline(t, s, r.left, r.top, r.bottom - 1, kPalette.highlight);
+  hline(t, s, r.bottom - 1, r.left, r.right, kPalette.shadow);
+  vline(t, s, r.right - 1, r.top, r.bottom, kPalette.shadow);
 }
 
 // A solid triangle of rows 1, 3, 5, 7 pixels wide, pointing up or down, centred in `box`.
-void drawArrow(Bitmap& t, const Rect& box, bool up, Color c) {
+void drawArrow(Bitmap& t, int s, const Rect& box, bool up, Color c) {
   constexpr int kRows = 4;
   const int cx = box.left + box.width() / 2;
   const int top = box.top + (box.height() - kRows) / 2;
   for (int i = 0; i < kRows; ++i) {
     const int half = up ? i : kRows - 1 - i;
-    hline(t, top + i, cx - half, cx + half + 1, c);
+    hline(t, s, top + i, cx - half, cx + half + 1, c);
   }
 }
 
@@ -243,50 +244,52 @@ void drawArrow(Bitmap& t, const Rect& box, bool up, Color c) {
 
 void drawScrollBar(const Canvas& canvas, const ScrollBarLook& bar) {
   Bitmap& t = canvas.target;
+  const int s = canvas.scale();
   const Rect r = canvas.toTarget(bar.bounds);
   const int box = std::min(kLook.scrollBarWidth, r.height() / 2);
   const Rect track{r.left, r.top + box, r.right, r.bottom - box};
-  const Rect area = track.intersect(bitmapRect(t));
+  const Rect area = track.intersect({0, 0, t.width() / s, t.height() / s});
   for (int y = area.top; y < area.bottom; ++y)
     for (int x = area.left; x < area.right; ++x)
-      t.set(x, y, ((x + y) & 1) ? kPalette.face : kPalette.highlight);
+      fillRect(t, {x, y, x + 1, y + 1}, ((x + y) & 1) ? kPalette.face : kPalette.highlight, s);
   const Rect upBox{r.left, r.top, r.right, r.top + box};
   const Rect downBox{r.left, r.bottom - box, r.right, r.bottom};
-  drawBevelBox(t, {upBox.left, upBox.top, upBox.right, upBox.bottom - 1});
-  hline(t, upBox.bottom - 1, upBox.left, upBox.right, kPalette.frame);
-  drawArrow(t, upBox, true, kPalette.text);
-  drawBevelBox(t, {downBox.left, downBox.top + 1, downBox.right, downBox.bottom});
-  hline(t, downBox.top, downBox.left, downBox.right, kPalette.frame);
-  drawArrow(t, downBox, false, kPalette.text);
+  drawBevelBox(t, s, {upBox.left, upBox.top, upBox.right, upBox.bottom - 1});
+  hline(t, s, upBox.bottom - 1, upBox.left, upBox.right, kPalette.frame);
+  drawArrow(t, s, upBox, true, kPalette.text);
+  drawBevelBox(t, s, {downBox.left, downBox.top + 1, downBox.right, downBox.bottom});
+  hline(t, s, downBox.top, downBox.left, downBox.right, kPalette.frame);
+  drawArrow(t, s, downBox, false, kPalette.text);
   const int top = bar.thumbTop + canvas.dy;
   const Rect thumb{r.left, top, r.right, top + box};
-  hline(t, thumb.top, thumb.left, thumb.right, kPalette.frame);
-  hline(t, thumb.bottom - 1, thumb.left, thumb.right, kPalette.frame);
-  drawBevelBox(t, {thumb.left, thumb.top + 1, thumb.right, thumb.bottom - 1});
+  hline(t, s, thumb.top, thumb.left, thumb.right, kPalette.frame);
+  hline(t, s, thumb.bottom - 1, thumb.left, thumb.right, kPalette.frame);
+  drawBevelBox(t, s, {thumb.left, thumb.top + 1, thumb.right, thumb.bottom - 1});
 }
 
 void drawListBox(const Canvas& canvas, const Rect& bounds, const Rect& area, int rowHeight,
                  std::span<const ListRowLook> rows, const ScrollBarLook& bar) {
   Bitmap& t = canvas.target;
-  fillRect(t, canvas.toTarget(area), kPalette.dialog);
-  frameRect(t, canvas.toTarget(bounds), kPalette.frame);
+  const int s = canvas.scale();
+  fillRect(t, canvas.toTarget(area), kPalette.dialog, s);
+  frameRect(t, canvas.toTarget(bounds), kPalette.frame, s);
   const int textDy = (rowHeight - canvas.font.lineHeight()) / 2;
   int y = area.top;
   for (const ListRowLook& row : rows) {
     const Rect cell = Rect{area.left, y, area.right, y + rowHeight}.intersect(area);
     Color ink = kPalette.text;
     if (row.selected) {
-      fillRect(t, canvas.toTarget(cell), kPalette.selection);
+      fillRect(t, canvas.toTarget(cell), kPalette.selection, s);
       ink = kPalette.selectionText;
     }
     drawText(canvas, area.left + kLook.listTextPad, y + textDy, row.text, ink, cell);
     if (row.focused)
       dottedFrameRect(t, canvas.toTarget(cell),
-                      row.selected ? kPalette.selectionText : kPalette.frame);
+                      row.selected ? kPalette.selectionText : kPalette.frame, s);
     y += rowHeight;
   }
   if (bar.bounds.empty()) return;
-  vline(t, canvas.dx + bar.bounds.left - 1, canvas.dy + bounds.top, canvas.dy + bounds.bottom,
+  vline(t, s, canvas.dx + bar.bounds.left - 1, canvas.dy + bounds.top, canvas.dy + bounds.bottom,
         kPalette.frame);
   drawScrollBar(canvas, bar);
 }
