@@ -43,6 +43,12 @@ int firstDrawOnOrAfter(const CalendarDate& date, int archiveCount) {
   return low;
 }
 
+std::optional<int> drawOnDate(const CalendarDate& date, int drawCount) {
+  const int index = firstDrawOnOrAfter(date, drawCount);
+  if (index < drawCount && archiveDrawDate(index) == isoDate(date)) return index;
+  return std::nullopt;
+}
+
 DrawOfDate drawOfDate(std::string_view text, int archiveCount) {
   CalendarDate date;
   if (auto reason = parseIsoDate(text, date)) return {-1, *reason};

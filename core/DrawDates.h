@@ -15,6 +15,11 @@ std::optional<std::string> parseIsoDate(std::string_view text, CalendarDate& dat
 // archiveCount when every draw came before it.
 int firstDrawOnOrAfter(const CalendarDate& date, int archiveCount);
 
+// The 0-based archive index of the draw held on the date among the first drawCount archive
+// positions; nullopt when none of them fell on that day. A position past the stored draws
+// is the draw to come, on the game's schedule.
+std::optional<int> drawOnDate(const CalendarDate& date, int drawCount);
+
 // The 0-based archive index of the draw held on a typed date, or the one-line reason there
 // is none: the text is not a date, or none of the archiveCount draws was held that day (the
 // reason then names the nearest draws before and after it).

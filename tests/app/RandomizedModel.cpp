@@ -4,8 +4,11 @@
 #include "RandomizedModel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
+#include "core/DrawDates.h"
+#include "core/DrawsFile.h"
 #include "platform/Application.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/Commands.h"
@@ -80,6 +83,27 @@ int entryStep(int id, int e) {
     case cmd::LastEnteredDraw: return 208;
     default: return e;
   }
+}
+
+// The draw a left press on a date window's calendar picks, as an archive index of
+// [first, last]: the day of the selected draw's month in the cell under the press (seven
+// columns 40 px wide from x = 20, six week rows 36 px tall from y = 86), if a draw of the
+// range fell on it.
+std::optional<int> calendarPick(int selected, int first, int last, int x, int y) {
+  if (x < 20 || x >= 300 || y < 86 || y >= 302) return std::nullopt;
+  const std::string shown = core::archiveDrawDate(selected);
+  const int year = std::stoi(shown.substr(0, 4));
+  const int month = std::stoi(shown.substr(5, 2));
+  namespace chrono = std::chrono;
+  const chrono::year_month ym{chrono::year{year}, chrono::month{static_cast<unsigned>(month)}};
+  const chrono::sys_days firstDay{ym / 1};
+  const int blanks = static_cast<int>(chrono::weekday{firstDay}.c_encoding());  // 0 = Sunday
+  const int length = static_cast<int>(static_cast<unsigned>((ym / chrono::last).day()));
+  const int day = 7 * ((y - 86) / 36) + (x - 20) / 40 + 1 - blanks;
+  if (day < 1 || day > length) return std::nullopt;
+  const std::optional<int> index = core::drawOnDate({year, month, day}, last + 1);
+  if (!index || *index < first) return std::nullopt;
+  return index;
 }
 
 bool insideGrid(int x, int y) { return x > 42 && x < 324 && y > 142 && y < 411; }
@@ -189,6 +213,14 @@ std::optional<Failure> checkEffect(const Event& e, const Snapshot& b, app::Progr
           between(y, 31, 392))
         tested = (e.x - 45) / 12 + 1;
       if (b.viewState == ViewState::Patterns && between(y, 24, 366)) tested = (y - 24) / 7 + 1;
+      if (b.viewState == ViewState::FrequencyChartDate || b.viewState == ViewState::TrendGraphDate)
+        selected = calendarPick(selected, 0, b.archiveCount - 1, e.x, y).value_or(selected);
+      // The entry window's draws: the last 208 of the archive and the one to come.
+      const int entryBase = b.archiveCount - core::kNextDrawRecord;
+      if (b.viewState == ViewState::EntryDate)
+        if (const auto picked = calendarPick(entryBase + entry, entryBase + 1,
+                                             b.archiveCount, e.x, y))
+          entry = *picked - entryBase;
     }
     if (e.kind == Event::Kind::Click && buffer && insideGrid(e.x, y))
       buffer = entryAfterClick(*buffer, e.button, e.x, y);

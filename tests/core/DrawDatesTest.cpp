@@ -47,5 +47,15 @@ TEST(DrawOfDate, OtherDatesNameTheNearestDraws) {
   }
 }
 
+TEST(DrawOnDate, FindsTheDrawOfADayAmongTheFirstPositions) {
+  EXPECT_EQ(drawOnDate({1982, 6, 12}, 1345), 0);
+  EXPECT_EQ(drawOnDate({1996, 12, 11}, 1345), 1344);
+  EXPECT_EQ(drawOnDate({1996, 12, 14}, 1345), std::nullopt);
+  EXPECT_EQ(drawOnDate({1996, 12, 14}, 1346), 1345);  // the draw to come
+  EXPECT_EQ(drawOnDate({1985, 9, 11}, 1345), 170);   // the first Wednesday draw
+  EXPECT_EQ(drawOnDate({1985, 9, 4}, 1345), std::nullopt);
+  EXPECT_EQ(drawOnDate({1982, 6, 11}, 1345), std::nullopt);
+}
+
 }  // namespace
 }  // namespace kv::core

@@ -72,6 +72,64 @@ TEST(ArchiveStep, LimitsFollowAGrowingArchive) {
   EXPECT_EQ(stepArchiveSelection(404, 399, 1400), 1399);
 }
 
+// ---- The calendar's days and the month steps ----------------------------------------------
+
+TEST(CalendarDayAt, FindsTheDayOfTheCellUnderThePoint) {
+  struct Case {
+    int x, y, year, month;
+    std::optional<int> day;
+  };
+  const Case cases[] = {
+      {280, 176, 1989, 10, 21},          // October 1, 1989 was a Sunday
+      {20, 86, 1989, 10, 1},             // the top left corner of the first week row
+      {299, 301, 1989, 10, std::nullopt},  // after the 31st
+      {19, 86, 1989, 10, std::nullopt},    // left of the calendar
+      {300, 100, 1989, 10, std::nullopt},  // right of it
+      {100, 85, 1989, 10, std::nullopt},   // the weekday row
+      {100, 302, 1989, 10, std::nullopt},  // below the last week row
+      {59, 121, 1989, 10, 1},            // the last pixel of the first cell
+      {60, 122, 1989, 10, 9},
+      {20, 86, 1982, 6, std::nullopt},   // June 1, 1982 was a Tuesday
+      {100, 86, 1982, 6, 1},
+      {220, 86, 1996, 11, 1},            // November 1, 1996 was a Friday
+      {260, 86, 1996, 11, 2},
+      {260, 266, 1996, 11, std::nullopt},
+      {60, 266, 1986, 3, 31},            // a sixth week row: March 1, 1986 was a Saturday
+      {100, 266, 1986, 3, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(calendarDayAt(c.x, c.y, c.year, c.month), c.day) << c.x << "," << c.y;
+}
+
+TEST(DrawOnDay, FindsOnlyDrawsOfTheRange) {
+  const DrawRange archive{0, 1344};
+  const DrawRange entry{1137, 1345};  // the last 208 draws and the draw to come
+  EXPECT_EQ(drawOnDay({1982, 6, 12}, archive), 0);
+  EXPECT_EQ(drawOnDay({1996, 12, 11}, archive), 1344);
+  EXPECT_EQ(drawOnDay({1996, 12, 14}, archive), std::nullopt);  // after the last draw
+  EXPECT_EQ(drawOnDay({1996, 12, 14}, entry), 1345);
+  EXPECT_EQ(drawOnDay({1996, 12, 18}, entry), std::nullopt);
+  EXPECT_EQ(drawOnDay({1989, 10, 22}, archive), std::nullopt);  // a Sunday
+  EXPECT_EQ(drawOnDay({1984, 6, 13}, archive), std::nullopt);  // Saturdays only then
+  EXPECT_EQ(drawOnDay({1994, 12, 17}, entry), 1137);
+  EXPECT_EQ(drawOnDay({1994, 12, 14}, entry), std::nullopt);  // drawn, but not in the range
+}
+
+TEST(MonthSteps, ReachTheNeighbouringMonthsWithinTheRange) {
+  const DrawRange archive{0, 1344};
+  const DrawRange entry{1137, 1345};
+  EXPECT_EQ(lastDrawOfMonthBefore(1996, 12, archive), 1341);  // Saturday November 30, 1996
+  EXPECT_EQ(firstDrawOfMonthAfter(1996, 11, archive), 1342);  // Wednesday December 4
+  EXPECT_EQ(firstDrawOfMonthAfter(1996, 12, archive), std::nullopt);
+  EXPECT_EQ(firstDrawOfMonthAfter(1996, 12, entry), std::nullopt);  // December 14 is this month
+  EXPECT_EQ(lastDrawOfMonthBefore(1982, 6, archive), std::nullopt);
+  EXPECT_EQ(firstDrawOfMonthAfter(1982, 6, archive), 3);  // Saturday July 3, 1982
+  EXPECT_EQ(firstDrawOfMonthAfter(1985, 12, archive), 202);  // Wednesday January 1, 1986
+  EXPECT_EQ(lastDrawOfMonthBefore(1986, 1, archive), 201);
+  EXPECT_EQ(lastDrawOfMonthBefore(1994, 12, entry), std::nullopt);  // before the 208 draws
+  EXPECT_EQ(lastDrawOfMonthBefore(1995, 1, entry), 1141);
+}
+
 // ---- Fixed parts -----------------------------------------------------------------------
 
 bool hasLine(const RecordingDC& dc, int x1, int y1, int x2, int y2, int width,
@@ -428,6 +486,115 @@ TEST_F(ProgramFixture, EntryDateWindowReachesTheNextDrawAndBack) {
   program.press(cmd::OpenSelected);
   EXPECT_EQ(state.viewState, ViewState::DataEntry);
   EXPECT_FALSE(dateWindow.menu()->enabled(1151));
+}
+
+// The cell of a day of the shown month, as a point for a click: (column, week row) 1-based.
+struct Cell {
+  int column;
+  int week;
+  int x() const { return 40 * column; }
+  int y() const { return 36 * week + 68; }
+};
+
+TEST_F(ProgramFixture, AClickOnADayWithADrawSelectsIt) {
+  program.press(cmd::FrequencyChart);
+  for (int i = 0; i < 86; ++i) program.app.keyDown(platform::Key::PageUp);
+  program.app.paintPending();
+  EXPECT_EQ(core::archiveDrawDate(state.selectedDraw), "1989-10-28");  // its last draw
+  program.click(Cell{7, 3}.x(), Cell{7, 3}.y());
+  EXPECT_EQ(core::archiveDrawDate(state.selectedDraw), "1989-10-21");
+  EXPECT_EQ(state.dates.drawDateText, "Saturday October 21, 1989");
+  EXPECT_EQ(redFramedCells(program.top()), 1);
+  EXPECT_EQ(program.top().pixels().at(40 * 7, 36 * 3 + 55), colour::Red);
+  // A day without a draw, a blank cell and the calendar's title change nothing.
+  for (const auto& [x, y] : {std::pair{Cell{1, 4}.x(), Cell{1, 4}.y()},
+                             std::pair{Cell{7, 6}.x(), Cell{7, 6}.y()}, std::pair{150, 30}}) {
+    program.click(x, y);
+    EXPECT_EQ(core::archiveDrawDate(state.selectedDraw), "1989-10-21") << x << "," << y;
+  }
+  program.press(cmd::OpenSelected);
+  EXPECT_EQ(state.viewState, ViewState::FrequencyChart);
+  // The chart lies over the calendar now: a click there is the chart's.
+  program.click(Cell{4, 1}.x(), Cell{4, 1}.y());
+  EXPECT_EQ(core::archiveDrawDate(state.selectedDraw), "1989-10-21");
+}
+
+TEST_F(ProgramFixture, EntryWindowClicksReachTheDrawToComeButNoOlderDraw) {
+  program.press(cmd::EnterData);
+  program.click(Cell{7, 2}.x(), Cell{7, 2}.y());  // Saturday December 14, 1996
+  EXPECT_EQ(state.entryDraw, 209);
+  program.click(Cell{4, 1}.x(), Cell{4, 1}.y());  // Wednesday December 4
+  EXPECT_EQ(state.entryDraw, 206);
+  program.click(Cell{4, 3}.x(), Cell{4, 3}.y());  // Wednesday December 18: still to come
+  EXPECT_EQ(state.entryDraw, 206);
+  for (int i = 0; i < 30; ++i) program.app.keyDown(platform::Key::PageUp);
+  program.app.paintPending();
+  EXPECT_EQ(state.dates.drawDateText, "Saturday December 31, 1994");  // the last of the month
+  program.click(Cell{4, 3}.x(), Cell{4, 3}.y());  // Wednesday December 14, 1994: not one of the 208
+  EXPECT_EQ(state.dates.drawDateText, "Saturday December 31, 1994");
+  program.click(Cell{7, 3}.x(), Cell{7, 3}.y());  // Saturday December 17, 1994: the first of them
+  EXPECT_EQ(state.entryDraw, 1);
+}
+
+struct KeyCase {
+  int mainButton;
+  int from;  // the selection: an archive index, or EntryDraw
+  platform::Key key;
+  int to;
+};
+
+class DateWindowKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(DateWindowKeys, StepAsTheButtonsDo) {
+  const KeyCase& c = GetParam();
+  testing::ShellProgram program;
+  program.press(c.mainButton);
+  const bool entry = c.mainButton == cmd::EnterData;
+  (entry ? program.state.entryDraw : program.state.selectedDraw) = c.from;
+  program.app.keyDown(c.key);
+  program.app.paintPending();
+  EXPECT_EQ(entry ? program.state.entryDraw : program.state.selectedDraw, c.to);
+  EXPECT_EQ(redFramedCells(program.top()), 1);
+}
+
+using platform::Key;
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DateWindowKeys,
+    ::testing::Values(
+        KeyCase{cmd::FrequencyChart, 700, Key::Left, 699}, KeyCase{cmd::FrequencyChart, 0, Key::Left, 0},
+        KeyCase{cmd::FrequencyChart, 700, Key::Right, 701},
+        KeyCase{cmd::FrequencyChart, 1344, Key::Right, 1344},
+        KeyCase{cmd::FrequencyChart, 700, Key::Up, 692}, KeyCase{cmd::FrequencyChart, 5, Key::Up, 0},
+        KeyCase{cmd::FrequencyChart, 700, Key::Down, 708},
+        KeyCase{cmd::FrequencyChart, 1340, Key::Down, 1344},
+        KeyCase{cmd::FrequencyChart, 700, Key::Home, 0},
+        KeyCase{cmd::FrequencyChart, 700, Key::End, 1344},
+        KeyCase{cmd::FrequencyChart, 1344, Key::PageUp, 1341},
+        KeyCase{cmd::FrequencyChart, 1341, Key::PageDown, 1342},
+        KeyCase{cmd::FrequencyChart, 1343, Key::PageDown, 1343},  // no draw after December
+        KeyCase{cmd::ArchivesTrend, 0, Key::PageUp, 0}, KeyCase{cmd::ArchivesTrend, 0, Key::PageDown, 3},
+        KeyCase{cmd::ArchivesTrend, 2, Key::PageDown, 3},
+        KeyCase{cmd::ArchivesTrend, 185, Key::PageDown, 194},  // November 1985 to December 4
+        KeyCase{cmd::ArchivesTrend, 700, Key::End, 1344},
+        KeyCase{cmd::EnterData, 208, Key::Right, 209}, KeyCase{cmd::EnterData, 209, Key::End, 208},
+        KeyCase{cmd::EnterData, 100, Key::Home, 1}, KeyCase{cmd::EnterData, 9, Key::Up, 1},
+        KeyCase{cmd::EnterData, 202, Key::Down, 209}, KeyCase{cmd::EnterData, 5, Key::PageUp, 5},
+        KeyCase{cmd::EnterData, 208, Key::PageUp, 205}, KeyCase{cmd::EnterData, 199, Key::PageDown, 206}));
+
+TEST_F(ProgramFixture, KeysLeaveTheButtonsAndTheMenuTheirKeys) {
+  program.press(cmd::ArchivesTrend);
+  program.app.keyDown(Key::Tab);  // the focus on "View Graph"
+  program.app.keyDown(Key::Right);
+  EXPECT_EQ(state.selectedDraw, 1);
+  program.app.keyDown(Key::Return);
+  EXPECT_EQ(state.viewState, ViewState::TrendGraph);
+  program.app.keyDown(Key::Escape);
+  EXPECT_EQ(state.viewState, ViewState::TrendGraphDate);
+  program.app.keyDown(Key::F10);  // the menu takes the arrows
+  program.app.keyDown(Key::Right);
+  program.app.keyDown(Key::Escape);
+  EXPECT_EQ(state.selectedDraw, 1);
+  EXPECT_EQ(state.viewState, ViewState::TrendGraphDate);
 }
 
 }  // namespace

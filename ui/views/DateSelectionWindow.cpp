@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Calendar.h"
+#include "core/DrawDates.h"
 #include "ui/Commands.h"
 
 namespace kv::ui {
@@ -83,6 +84,20 @@ bool secondLevelOpen(const AppState& s) { return isSecondLevel(s.viewState); }
 
 constexpr std::array<int, 4> kJumpSizes{100, 200, 500, 1000};
 
+// The date of the selection, which the panel shows and whose month the calendar holds.
+core::DrawDate selectionDate(const AppState& s, DateWindowKind kind) {
+  return kind == DateWindowKind::Entry
+             ? core::dateOfHalfWeek(core::RingEpoch, s.entryHalfWeek())
+             : core::dateOfArchiveDraw(s.selectedDraw);
+}
+
+// The calendar's ruling: seven day columns 40 px wide from x = 20, six week rows 36 px
+// tall below the weekday row.
+constexpr int kCalendarLeft = 20;
+constexpr int kDayWidth = 40;
+constexpr int kFirstWeekTop = 86;
+constexpr int kWeekHeight = 36;
+
 }  // namespace
 
 // ---- Fixed parts -----------------------------------------------------------------------
@@ -116,9 +131,7 @@ void paintDateWindowFrame(DeviceContext& dc, DateWindowKind kind) {
 
 void paintDatePanel(DeviceContext& dc, AppState& s, DateWindowKind kind) {
   const bool entry = kind == DateWindowKind::Entry;
-  const core::DrawDate date =
-      entry ? core::dateOfHalfWeek(core::RingEpoch, s.entryHalfWeek())
-            : core::dateOfArchiveDraw(s.selectedDraw);
+  const core::DrawDate date = selectionDate(s, kind);
   dc.setBkColor(colour::BackgroundGrey);
 
   for (int i = 0; i <= 6; ++i)
@@ -205,6 +218,39 @@ std::optional<int> stepEntrySelection(int command, int entryDraw) {
   }
 }
 
+// ---- The calendar's days ---------------------------------------------------------------
+
+std::optional<int> calendarDayAt(int x, int y, int year, int month) {
+  if (x < kCalendarLeft || x >= kCalendarLeft + 7 * kDayWidth || y < kFirstWeekTop ||
+      y >= kFirstWeekTop + 6 * kWeekHeight)
+    return std::nullopt;
+  const int column = (x - kCalendarLeft) / kDayWidth;  // 0 = Sunday
+  const int week = (y - kFirstWeekTop) / kWeekHeight;
+  const int day = 7 * week + column + 2 - core::firstWeekdayOfMonth(year, month);
+  if (day < 1 || day > core::calendarMonthLength(year, month)) return std::nullopt;
+  return day;
+}
+
+std::optional<int> drawOnDay(const core::CalendarDate& day, DrawRange range) {
+  const std::optional<int> index = core::drawOnDate(day, range.last + 1);
+  if (!index || *index < range.first) return std::nullopt;
+  return index;
+}
+
+std::optional<int> lastDrawOfMonthBefore(int year, int month, DrawRange range) {
+  const int index = core::firstDrawOnOrAfter({year, month, 1}, range.last + 1) - 1;
+  if (index < range.first) return std::nullopt;
+  return index;
+}
+
+std::optional<int> firstDrawOfMonthAfter(int year, int month, DrawRange range) {
+  const core::CalendarDate next = month == 12 ? core::CalendarDate{year + 1, 1, 1}
+                                              : core::CalendarDate{year, month + 1, 1};
+  const int index = core::firstDrawOnOrAfter(next, range.last + 1);
+  if (index > range.last || index < range.first) return std::nullopt;
+  return index;
+}
+
 // ---- The window ------------------------------------------------------------------------
 
 DateSelectionWindow::DateSelectionWindow(Application& app, AnalysisWindow* parent, AppState& s,
@@ -259,6 +305,64 @@ void DateSelectionWindow::navigate(int newSelection) {
     state().selectedDraw = newSelection;
   // Also at a limit, where the selection stays as it was.
   app().sendCommand(cmd::RefreshDatePanel);
+}
+
+DrawRange DateSelectionWindow::range() const {
+  const core::DrawHistory& history = state().history;
+  if (kind_ == DateWindowKind::Entry)
+    return {history.archiveIndexOfRecent(1), history.archiveIndexOfRecent(core::kNextDrawRecord)};
+  return {0, history.archiveCount() - 1};
+}
+
+int DateSelectionWindow::selectedIndex() const {
+  const AppState& s = state();
+  return kind_ == DateWindowKind::Entry ? s.history.archiveIndexOfRecent(s.entryDraw)
+                                        : s.selectedDraw;
+}
+
+void DateSelectionWindow::select(int archiveIndex) {
+  navigate(kind_ == DateWindowKind::Entry ? archiveIndex - range().first + 1 : archiveIndex);
+}
+
+void DateSelectionWindow::onLeftButtonDown(int x, int y) {
+  if (secondLevelOpen(state())) return;
+  const core::DrawDate shown = selectionDate(state(), kind_);
+  const std::optional<int> day = calendarDayAt(x, y, shown.year, shown.month);
+  if (!day) return;
+  if (const std::optional<int> index = drawOnDay({shown.year, shown.month, *day}, range()))
+    select(*index);
+}
+
+bool DateSelectionWindow::onKey(platform::Key key) {
+  using platform::Key;
+  if (secondLevelOpen(state())) return AnalysisWindow::onKey(key);
+  const core::DrawDate shown = selectionDate(state(), kind_);
+  std::optional<int> target;
+  switch (key) {
+    case Key::Left:
+      return onCommand(cmd::OneDrawBack);
+    case Key::Right:
+      return onCommand(cmd::OneDrawAhead);
+    case Key::Up:
+      return onCommand(cmd::EightDrawsBack);
+    case Key::Down:
+      return onCommand(cmd::EightDrawsAhead);
+    case Key::Home:
+      select(range().first);
+      return true;
+    case Key::End:
+      return onCommand(cmd::LastEnteredDraw);
+    case Key::PageUp:
+      target = lastDrawOfMonthBefore(shown.year, shown.month, range());
+      break;
+    case Key::PageDown:
+      target = firstDrawOfMonthAfter(shown.year, shown.month, range());
+      break;
+    default:
+      return AnalysisWindow::onKey(key);
+  }
+  if (target) select(*target);
+  return true;
 }
 
 void DateSelectionWindow::openSelected() {

@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 
+#include "core/PublishedResults.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/Draw.h"
 
@@ -26,6 +27,22 @@ void paintDatePanel(DeviceContext& dc, AppState& s, DateWindowKind kind);
 std::optional<int> stepArchiveSelection(int command, int selectedDraw, int archiveCount);
 std::optional<int> stepEntrySelection(int command, int entryDraw);
 
+// The archive indices a date window's selection runs over: the whole archive, or for the
+// entry window the last 208 draws and the draw to come.
+struct DrawRange {
+  int first = 0;
+  int last = 0;
+};
+// The day of the shown month whose calendar cell holds the client point; nullopt outside
+// the six week rows and on the blank cells before the first day and after the last.
+std::optional<int> calendarDayAt(int x, int y, int year, int month);
+// The draw of the range held on the day; nullopt when there was none.
+std::optional<int> drawOnDay(const core::CalendarDate& day, DrawRange range);
+// The last draw of the month before the given one, or the first draw of the month after;
+// nullopt when the range has none there.
+std::optional<int> lastDrawOfMonthBefore(int year, int month, DrawRange range);
+std::optional<int> firstDrawOfMonthAfter(int year, int month, DrawRange range);
+
 class DateSelectionWindow : public AnalysisWindow {
  public:
   DateWindowKind kind() const { return kind_; }
@@ -34,6 +51,11 @@ class DateSelectionWindow : public AnalysisWindow {
   bool onCommand(int id) override;
   void refreshDatePanel() override;
   void childExiting() override;
+  // A click on a day of the calendar with a draw selects that draw.
+  void onLeftButtonDown(int x, int y) override;
+  // Left / Right one draw, Up / Down eight, Home / End the first / last draw, PageUp /
+  // PageDown the last draw of the month before / the first of the month after.
+  bool onKey(platform::Key key) override;
 
  protected:
   DateSelectionWindow(Application& app, AnalysisWindow* parent, AppState& s,
@@ -42,6 +64,11 @@ class DateSelectionWindow : public AnalysisWindow {
  private:
   void navigate(int newSelection);
   void openSelected();
+  DrawRange range() const;
+  // The selection as an archive index, and the selection that an archive index of the
+  // range is.
+  int selectedIndex() const;
+  void select(int archiveIndex);
 
   DateWindowKind kind_;
 };
