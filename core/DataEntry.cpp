@@ -78,6 +78,34 @@ EntryFrameChange applyClick(EntryBuffer& buffer, PendingClick& click) {
   return hit ? applyRegular(buffer, *hit) : EntryFrameChange{};
 }
 
+std::optional<int> nextTypedSlot(const EntryBuffer& buffer) {
+  for (int i = 1; i <= 7; ++i)
+    if (buffer.at(i) == 0) return i;
+  return std::nullopt;
+}
+
+TypedResult addTypedNumber(EntryBuffer& buffer, int n) {
+  if (n < 1 || n > kHighestNumber) return {TypedNumber::OutOfRange, {}};
+  for (int i = 1; i <= 7; ++i)
+    if (buffer.at(i) == n) return {TypedNumber::AlreadyEntered, {}};
+  const std::optional<int> slot = nextTypedSlot(buffer);
+  if (!slot) return {TypedNumber::NoEmptySlot, {}};
+  if (*slot == 7) return {TypedNumber::Added, applyBonus(buffer, n)};
+  return {TypedNumber::Added, applyRegular(buffer, n)};
+}
+
+EntryFrameChange takeBackNumber(EntryBuffer& buffer, int n) {
+  EntryFrameChange change;
+  if (n == 0) return change;
+  if (buffer.at(7) == n) {
+    buffer.at(7) = 0;
+    change.erased = n;
+    return change;
+  }
+  if (!isRegular(buffer, n)) return change;
+  return applyRegular(buffer, n);
+}
+
 void sortRegularSlots(EntryBuffer& buffer) {
   for (int i = 1; i <= 5; ++i)
     for (int k = i + 1; k <= 6; ++k)

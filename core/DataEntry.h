@@ -41,6 +41,30 @@ struct EntryFrameChange {
 // (-1, -1)); a regular click sorts slots 1..6 whenever it hits a number.
 EntryFrameChange applyClick(EntryBuffer& buffer, PendingClick& click);
 
+// Numbers typed on the keyboard fill the regular slots first, then the bonus slot; the
+// slot the next one goes into (1..7), nullopt when all seven are filled.
+std::optional<int> nextTypedSlot(const EntryBuffer& buffer);
+
+enum class TypedNumber {
+  Added,
+  OutOfRange,      // not 1..49
+  AlreadyEntered,  // in one of the seven slots already
+  NoEmptySlot,
+};
+struct TypedResult {
+  TypedNumber outcome = TypedNumber::Added;
+  EntryFrameChange change;
+};
+// Puts a typed number into the next slot: a regular number as a left click would (slots
+// 1..6 sorted again), the bonus number once the six are there. Refused numbers change
+// nothing.
+TypedResult addTypedNumber(EntryBuffer& buffer, int n);
+
+// Takes the number out of the entry: the bonus slot is emptied, a regular number
+// deselected as a left click would (slots 1..6 sorted again). Nothing for a number that
+// is not entered.
+EntryFrameChange takeBackNumber(EntryBuffer& buffer, int n);
+
 // Slots 1..6 ascending by exchange, empty slots first.
 void sortRegularSlots(EntryBuffer& buffer);
 

@@ -159,5 +159,70 @@ TEST(EntryValid, NeedsAllSevenSlots) {
   EXPECT_FALSE(entryValid(EntryBuffer{}));
 }
 
+// ---- Numbers typed on the keyboard ----------------------------------------------------
+
+TEST(TypedNumber, FillsTheRegularSlotsThenTheBonusAndRefusesTheRest) {
+  struct Case {
+    const char* name;
+    EntryBuffer before;
+    int number;
+    TypedNumber outcome;
+    EntryBuffer after;
+    EntryFrameChange change;
+  };
+  const EntryBuffer empty{};
+  const EntryBuffer sixRegular = buffer({2, 9, 17, 25, 33, 40, 0});
+  const Case cases[] = {
+      {"firstGoesLastAsALeftClick", empty, 40, TypedNumber::Added, buffer({0, 0, 0, 0, 0, 40, 0}),
+       {0, 40, false}},
+      {"sortedIn", buffer({0, 0, 0, 0, 9, 40, 0}), 2, TypedNumber::Added,
+       buffer({0, 0, 0, 2, 9, 40, 0}), {0, 2, false}},
+      {"seventhIsTheBonus", sixRegular, 48, TypedNumber::Added, buffer({2, 9, 17, 25, 33, 40, 48}),
+       {0, 48, true}},
+      {"aRegularNumberTwice", sixRegular, 17, TypedNumber::AlreadyEntered, sixRegular, {}},
+      {"theBonusAsARegularNumber", buffer({0, 0, 0, 0, 0, 0, 18}), 18, TypedNumber::AlreadyEntered,
+       buffer({0, 0, 0, 0, 0, 0, 18}), {}},
+      {"zero", empty, 0, TypedNumber::OutOfRange, empty, {}},
+      {"fifty", empty, 50, TypedNumber::OutOfRange, empty, {}},
+      {"fortyNine", empty, 49, TypedNumber::Added, buffer({0, 0, 0, 0, 0, 49, 0}), {0, 49, false}},
+      {"full", kLatest, 30, TypedNumber::NoEmptySlot, kLatest, {}},
+  };
+  for (const Case& c : cases) {
+    EntryBuffer b = c.before;
+    const TypedResult result = addTypedNumber(b, c.number);
+    EXPECT_EQ(result.outcome, c.outcome) << c.name;
+    EXPECT_EQ(b, c.after) << c.name;
+    EXPECT_EQ(result.change.erased, c.change.erased) << c.name;
+    EXPECT_EQ(result.change.marked, c.change.marked) << c.name;
+    EXPECT_EQ(result.change.markedIsBonus, c.change.markedIsBonus) << c.name;
+  }
+}
+
+TEST(TypedNumber, TheNextSlotIsTheFirstEmptyOne) {
+  EXPECT_EQ(nextTypedSlot(EntryBuffer{}), 1);
+  EXPECT_EQ(nextTypedSlot(buffer({0, 0, 0, 0, 9, 40, 0})), 1);
+  EXPECT_EQ(nextTypedSlot(buffer({2, 9, 17, 25, 33, 40, 0})), 7);
+  EXPECT_EQ(nextTypedSlot(kLatest), std::nullopt);
+}
+
+TEST(TakeBack, EmptiesTheBonusOrDeselectsARegularNumber) {
+  EntryBuffer b = kLatest;
+  EntryFrameChange change = takeBackNumber(b, 18);
+  EXPECT_EQ(b, buffer({1, 3, 6, 11, 27, 47, 0}));
+  EXPECT_EQ(change.erased, 18);
+  change = takeBackNumber(b, 27);
+  EXPECT_EQ(b, buffer({0, 1, 3, 6, 11, 47, 0}));
+  EXPECT_EQ(change.erased, 27);
+  change = takeBackNumber(b, 30);  // not entered
+  EXPECT_EQ(b, buffer({0, 1, 3, 6, 11, 47, 0}));
+  EXPECT_EQ(change.erased, 0);
+  change = takeBackNumber(b, 0);
+  EXPECT_EQ(change.erased, 0);
+  // The record stored out of order is sorted by taking a regular number back, as by a click.
+  b = buffer({1, 14, 20, 25, 31, 27, 21});
+  takeBackNumber(b, 27);
+  EXPECT_EQ(b, buffer({0, 1, 14, 20, 25, 31, 21}));
+}
+
 }  // namespace
 }  // namespace kv::core

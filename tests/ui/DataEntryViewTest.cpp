@@ -269,5 +269,118 @@ TEST_F(DataEntryWindowTest, FailedWriteKeepsTheWindowAndChangesNoStore) {
   EXPECT_EQ(state.viewState, ViewState::EntryDate);
 }
 
+// ---- The keyboard -------------------------------------------------------------------------
+
+TEST(EntryTypedNumber, DrawsTheDigitsWithACaretInTheirSlot) {
+  RecordingDC dc;
+  drawTypedNumber(dc, EntryBuffer{}, 1, "5", false);
+  DrawCall text = lastTextAt(dc, 47, 77);
+  EXPECT_EQ(text.text, "  5_");
+  EXPECT_EQ(text.textColor, colour::Black);
+  dc.clear();
+  drawTypedNumber(dc, buffer({2, 9, 17, 25, 33, 40, 0}), 7, "52", true);
+  text = lastTextAt(dc, 293, 77);
+  EXPECT_EQ(text.text, " 52_");
+  EXPECT_EQ(text.textColor, colour::Red);
+  // No digits: the slot shows its value again, in a box drawn afresh under it.
+  dc.clear();
+  drawTypedNumber(dc, buffer({2, 9, 17, 25, 33, 40, 0}), 7, "", false);
+  EXPECT_EQ(lastTextAt(dc, 293, 77).text, "  0 ");
+  EXPECT_EQ(lastTextAt(dc, 293, 77).textColor, colour::Yellow);
+  const std::vector<DrawCall> boxes = dc.ofKind(DrawCall::Kind::Rectangle);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].x1, 287);
+  EXPECT_EQ(boxes[0].pen.color, colour::Magenta);
+}
+
+// Pixels of the colour inside slot i's box.
+int slotPixels(const platform::Window& w, int slot, Color colour) {
+  const int left = slot == 7 ? 290 : 41 * slot + 3;
+  int count = 0;
+  for (int y = 70; y < 101; ++y)
+    for (int x = left; x < left + 33; ++x) count += w.pixels().at(x, y) == colour ? 1 : 0;
+  return count;
+}
+
+TEST_F(DataEntryWindowTest, ADrawTypedOnTheKeyboardIsEnteredAndSaved) {
+  open({cmd::OneDrawAhead});
+  app.textInput("5");
+  app.paintPending();
+  EXPECT_EQ(entry().typedDigits(), "5");
+  EXPECT_GT(slotPixels(entry(), 1, colour::Black), 0) << "the digit shows in the first slot";
+  app.keyDown(platform::Key::Space);
+  EXPECT_EQ(entry().typedDigits(), "");
+  EXPECT_EQ(slotPixels(entry(), 1, colour::Black), 0);
+  app.textInput("12 23 34 41 49 7");
+  EXPECT_EQ(entry().buffer(), buffer({5, 12, 23, 34, 41, 49, 0}));
+  app.keyDown(platform::Key::Return);
+  EXPECT_EQ(entry().buffer(), buffer({5, 12, 23, 34, 41, 49, 7}));
+  // Tab gives the focus to "Save New Data and Exit", Return presses it.
+  app.keyDown(platform::Key::Tab);
+  app.keyDown(platform::Key::Return);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(history.recent(208), buffer({5, 12, 23, 34, 41, 49, 7}));
+  EXPECT_EQ(state.viewState, ViewState::EntryDate);
+}
+
+TEST_F(DataEntryWindowTest, RefusedNumbersStayTypedInRed) {
+  open({cmd::OneDrawAhead});
+  app.textInput("5 ");
+  for (const char* typed : {"5", "50", "0", "00"}) {
+    app.textInput(typed);
+    app.keyDown(platform::Key::Space);
+    app.paintPending();
+    EXPECT_EQ(entry().buffer(), buffer({0, 0, 0, 0, 0, 5, 0})) << typed;
+    EXPECT_EQ(entry().typedDigits(), typed);
+    EXPECT_GT(slotPixels(entry(), 1, colour::Red), 0) << typed;
+    for (size_t i = 0; i < std::string(typed).size(); ++i) app.keyDown(platform::Key::Backspace);
+    EXPECT_EQ(entry().typedDigits(), "");
+  }
+  app.textInput("123");  // a number has two digits at most
+  EXPECT_EQ(entry().typedDigits(), "12");
+  app.textInput("x");
+  EXPECT_EQ(entry().typedDigits(), "12");
+  app.keyDown(platform::Key::Return);
+  EXPECT_EQ(entry().buffer(), buffer({0, 0, 0, 0, 5, 12, 0}));
+}
+
+TEST_F(DataEntryWindowTest, BackspaceTakesBackTheNumberEnteredLast) {
+  open();  // the latest draw: all seven slots filled
+  EXPECT_FALSE(entry().onText("9")) << "no slot is free";
+  app.keyDown(platform::Key::Backspace);
+  EXPECT_EQ(entry().buffer(), buffer({1, 3, 6, 11, 27, 47, 0})) << "the bonus first";
+  app.textInput("20 ");
+  EXPECT_EQ(entry().buffer(), buffer({1, 3, 6, 11, 27, 47, 20}));
+  leftOn(27);  // deselected with the mouse
+  rightOn(30);
+  app.textInput("8 ");
+  EXPECT_EQ(entry().buffer(), buffer({1, 3, 6, 8, 11, 47, 30}));
+  app.keyDown(platform::Key::Backspace);
+  EXPECT_EQ(entry().buffer(), buffer({0, 1, 3, 6, 11, 47, 30}));
+  app.keyDown(platform::Key::Backspace);  // the bonus clicked before
+  EXPECT_EQ(entry().buffer(), buffer({0, 1, 3, 6, 11, 47, 0}));
+  app.keyDown(platform::Key::Backspace);  // then the numbers it opened with, from the last slot
+  EXPECT_EQ(entry().buffer(), buffer({0, 0, 1, 3, 6, 11, 0}));
+  for (int i = 0; i < 6; ++i) app.keyDown(platform::Key::Backspace);
+  EXPECT_EQ(entry().buffer(), EntryBuffer{});
+  app.keyDown(platform::Key::Backspace);
+  EXPECT_EQ(entry().buffer(), EntryBuffer{});
+}
+
+TEST_F(DataEntryWindowTest, AClickDropsTheTypedDigitsAndARepaintKeepsThem) {
+  open({cmd::OneDrawAhead});
+  app.textInput("4");
+  entry().invalidate();
+  app.paintPending();
+  EXPECT_EQ(entry().typedDigits(), "4");
+  EXPECT_GT(slotPixels(entry(), 1, colour::Black), 0);
+  leftOn(30);
+  EXPECT_EQ(entry().typedDigits(), "");
+  EXPECT_EQ(slotPixels(entry(), 1, colour::Black), 0);
+  EXPECT_EQ(entry().buffer(), buffer({0, 0, 0, 0, 0, 30, 0}));
+  app.keyDown(platform::Key::Backspace);
+  EXPECT_EQ(entry().buffer(), EntryBuffer{}) << "the clicked number is the last entered";
+}
+
 }  // namespace
 }  // namespace kv::ui

@@ -3,6 +3,7 @@
 // repaint shows the buffer again without applying the press twice.
 #include "ui/views/DataEntryView.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,10 +41,18 @@ void drawHints(DeviceContext& dc) {
   dc.textOut(41, 7, "Enter New Data for:", 19);
 }
 
-void drawSlotBoxes(DeviceContext& dc) {
-  for (int i = 1; i <= 6; ++i) drawBox(dc, 41 * i, 67, 41 * i + 38, 103, 3, colour::Red);
-  drawBox(dc, 287, 67, 325, 103, 3, colour::Magenta);
+void drawSlotBox(DeviceContext& dc, int slot) {
+  if (slot == kBonusSlot)
+    drawBox(dc, 287, 67, 325, 103, 3, colour::Magenta);
+  else
+    drawBox(dc, 41 * slot, 67, 41 * slot + 38, 103, 3, colour::Red);
 }
+
+void drawSlotBoxes(DeviceContext& dc) {
+  for (int i = 1; i <= kBonusSlot; ++i) drawSlotBox(dc, i);
+}
+
+int slotTextX(int slot) { return slot == kBonusSlot ? 293 : 41 * slot + 6; }
 
 void drawNumberGrid(DeviceContext& dc) {
   for (int r = 0; r <= 6; ++r) {
@@ -60,13 +69,8 @@ void drawNumberGrid(DeviceContext& dc) {
 void drawSlotValues(DeviceContext& dc, const EntryBuffer& buffer) {
   for (int i = 1; i <= 7; ++i) {
     const std::string text = numberText(buffer.at(i), 3) + " ";
-    if (i == kBonusSlot) {
-      dc.setTextColor(colour::Yellow);
-      dc.textOut(293, 77, text, 4);
-    } else {
-      dc.setTextColor(colour::Blue);
-      dc.textOut(41 * i + 6, 77, text, 4);
-    }
+    dc.setTextColor(i == kBonusSlot ? colour::Yellow : colour::Blue);
+    dc.textOut(slotTextX(i), 77, text, 4);
   }
 }
 
@@ -94,9 +98,15 @@ void paintDataEntry(DeviceContext& dc, const AppState& s, PendingClick& click) {
   drawNumberGrid(dc);
 }
 
-void drawEntryClick(DeviceContext& dc, EntryBuffer& buffer, PendingClick& click) {
-  dc.setBkColor(colour::BackgroundGrey);
+core::EntryFrameChange drawEntryClick(DeviceContext& dc, EntryBuffer& buffer, PendingClick& click) {
   const core::EntryFrameChange change = core::applyClick(buffer, click);
+  drawEntryChange(dc, buffer, change);
+  return change;
+}
+
+void drawEntryChange(DeviceContext& dc, const EntryBuffer& buffer,
+                     const core::EntryFrameChange& change) {
+  dc.setBkColor(colour::BackgroundGrey);
   if (change.erased != 0) drawSelectionFrame(dc, change.erased, colour::BackgroundGrey);
   if (change.marked != 0)
     drawSelectionFrame(dc, change.marked,
@@ -110,6 +120,21 @@ void drawEntryClick(DeviceContext& dc, EntryBuffer& buffer, PendingClick& click)
     dc.setTextColor(colour::Red);
     dc.textOut(65, 114, "Data is INVALID and CAN'T be Saved", 34);
   }
+}
+
+// The slot's box is drawn afresh first: the caret is wider than the blank it replaces.
+void drawTypedNumber(DeviceContext& dc, const EntryBuffer& buffer, int slot,
+                     std::string_view digits, bool refused) {
+  dc.setBkColor(colour::BackgroundGrey);
+  drawSlotBox(dc, slot);
+  if (digits.empty()) {
+    drawSlotValues(dc, buffer);
+    return;
+  }
+  const std::string text = std::string(3 - std::min<size_t>(digits.size(), 3), ' ') +
+                           std::string(digits) + "_";
+  dc.setTextColor(refused ? colour::Red : colour::Black);
+  dc.textOut(slotTextX(slot), 77, text, static_cast<int>(text.size()));
 }
 
 DataEntryWindow::DataEntryWindow(Application& app, AnalysisWindow* parent,
@@ -126,6 +151,7 @@ DataEntryWindow::DataEntryWindow(Application& app, AnalysisWindow* parent,
 void DataEntryWindow::paint(platform::DeviceContext& dc) {
   paintDataEntry(dc, state(), click_);
   applyEntryClick();
+  if (!typed_.empty()) showTyped();
 }
 
 void DataEntryWindow::onLeftButtonDown(int x, int y) { press(x, y, core::ClickKind::Regular); }
@@ -134,12 +160,104 @@ void DataEntryWindow::onRightButtonDown(int x, int y) { press(x, y, core::ClickK
 
 void DataEntryWindow::press(int x, int y, core::ClickKind kind) {
   click_ = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), kind};
-  if (core::insideEntryGrid(x, y)) app().sendCommand(cmd::ApplyEntryClick);
+  if (!core::insideEntryGrid(x, y)) return;
+  // The click may fill or empty the slot the digits were typed for.
+  dropTyped();
+  app().sendCommand(cmd::ApplyEntryClick);
 }
 
 void DataEntryWindow::applyEntryClick() {
   auto dc = getDC();
-  drawEntryClick(*dc, buffer_, click_);
+  noteChange(drawEntryClick(*dc, buffer_, click_));
+}
+
+// ---- the keyboard ---------------------------------------------------------------------
+
+bool DataEntryWindow::onText(std::string_view text) {
+  bool taken = false;
+  for (const char ch : text) {
+    if (ch == ' ') {
+      // SDL sends the blank of Space as text too, after the key: by then nothing is typed.
+      taken = addTyped() || taken;
+    } else if (ch >= '0' && ch <= '9' && typed_.size() < 2 && core::nextTypedSlot(buffer_)) {
+      typed_ += ch;
+      typedRefused_ = false;
+      showTyped();
+      taken = true;
+    }
+  }
+  return taken;
+}
+
+bool DataEntryWindow::onKey(platform::Key key) {
+  switch (key) {
+    case platform::Key::Space:
+    case platform::Key::Return:
+      return addTyped();
+    case platform::Key::Backspace:
+      takeBack();
+      return true;
+    default:
+      return AnalysisWindow::onKey(key);
+  }
+}
+
+bool DataEntryWindow::addTyped() {
+  if (typed_.empty()) return false;
+  const std::optional<int> slot = core::nextTypedSlot(buffer_);
+  const core::TypedResult result = core::addTypedNumber(buffer_, std::stoi(typed_));
+  auto dc = getDC();
+  if (result.outcome != core::TypedNumber::Added || !slot) {
+    typedRefused_ = true;
+    if (slot) drawTypedNumber(*dc, buffer_, *slot, typed_, true);
+    return true;
+  }
+  typed_.clear();
+  typedRefused_ = false;
+  drawTypedNumber(*dc, buffer_, *slot, typed_, false);
+  drawEntryChange(*dc, buffer_, result.change);
+  noteChange(result.change);
+  return true;
+}
+
+// The number entered last in this window; for numbers that were there when it opened,
+// the bonus number first, then the regular numbers from the last slot.
+void DataEntryWindow::takeBack() {
+  if (!typed_.empty()) {
+    typed_.pop_back();
+    typedRefused_ = false;
+    showTyped();
+    return;
+  }
+  int n = entered_.empty() ? 0 : entered_.back();
+  for (int i = 7; i >= 1 && n == 0; --i) n = buffer_.at(i);
+  const core::EntryFrameChange change = core::takeBackNumber(buffer_, n);
+  if (change.erased == 0) return;
+  auto dc = getDC();
+  drawEntryChange(*dc, buffer_, change);
+  noteChange(change);
+}
+
+void DataEntryWindow::showTyped() {
+  const std::optional<int> slot = core::nextTypedSlot(buffer_);
+  if (!slot) return;
+  auto dc = getDC();
+  drawTypedNumber(*dc, buffer_, *slot, typed_, typedRefused_);
+}
+
+void DataEntryWindow::dropTyped() {
+  if (typed_.empty()) return;
+  typed_.clear();
+  typedRefused_ = false;
+  showTyped();
+}
+
+void DataEntryWindow::noteChange(const core::EntryFrameChange& change) {
+  if (change.erased != 0) std::erase(entered_, change.erased);
+  if (change.marked != 0) {
+    std::erase(entered_, change.marked);
+    entered_.push_back(change.marked);
+  }
 }
 
 bool DataEntryWindow::onCommand(int id) {

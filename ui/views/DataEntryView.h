@@ -1,6 +1,10 @@
 // The "Enter New Data" window (ViewState 13): the date and seven slots of the draw being
 // entered or changed, and a 7 x 7 grid of numbers that left and right clicks pick from.
 #pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/DataEntry.h"
 #include "ui/AnalysisWindow.h"
 
@@ -11,9 +15,16 @@ namespace kv::ui {
 // window runs next redraws the entry without applying the click a second time.
 void paintDataEntry(platform::DeviceContext& dc, const AppState& s, core::PendingClick& click);
 // The application step: applies the pending click to the buffer, then writes the slots,
-// the selection frames and the VALID / INVALID line.
-void drawEntryClick(platform::DeviceContext& dc, core::EntryBuffer& buffer,
-                    core::PendingClick& click);
+// the selection frames and the VALID / INVALID line. Returns what the click changed.
+core::EntryFrameChange drawEntryClick(platform::DeviceContext& dc, core::EntryBuffer& buffer,
+                                      core::PendingClick& click);
+// The same step for a change made from the keyboard.
+void drawEntryChange(platform::DeviceContext& dc, const core::EntryBuffer& buffer,
+                     const core::EntryFrameChange& change);
+// The digits typed for a slot (1..7), drawn in it with a caret: black while they are
+// typed, red once the number was refused. No digits: the slot's value again.
+void drawTypedNumber(platform::DeviceContext& dc, const core::EntryBuffer& buffer, int slot,
+                     std::string_view digits, bool refused);
 
 class DataEntryWindow : public AnalysisWindow {
  public:
@@ -26,16 +37,33 @@ class DataEntryWindow : public AnalysisWindow {
   bool onCommand(int id) override;
   // ApplyEntryClick: the last press, drawn at once through a device context of its own.
   void applyEntryClick() override;
+  // Digits type the number for the next slot (the six regular numbers, then the bonus
+  // number); a blank adds it.
+  bool onText(std::string_view text) override;
+  // Space and Return add the typed number; Backspace takes back a typed digit, or else the
+  // number entered last.
+  bool onKey(platform::Key key) override;
 
   const core::EntryBuffer& buffer() const { return buffer_; }
   const core::PendingClick& pendingClick() const { return click_; }
+  const std::string& typedDigits() const { return typed_; }
 
  private:
   void press(int x, int y, core::ClickKind kind);
   void save();
+  // False when nothing was typed.
+  bool addTyped();
+  void takeBack();
+  void showTyped();
+  void dropTyped();
+  void noteChange(const core::EntryFrameChange& change);
 
   core::EntryBuffer buffer_;
   core::PendingClick click_;
+  std::string typed_;  // at most two digits
+  bool typedRefused_ = false;
+  // The numbers put into the entry in this window, oldest first: Backspace takes them back.
+  std::vector<int> entered_;
 };
 
 }  // namespace kv::ui

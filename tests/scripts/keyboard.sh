@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Quick to use: a click on a day of the frequency chart's calendar and View Chart give the
+# chart up to that day, as the step buttons do; a draw typed on the keyboard in the data
+# entry window is saved and is there again after a restart.
+# Usage: keyboard.sh KORVALEN_BINARY SOURCE_DIR
+set -uo pipefail
+korvalen=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR"
+draws=$work/draws.csv
+failures=0
+fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
+# same A B [TOP HEIGHT]: two screenshots agree in the rows from TOP, HEIGHT rows (all of them).
+same() { python3 - "$1" "$2" "${3:-0}" "${4:-440}" "$source_dir" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[5] + "/tests/scripts")
+import pixels
+top, height = int(sys.argv[3]), int(sys.argv[4])
+a, b = (pixels.read_png(p).crop(0, top, 640, height) for p in sys.argv[1:3])
+sys.exit(0 if a.differences(b) == 0 else 1)
+PY
+}
+run() { "$korvalen" --headless - --data "$draws" 2>>"$work/err" || fail "run '$1' exits with $?"; }
+pageups() { for _ in $(seq "$1"); do echo "key PageUp"; done; }
+
+# The frequency chart's date window: 86 months back from December 1996 is October 1989,
+# whose last draw PageUp selects (Saturday October 28). October 1, 1989 was a Sunday, so
+# Saturday October 21 is the last cell of the third week row.
+{
+  echo "button 1004"; pageups 86
+  echo "click 280 176"; echo "shot $work/clicked-date.png"
+  echo "button 1020"; echo "shot $work/clicked-chart.png"
+} | run "click on October 21, 1989"
+{
+  echo "button 1004"; pageups 86
+  echo "button 1021"; echo "button 1021"; echo "shot $work/stepped-date.png"
+  echo "button 1020"; echo "shot $work/stepped-chart.png"
+  echo "key Escape"; echo "key End"; echo "button 1020"; echo "shot $work/latest-chart.png"
+} | run "two draws back from October 28, 1989"
+same "$work/clicked-date.png" "$work/stepped-date.png" 0 305 ||
+  fail "the click did not select Saturday October 21, 1989"
+same "$work/clicked-chart.png" "$work/stepped-chart.png" ||
+  fail "the chart after the click is not the chart up to October 21, 1989"
+same "$work/clicked-chart.png" "$work/latest-chart.png" &&
+  fail "the chart after the click is the chart of every draw"
+
+# A new draw typed on the keyboard: Right steps onto the draw to come, Tab and Return
+# press "Save New Data and Exit".
+{
+  echo "button 1006"; echo "key Right"; echo "button 1020"
+  echo "type 46 14 38 15"; echo "key Space"
+  echo "type 40 32 3"; echo "key Return"
+  echo "shot $work/typed.png"
+  echo "key Tab"; echo "key Return"
+  echo "shot $work/saved.png"
+} | run "type a new draw"
+[ "$(tail -n 1 "$draws" 2>/dev/null)" = "1996-12-14,14,15,32,38,40,46,3" ] ||
+  fail "the last line of the draws file is '$(tail -n 1 "$draws" 2>/dev/null)'"
+printf 'button 1006\nshot %s\n' "$work/restarted.png" | run "restart"
+same "$work/saved.png" "$work/restarted.png" 0 305 ||
+  fail "after a restart the entry date window does not show the typed draw"
+
+[ -s "$work/err" ] && { echo "stderr of the runs:"; cat "$work/err"; }
+[ "$failures" -eq 0 ] && echo "keyboard: all checks passed"
+[ "$failures" -eq 0 ]
