@@ -80,6 +80,16 @@ std::vector<std::int64_t> combinationsOf(Makeup makeup) {
   return c;
 }
 
+// The combination counts never change; they are worked out once, when first needed.
+const std::vector<std::int64_t>& combinationsCounted(Makeup makeup) {
+  static const auto all = [] {
+    std::array<std::vector<std::int64_t>, kMakeups.size()> counts;
+    for (Makeup m : kMakeups) counts[static_cast<size_t>(m)] = combinationsOf(m);
+    return counts;
+  }();
+  return all[static_cast<size_t>(makeup)];
+}
+
 std::vector<std::string> labelsOf(Makeup makeup) {
   std::vector<std::string> labels;
   switch (makeup) {
@@ -127,14 +137,26 @@ bool holdsSix(const DrawRecord& r) {
 }
 
 // The numbers of a record counted in a period, ascending, without empty positions.
-std::vector<int> countedNumbers(const DrawRecord& r, int perDraw) {
-  std::vector<int> numbers;
-  for (int j = 1; j <= perDraw; ++j)
-    if (r.at(j) >= 1 && r.at(j) <= kHighestNumber) numbers.push_back(r.at(j));
-  std::sort(numbers.begin(), numbers.end());
-  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-  return numbers;
-}
+class CountedNumbers {
+ public:
+  CountedNumbers(const DrawRecord& r, int perDraw) {
+    for (int j = 1; j <= std::min(perDraw, 7); ++j)
+      if (r.at(j) >= 1 && r.at(j) <= kHighestNumber) numbers_[size_++] = r.at(j);
+    std::sort(begin(), end());
+    size_ = static_cast<size_t>(std::unique(begin(), end()) - begin());
+  }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  int operator[](size_t i) const { return numbers_[i]; }
+  int* begin() { return numbers_.data(); }
+  int* end() { return numbers_.data() + size_; }
+  const int* begin() const { return numbers_.data(); }
+  const int* end() const { return numbers_.data() + size_; }
+
+ private:
+  std::array<int, 7> numbers_{};
+  size_t size_ = 0;
+};
 
 // The chance that a fair count of `draws` trials at `chance` reaches `atLeast`.
 double upperTail(int draws, double chance, int atLeast) {
@@ -144,14 +166,25 @@ double upperTail(int draws, double chance, int atLeast) {
   return boost::math::cdf(boost::math::complement(fair, atLeast - 1));
 }
 
-// The `keep` most frequent of the counted combinations, most frequent first, ties by
-// their numbers ascending.
-std::vector<Combination> mostFrequent(std::vector<Combination> all, size_t keep) {
-  std::stable_sort(all.begin(), all.end(),
-                   [](const Combination& a, const Combination& b) { return a.count > b.count; });
-  if (all.size() > keep) all.resize(keep);
-  return all;
-}
+// The `keep` most frequent of the combinations offered to it, most frequent first. They
+// are offered in ascending order of their numbers, and a later one goes after the equal
+// counts already kept, so ties stay in that order.
+class MostFrequent {
+ public:
+  explicit MostFrequent(size_t keep) : keep_(keep) { kept_.reserve(keep + 1); }
+  void offer(const std::array<int, 3>& numbers, int count) {
+    if (kept_.size() == keep_ && count <= kept_.back().count) return;
+    const auto at = std::upper_bound(kept_.begin(), kept_.end(), count,
+                                     [](int c, const Combination& k) { return c > k.count; });
+    kept_.insert(at, {numbers, count});
+    if (kept_.size() > keep_) kept_.pop_back();
+  }
+  std::vector<Combination> take() { return std::move(kept_); }
+
+ private:
+  size_t keep_;
+  std::vector<Combination> kept_;
+};
 
 }  // namespace
 
@@ -194,21 +227,26 @@ int makeupClass(Makeup makeup, const std::array<int, 6>& six) {
 }
 
 std::vector<MakeupTable> drawMakeup(std::span<const DrawRecord> draws) {
-  int drawn = 0;
-  for (const auto& r : draws) drawn += holdsSix(r);
   std::vector<MakeupTable> tables;
   for (Makeup makeup : kMakeups) {
     MakeupTable table{makeup, titleOf(makeup), {}};
-    const auto combinations = combinationsOf(makeup);
+    const auto& combinations = combinationsCounted(makeup);
     const auto labels = labelsOf(makeup);
     for (size_t i = 0; i < combinations.size(); ++i)
-      table.classes.push_back({labels[i], combinations[i], 0,
-                               static_cast<double>(combinations[i]) * drawn /
-                                   static_cast<double>(kSixOf49)});
-    for (const auto& r : draws)
-      if (holdsSix(r)) ++table.classes[static_cast<size_t>(makeupClass(makeup, sortedSix(r)))].observed;
+      table.classes.push_back({labels[i], combinations[i], 0, 0});
     tables.push_back(std::move(table));
   }
+  int drawn = 0;
+  for (const auto& r : draws) {
+    if (!holdsSix(r)) continue;
+    ++drawn;
+    const auto six = sortedSix(r);
+    for (auto& table : tables)
+      ++table.classes[static_cast<size_t>(makeupClass(table.makeup, six))].observed;
+  }
+  for (auto& table : tables)
+    for (auto& c : table.classes)
+      c.expected = static_cast<double>(c.combinations) * drawn / static_cast<double>(kSixOf49);
   return tables;
 }
 
@@ -216,7 +254,7 @@ NumberFairness numberFairness(std::span<const DrawRecord> draws, int perDraw) {
   NumberFairness f;
   f.perDraw = perDraw;
   for (const auto& r : draws) {
-    const auto numbers = countedNumbers(r, perDraw);
+    const CountedNumbers numbers(r, perDraw);
     if (numbers.empty()) continue;
     ++f.draws;
     for (int n : numbers) ++f.counts[static_cast<size_t>(n)];
@@ -262,7 +300,7 @@ TogetherStats drawnTogether(std::span<const DrawRecord> draws, int perDraw) {
   constexpr size_t kN = kHighestNumber + 1;
   std::vector<int> pairCount(kN * kN), tripleCount(kN * kN * kN);
   for (const auto& r : draws) {
-    const auto v = countedNumbers(r, perDraw);
+    const CountedNumbers v(r, perDraw);
     if (v.empty()) continue;
     ++t.draws;
     for (size_t a = 0; a < v.size(); ++a)
@@ -273,27 +311,25 @@ TogetherStats drawnTogether(std::span<const DrawRecord> draws, int perDraw) {
                         static_cast<size_t>(v[c])];
       }
   }
-  std::vector<Combination> pairs, triples;
+  MostFrequent pairs(20), triples(10);
   for (int a = 1; a <= kHighestNumber; ++a)
     for (int b = a + 1; b <= kHighestNumber; ++b) {
-      pairs.push_back({{a, b, 0}, pairCount[static_cast<size_t>(a) * kN + static_cast<size_t>(b)]});
+      const size_t ab = static_cast<size_t>(a) * kN + static_cast<size_t>(b);
+      pairs.offer({a, b, 0}, pairCount[ab]);
       for (int c = b + 1; c <= kHighestNumber; ++c)
-        triples.push_back(
-            {{a, b, c},
-             tripleCount[(static_cast<size_t>(a) * kN + static_cast<size_t>(b)) * kN +
-                         static_cast<size_t>(c)]});
+        triples.offer({a, b, c}, tripleCount[ab * kN + static_cast<size_t>(c)]);
     }
-  const double pairChance = static_cast<double>(choose(perDraw, 2)) / static_cast<double>(pairs.size());
-  const double tripleChance =
-      static_cast<double>(choose(perDraw, 3)) / static_cast<double>(triples.size());
+  const double pairCombinations = static_cast<double>(choose(kHighestNumber, 2));
+  const double tripleCombinations = static_cast<double>(choose(kHighestNumber, 3));
+  const double pairChance = static_cast<double>(choose(perDraw, 2)) / pairCombinations;
+  const double tripleChance = static_cast<double>(choose(perDraw, 3)) / tripleCombinations;
   t.pairExpected = t.draws * pairChance;
   t.tripleExpected = t.draws * tripleChance;
-  const double pairCombinations = static_cast<double>(pairs.size());
-  const double tripleCombinations = static_cast<double>(triples.size());
-  t.pairs = mostFrequent(std::move(pairs), 20);
-  t.triples = mostFrequent(std::move(triples), 10);
+  t.pairs = pairs.take();
+  t.triples = triples.take();
   if (t.draws > 0) {
-    t.pairSurprise = std::min(1.0, pairCombinations * upperTail(t.draws, pairChance, t.pairs[0].count));
+    t.pairSurprise =
+        std::min(1.0, pairCombinations * upperTail(t.draws, pairChance, t.pairs[0].count));
     t.tripleSurprise =
         std::min(1.0, tripleCombinations * upperTail(t.draws, tripleChance, t.triples[0].count));
   }

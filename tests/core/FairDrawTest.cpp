@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -203,6 +204,49 @@ TEST(FairDraw, PairsAndTriplesDrawnTogetherMostOften) {
   EXPECT_EQ(seven.triples[0].numbers, (std::array<int, 3>{1, 2, 3}));
   EXPECT_EQ(seven.triples[0].count, 3);
   EXPECT_DOUBLE_EQ(seven.pairExpected, 4 * 21.0 / 1176);
+}
+
+// Many equal counts: the lists kept equal the first entries of every pair and triple
+// sorted by count, ties in ascending order of their numbers.
+TEST(FairDraw, MostFrequentListsEqualAStableSortOfEveryCombination) {
+  std::vector<DrawRecord> draws;
+  for (int i = 0; i < 60; ++i) {
+    std::array<std::uint8_t, 7> n{};
+    for (int j = 0; j < 7; ++j)
+      n[static_cast<size_t>(j)] = static_cast<std::uint8_t>(1 + (i * 7 + j * 11) % 49);
+    draws.push_back(record(n));
+  }
+  for (int k : {6, 7}) {
+    SCOPED_TRACE(k);
+    std::vector<Combination> pairs, triples;
+    for (int a = 1; a <= 49; ++a)
+      for (int b = a + 1; b <= 49; ++b) {
+        pairs.push_back({{a, b, 0}, 0});
+        for (int c = b + 1; c <= 49; ++c) triples.push_back({{a, b, c}, 0});
+      }
+    const auto drawn = [&](const DrawRecord& r, int number) { return r.holds(number, k); };
+    for (const auto& r : draws) {
+      for (auto& p : pairs) p.count += drawn(r, p.numbers[0]) && drawn(r, p.numbers[1]);
+      for (auto& t : triples)
+        t.count += drawn(r, t.numbers[0]) && drawn(r, t.numbers[1]) && drawn(r, t.numbers[2]);
+    }
+    const auto byCount = [](const Combination& a, const Combination& b) {
+      return a.count > b.count;
+    };
+    std::stable_sort(pairs.begin(), pairs.end(), byCount);
+    std::stable_sort(triples.begin(), triples.end(), byCount);
+    const auto t = drawnTogether(draws, k);
+    ASSERT_EQ(t.pairs.size(), 20u);
+    ASSERT_EQ(t.triples.size(), 10u);
+    for (size_t i = 0; i < 20; ++i) {
+      EXPECT_EQ(t.pairs[i].numbers, pairs[i].numbers) << i;
+      EXPECT_EQ(t.pairs[i].count, pairs[i].count) << i;
+    }
+    for (size_t i = 0; i < 10; ++i) {
+      EXPECT_EQ(t.triples[i].numbers, triples[i].numbers) << i;
+      EXPECT_EQ(t.triples[i].count, triples[i].count) << i;
+    }
+  }
 }
 
 TEST(FairDraw, PeriodsAreTheLastRecordsOfTheArchive) {
