@@ -16,6 +16,11 @@ inline constexpr int SkippingHabit = 1008;
 inline constexpr int RandomGenerator = 1009;
 inline constexpr int ExitProgram = 1010;
 
+// The main window's "Tools" menu: function windows opened from a menu item.
+inline constexpr int DrawStatistics = 212;
+inline constexpr int ObservedExpected = 213;
+inline constexpr int PairsTriples = 214;
+
 // Shared buttons of the function windows.
 inline constexpr int BonusIncluded = 1011;
 inline constexpr int BonusExcluded = 1012;
@@ -56,6 +61,9 @@ inline constexpr int EnterDataHelp = 115;
 inline constexpr int ArchivesTrendHelp = 116;
 inline constexpr int SkippingHabitHelp = 117;
 inline constexpr int RandomGeneratorHelp = 118;
+inline constexpr int DrawStatisticsHelp = 121;
+inline constexpr int ObservedExpectedHelp = 122;
+inline constexpr int PairsTriplesHelp = 123;
 inline constexpr int FrequencyChartDateHelp = 1131;
 inline constexpr int FrequencyChartViewHelp = 1132;
 inline constexpr int EntryDateHelp = 1151;

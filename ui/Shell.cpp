@@ -11,8 +11,12 @@ void setMainMenuItems(platform::Window& mainWindow, bool enabled) {
   platform::Menu* menu = mainWindow.menu();
   if (!menu) return;
   menu->enable(cmd::About, enabled);
-  for (const WindowKind& kind : windowKinds())
+  for (const WindowKind& kind : windowKinds()) {
     if (kind.mainHelp.command != 0) menu->enable(kind.mainHelp.command, enabled);
+    // The windows opened from a menu item rather than a button.
+    if (kind.view != ViewState::Main && kind.parent == ViewState::Main && menu->has(kind.opener))
+      menu->enable(kind.opener, enabled);
+  }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace kv::ui {
 // The dialog resource that a help or About command opens; empty for any other id.
 std::string_view dialogForCommand(int id);
 
-// Grays (or enables again) "About" and the main window's help item of every kind.
+// Grays (or enables again) "About", the main window's help item of every kind and the menu
+// items that open a window.
 void grayMainMenu(platform::Window& mainWindow);
 void enableMainMenu(platform::Window& mainWindow);
 

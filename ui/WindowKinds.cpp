@@ -9,9 +9,12 @@
 #include "ui/views/ConjunctionView.h"
 #include "ui/views/DataEntryView.h"
 #include "ui/views/DateSelectionWindow.h"
+#include "ui/views/DrawStatisticsView.h"
 #include "ui/views/FrequencyAnalyzerView.h"
 #include "ui/views/FrequencyChartView.h"
+#include "ui/views/ObservedExpectedView.h"
 #include "ui/views/OverdueView.h"
+#include "ui/views/PairsTriplesView.h"
 #include "ui/views/PatternsView.h"
 #include "ui/views/RandomGeneratorView.h"
 #include "ui/views/RegressionView.h"
@@ -67,6 +70,15 @@ constexpr std::array<WindowKind, kWindowKindCount> kKinds{{
      {cmd::TrendGraphHelp, "DIALOG_8b"}, {}, false, open<TrendGraphWindow>},
     {V::DataEntry, "Enter New Data", "menu_3", V::EntryDate, cmd::OpenSelected,
      {cmd::DataEntryHelp, "DIALOG_7b"}, {}, false, open<DataEntryWindow>},
+    {V::DrawStatistics, "Draw Statistics", "menu_statistics", V::Main, cmd::DrawStatistics,
+     {cmd::DrawStatisticsHelp, "DIALOG_21"}, {cmd::DrawStatisticsHelp, "DIALOG_21"}, true,
+     open<DrawStatisticsWindow>},
+    {V::ObservedExpected, "Observed and Expected", "menu_expected", V::Main,
+     cmd::ObservedExpected, {cmd::ObservedExpectedHelp, "DIALOG_22"},
+     {cmd::ObservedExpectedHelp, "DIALOG_22"}, true, open<ObservedExpectedWindow>},
+    {V::PairsTriples, "Pairs and Triples", "menu_pairs", V::Main, cmd::PairsTriples,
+     {cmd::PairsTriplesHelp, "DIALOG_23"}, {cmd::PairsTriplesHelp, "DIALOG_23"}, true,
+     open<PairsTriplesWindow>},
 }};
 
 constexpr bool inViewStateOrder() {

@@ -33,9 +33,12 @@ enum class ViewState : std::int16_t {
   FrequencyChart = 11,
   TrendGraph = 12,
   DataEntry = 13,
+  DrawStatistics = 14,
+  ObservedExpected = 15,
+  PairsTriples = 16,
 };
 // One past the last ViewState: the number of rows of the table.
-inline constexpr int kWindowKindCount = 14;
+inline constexpr int kWindowKindCount = 17;
 
 // A help command and the dialog resource it opens.
 struct HelpItem {

@@ -80,16 +80,19 @@ std::optional<Failure> checkMenuItem(const Window& w, int id, bool expected) {
                           w.app().topWindow()->title() + "\" on top");
 }
 
-// The main menu's About and help items work only while the main window is on top; a
-// window's own help item and a date window's steps only while no window lies over it.
+// The main menu's About, help and window items work only while the main window is on top;
+// a window's own help item and a date window's steps only while no window lies over it.
 std::optional<Failure> checkMenus(app::Program& p) {
   platform::Application& app = p.app();
   const Window* main = app.mainWindow();
   const Window* top = app.topWindow();
   const bool mainOnTop = top == main;
   if (auto f = checkMenuItem(*main, ui::cmd::About, mainOnTop)) return f;
-  for (const ui::WindowKind& kind : ui::windowKinds())
+  for (const ui::WindowKind& kind : ui::windowKinds()) {
     if (auto f = checkMenuItem(*main, kind.mainHelp.command, mainOnTop)) return f;
+    if (kind.view != ViewState::Main && kind.parent == ViewState::Main)
+      if (auto f = checkMenuItem(*main, kind.opener, mainOnTop)) return f;
+  }
   for (const Window* w = top; w && w != main; w = w->parent()) {
     const bool onTop = w == top;
     const int viewState = viewStateOfTitle(w->title());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Dialog.h"
+#include "platform/Font.h"
 #include "platform/Resources.h"
 
 namespace kv::platform {
@@ -55,6 +57,23 @@ TEST(ResourcesDialogs, EachDialogHasOneOkButton) {
         ++okButtons;
       }
     EXPECT_EQ(okButtons, 1);
+  }
+}
+
+// Wrapped in the program's font, every text shows whole in its control: no line runs into
+// the control below it.
+TEST(ResourcesDialogs, EveryTextFitsItsControl) {
+  const Resources& resources = Resources::embedded();
+  Font& font = Font::system();
+  for (const std::string& name : resources.dialogNames()) {
+    SCOPED_TRACE(name);
+    const DialogTemplate& d = *resources.dialog(name);
+    for (const DialogControl& c : d.controls) {
+      if (c.kind != Kind::Text) continue;
+      SCOPED_TRACE(describe(c));
+      const auto lines = wrapText(font, c.text, 2 * c.width);
+      EXPECT_LE(static_cast<int>(lines.size()) * font.lineHeight(), 2 * c.height);
+    }
   }
 }
 

@@ -36,6 +36,9 @@ const std::map<int, std::string> kCaptions = {
     {1162, "Trend Graph Help"},
     {117, "Skipping Habit Table Help"},
     {118, "Random Number Generator Help"},
+    {121, "Draw Statistics Help"},
+    {122, "Observed and Expected Help"},
+    {123, "Pairs and Triples Help"},
 };
 
 // The command items of the "About" and right-aligned "Help" popups of a menu.
@@ -59,6 +62,13 @@ std::function<void(ShellProgram&)> pressing(int button) {
   return [button](ShellProgram& p) { p.press(button); };
 }
 
+std::function<void(ShellProgram&)> choosing(int command) {
+  return [command](ShellProgram& p) {
+    p.app.chooseMenu(command);
+    p.app.paintPending();
+  };
+}
+
 std::function<void(ShellProgram&)> secondWindow(int button, ViewState second) {
   return [button, second](ShellProgram& p) {
     p.press(button);
@@ -70,7 +80,8 @@ std::function<void(ShellProgram&)> secondWindow(int button, ViewState second) {
 
 const std::vector<WindowPath>& paths() {
   static const std::vector<WindowPath> all = {
-      {"main", [](ShellProgram&) {}, {12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118}},
+      {"main", [](ShellProgram&) {},
+       {12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118, 121, 122, 123}},
       {"frequency analyzer", pressing(1000), {109}},
       {"regression analyzer", pressing(1001), {110}},
       {"conjunction analyzer", pressing(1002), {111}},
@@ -84,6 +95,9 @@ const std::vector<WindowPath>& paths() {
       {"frequency chart", secondWindow(1004, ViewState::FrequencyChart), {1132}},
       {"trend graph", secondWindow(1007, ViewState::TrendGraph), {1162}},
       {"data entry", secondWindow(1006, ViewState::DataEntry), {1152}},
+      {"draw statistics", choosing(212), {121}},
+      {"observed and expected", choosing(213), {122}},
+      {"pairs and triples", choosing(214), {123}},
   };
   return all;
 }

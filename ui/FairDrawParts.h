@@ -1,0 +1,43 @@
+// Parts that the three fair-draw windows share: their period of the archive and its
+// caption, numbers set flush right, and rows that show what was drawn as a bar inside
+// or beyond the frame of what a fair draw gives on average.
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/DrawRecord.h"
+#include "ui/AppState.h"
+#include "ui/Draw.h"
+
+namespace kv::ui {
+
+// The last archive records that the chosen TimePeriod covers (the whole archive for 6).
+std::span<const core::DrawRecord> chosenPeriod(const AppState& s);
+// "Past 2 Years - 208 Draws" ... "Past 6 Weeks - 12 Draws", "Since Day One - 1345 Draws".
+std::string periodCaption(int timePeriod, int draws);
+// The top line of a window that counts the bonus number or not, as the frequency analyzer
+// writes it: "Bonus Numbers:", "Included" or "Excluded", and the period caption.
+void drawBonusAndPeriod(DeviceContext& dc, const AppState& s, int draws);
+
+// The width of a text of digits (8 px each) and blanks, points, commas and minus signs
+// (4 px each) in the program's font.
+int numberWidth(std::string_view text);
+// Writes `text` so that it ends at x = `right`.
+void writeRightAligned(DeviceContext& dc, int right, int y, const std::string& text,
+                       Color colour);
+
+inline constexpr int kRowHeight = 15;  // one text line
+inline constexpr Color kDrawnColour = colour::Purple;
+inline constexpr Color kFairColour = colour::DarkGreen;
+inline constexpr Color kOutsideColour = colour::Red;
+
+// One row from (x, y): a bar `observed` x `scale` pixels long, and over it the frame of
+// `expected` x `scale`, so a bar that passes its frame was drawn more often than a fair
+// draw gives on average, one that falls short less often.
+void drawObservedRow(DeviceContext& dc, int x, int y, double observed, double expected,
+                     double scale);
+// The key to those rows at (x, y), two rows high: a bar "Drawn" and a frame `fairText`.
+void drawRowKey(DeviceContext& dc, int x, int y, const std::string& fairText);
+
+}  // namespace kv::ui

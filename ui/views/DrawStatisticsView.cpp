@@ -1,0 +1,80 @@
+// Draw statistics: the five make-ups of the six regular numbers (odd, low, sum, neighbours,
+// tens) in two columns of rows, each class with the draws that fell in it, as a bar and a
+// count, beside the exact average of a fair draw, as a frame and a count.
+#include "ui/views/DrawStatisticsView.h"
+
+#include <algorithm>
+
+#include "core/FairDraw.h"
+#include "core/Regression.h"
+#include "ui/FairDrawParts.h"
+
+namespace kv::ui {
+
+using platform::DeviceContext;
+
+namespace {
+
+// The make-up is of the six regular numbers: no bonus buttons, only Exit.
+constexpr ButtonSpec kButtons[] = {{cmd::Exit, "Exit", 7, 395, 625, 40}};
+
+// Where the tables go: the column and the top of each title line.
+struct TablePlace {
+  int x, y;
+};
+constexpr TablePlace kPlaces[] = {{10, 22}, {10, 148}, {325, 22}, {325, 148}, {325, 229}};
+
+constexpr int kBarOffset = 58;   // from the column's left to its bars
+constexpr int kBarLength = 150;  // the longest bar
+constexpr int kDrawnRight = 250;  // right end of the drawn counts, from the column's left
+constexpr int kFairRight = 300;   // right end of the fair averages
+
+void drawTable(DeviceContext& dc, const core::MakeupTable& table, TablePlace at, double scale) {
+  writeText(dc, at.x, at.y, std::string(table.title), colour::DarkBlue);
+  writeRightAligned(dc, at.x + kDrawnRight, at.y, "Drawn", colour::Grey);
+  writeRightAligned(dc, at.x + kFairRight, at.y, "Fair", colour::Grey);
+  int y = at.y + kRowHeight;
+  for (const auto& c : table.classes) {
+    writeText(dc, at.x, y, c.label, colour::DarkRed);
+    drawObservedRow(dc, at.x + kBarOffset, y, c.observed, c.expected, scale);
+    writeRightAligned(dc, at.x + kDrawnRight, y, std::to_string(c.observed), colour::DarkBlue);
+    writeRightAligned(dc, at.x + kFairRight, y, core::fixedText(c.expected, 1), colour::DarkBlue);
+    y += kRowHeight;
+  }
+}
+
+}  // namespace
+
+DrawStatisticsWindow::DrawStatisticsWindow(Application& app, AnalysisWindow* parent,
+                                           AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::DrawStatistics) {
+  addButtons(kButtons);
+}
+
+void DrawStatisticsWindow::paint(DeviceContext& dc) { paintDrawStatistics(dc, state()); }
+
+void paintDrawStatistics(DeviceContext& dc, const AppState& s) {
+  dc.setBkColor(colour::BackgroundGrey);
+  drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
+  const auto period = chosenPeriod(s);
+  const auto tables = core::drawMakeup(period);
+  writeText(dc, 10, 5, "Make-Up of the Six Regular Numbers", colour::DarkBlue);
+  writeText(dc, 450, 5, periodCaption(s.timePeriod, static_cast<int>(period.size())),
+            colour::DarkRed);
+
+  // One scale for every table, so that bars compare across them.
+  double largest = 1;
+  for (const auto& table : tables)
+    for (const auto& c : table.classes) largest = std::max({largest, double(c.observed), c.expected});
+  const double scale = kBarLength / largest;
+  for (size_t t = 0; t < tables.size() && t < std::size(kPlaces); ++t)
+    drawTable(dc, tables[t], kPlaces[t], scale);
+
+  drawRowKey(dc, 10, 290, "Fair Draw: its Average");
+  writeText(dc, 10, 340,
+            "A Fair Draw's Averages are exact: each Class counted among all 13,983,816 Sets",
+            colour::DarkBlue);
+  writeText(dc, 10, 355, "of Six Numbers out of 49, times the Number of Draws.", colour::DarkBlue);
+}
+
+}  // namespace kv::ui

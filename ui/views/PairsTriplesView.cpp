@@ -1,0 +1,79 @@
+// Pairs and triples: two lists of rows, the numbers, their count and a bar beside the
+// frame of a fair draw's average (the same for every pair, and for every triple); under
+// them what a fair draw gives and how rarely it gives a top count like this one.
+#include "ui/views/PairsTriplesView.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/FairDraw.h"
+#include "core/FairDrawSentences.h"
+#include "core/Regression.h"
+#include "ui/FairDrawParts.h"
+
+namespace kv::ui {
+
+using platform::DeviceContext;
+
+namespace {
+
+std::string numbersText(const core::Combination& c) {
+  std::string text = std::to_string(c.numbers[0]) + " - " + std::to_string(c.numbers[1]);
+  if (c.numbers[2] != 0) text += " - " + std::to_string(c.numbers[2]);
+  return text;
+}
+
+struct ListPlace {
+  int x;           // left of the column
+  int countRight;  // right end of the counts
+  int barLength;   // the longest bar
+};
+
+void drawList(DeviceContext& dc, const std::string& title,
+              const std::vector<core::Combination>& list, double expected, ListPlace at) {
+  writeText(dc, at.x, 22, title, colour::DarkBlue);
+  double largest = std::max(expected, 1.0);
+  for (const auto& c : list) largest = std::max(largest, double(c.count));
+  const double scale = at.barLength / largest;
+  int y = 22 + kRowHeight;
+  for (const auto& c : list) {
+    writeText(dc, at.x, y, numbersText(c), colour::DarkRed);
+    writeRightAligned(dc, at.countRight, y, std::to_string(c.count), colour::DarkBlue);
+    drawObservedRow(dc, at.countRight + 8, y, c.count, expected, scale);
+    y += kRowHeight;
+  }
+}
+
+}  // namespace
+
+PairsTriplesWindow::PairsTriplesWindow(Application& app, AnalysisWindow* parent, AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::PairsTriples) {
+  addButtons(kWideBonusExitRow);
+}
+
+void PairsTriplesWindow::paint(DeviceContext& dc) { paintPairsTriples(dc, state()); }
+
+void paintPairsTriples(DeviceContext& dc, const AppState& s) {
+  dc.setBkColor(colour::BackgroundGrey);
+  drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
+  const core::TogetherStats t = core::drawnTogether(chosenPeriod(s), s.countedPerDraw);
+  drawBonusAndPeriod(dc, s, t.draws);
+
+  drawList(dc, "Pairs Drawn Together Most Often", t.pairs, t.pairExpected, {10, 90, 200});
+  drawList(dc, "Triples Drawn Together Most Often", t.triples, t.tripleExpected,
+           {325, 435, 185});
+  drawRowKey(dc, 325, 200, "Fair Draw: its Average");
+
+  writeText(dc, 10, 342,
+            "Fair Draw: " + core::fixedText(t.pairExpected, 2) +
+                " Times each of the 1176 Pairs, " + core::fixedText(t.tripleExpected, 2) +
+                " Times each of the 18,424 Triples.",
+            colour::DarkBlue);
+  if (t.draws == 0) return;
+  writeText(dc, 10, 357, core::surpriseSentence("pair", t.pairs[0].count, t.pairSurprise),
+            colour::Blue);
+  writeText(dc, 10, 372, core::surpriseSentence("triple", t.triples[0].count, t.tripleSurprise),
+            colour::Blue);
+}
+
+}  // namespace kv::ui
