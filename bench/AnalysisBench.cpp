@@ -13,6 +13,7 @@
 #include "core/Conjunction.h"
 #include "core/DrawHistory.h"
 #include "core/DrawsFile.h"
+#include "core/FairDraw.h"
 #include "core/Frequency.h"
 #include "core/Overdue.h"
 #include "core/RandomSet.h"
@@ -165,6 +166,40 @@ void BM_TraceTrend(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TraceTrend)->Apply(archiveSizes);
+
+// The fair-draw statistics "Since Day One": every record of the archive is counted.
+void BM_DrawMakeup(benchmark::State& state) {
+  const DrawHistory& h = historyOf(static_cast<int>(state.range(0)));
+  const auto all = kv::core::periodRecords(h, 6);
+  for (auto _ : state) {
+    auto tables = kv::core::drawMakeup(all);
+    benchmark::DoNotOptimize(tables.data());
+  }
+  state.SetItemsProcessed(state.iterations() * h.archiveCount());
+}
+BENCHMARK(BM_DrawMakeup)->Apply(archiveSizes);
+
+void BM_NumberFairness(benchmark::State& state) {
+  const DrawHistory& h = historyOf(static_cast<int>(state.range(0)));
+  const auto all = kv::core::periodRecords(h, 6);
+  for (auto _ : state) {
+    auto fairness = kv::core::numberFairness(all, kCounted);
+    benchmark::DoNotOptimize(fairness);
+  }
+  state.SetItemsProcessed(state.iterations() * h.archiveCount());
+}
+BENCHMARK(BM_NumberFairness)->Apply(archiveSizes);
+
+void BM_DrawnTogether(benchmark::State& state) {
+  const DrawHistory& h = historyOf(static_cast<int>(state.range(0)));
+  const auto all = kv::core::periodRecords(h, 6);
+  for (auto _ : state) {
+    auto together = kv::core::drawnTogether(all, kCounted);
+    benchmark::DoNotOptimize(together.pairs.data());
+  }
+  state.SetItemsProcessed(state.iterations() * h.archiveCount());
+}
+BENCHMARK(BM_DrawnTogether)->Apply(archiveSizes);
 
 void BM_SerializeDrawsFile(benchmark::State& state) {
   const DrawHistory& h = historyOf(static_cast<int>(state.range(0)));

@@ -6,6 +6,7 @@
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
+#include <limits>
 
 #include "core/Skips.h"
 
@@ -139,17 +140,22 @@ bool holdsSix(const DrawRecord& r) {
 // The numbers of a record counted in a period, ascending, without empty positions.
 class CountedNumbers {
  public:
+  // Each number goes in at its place as it comes, once.
   CountedNumbers(const DrawRecord& r, int perDraw) {
-    for (int j = 1; j <= std::min(perDraw, 7); ++j)
-      if (r.at(j) >= 1 && r.at(j) <= kHighestNumber) numbers_[size_++] = r.at(j);
-    std::sort(begin(), end());
-    size_ = static_cast<size_t>(std::unique(begin(), end()) - begin());
+    for (int j = 1; j <= std::min(perDraw, 7); ++j) {
+      const int n = r.at(j);
+      if (n < 1 || n > kHighestNumber) continue;
+      size_t at = size_;
+      while (at > 0 && numbers_[at - 1] > n) --at;
+      if (at > 0 && numbers_[at - 1] == n) continue;
+      for (size_t i = size_; i > at; --i) numbers_[i] = numbers_[i - 1];
+      numbers_[at] = n;
+      ++size_;
+    }
   }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   int operator[](size_t i) const { return numbers_[i]; }
-  int* begin() { return numbers_.data(); }
-  int* end() { return numbers_.data() + size_; }
   const int* begin() const { return numbers_.data(); }
   const int* end() const { return numbers_.data() + size_; }
 
@@ -157,6 +163,35 @@ class CountedNumbers {
   std::array<int, 7> numbers_{};
   size_t size_ = 0;
 };
+
+// The rank of each pair and triple among all of them in ascending order of their numbers
+// (1-2, 1-3, ..., 48-49 and 1-2-3, 1-2-4, ..., 47-48-49), so that their counts fit in
+// small arrays that are read in that order.
+struct Ranks {
+  std::array<size_t, kHighestNumber + 1> pair{};  // the rank of a, a + 1
+  std::array<std::array<size_t, kHighestNumber + 1>, kHighestNumber + 1> triple{};  // a, b, b + 1
+};
+constexpr Ranks kRanks = [] {
+  Ranks r;
+  size_t pairs = 0, triples = 0;
+  for (size_t a = 1; a <= kHighestNumber; ++a) {
+    r.pair[a] = pairs;
+    pairs += kHighestNumber - a;
+    for (size_t b = a + 1; b <= kHighestNumber; ++b) {
+      r.triple[a][b] = triples;
+      triples += kHighestNumber - b;
+    }
+  }
+  return r;
+}();
+
+size_t pairRank(int a, int b) {
+  return kRanks.pair[static_cast<size_t>(a)] + static_cast<size_t>(b - a - 1);
+}
+size_t tripleRank(int a, int b, int c) {
+  return kRanks.triple[static_cast<size_t>(a)][static_cast<size_t>(b)] +
+         static_cast<size_t>(c - b - 1);
+}
 
 // The chance that a fair count of `draws` trials at `chance` reaches `atLeast`.
 double upperTail(int draws, double chance, int atLeast) {
@@ -173,17 +208,22 @@ class MostFrequent {
  public:
   explicit MostFrequent(size_t keep) : keep_(keep) { kept_.reserve(keep + 1); }
   void offer(const std::array<int, 3>& numbers, int count) {
-    if (kept_.size() == keep_ && count <= kept_.back().count) return;
-    const auto at = std::upper_bound(kept_.begin(), kept_.end(), count,
-                                     [](int c, const Combination& k) { return c > k.count; });
-    kept_.insert(at, {numbers, count});
-    if (kept_.size() > keep_) kept_.pop_back();
+    if (count > floor_) keep(numbers, count);
   }
   std::vector<Combination> take() { return std::move(kept_); }
 
  private:
+  void keep(const std::array<int, 3>& numbers, int count) {
+    const auto at = std::upper_bound(kept_.begin(), kept_.end(), count,
+                                     [](int c, const Combination& k) { return c > k.count; });
+    kept_.insert(at, {numbers, count});
+    if (kept_.size() > keep_) kept_.pop_back();
+    if (kept_.size() == keep_) floor_ = kept_.back().count;
+  }
+
   size_t keep_;
   std::vector<Combination> kept_;
+  int floor_ = std::numeric_limits<int>::min();  // offers up to it are not kept
 };
 
 }  // namespace
@@ -297,27 +337,24 @@ std::string fairnessSentence(double p) {
 TogetherStats drawnTogether(std::span<const DrawRecord> draws, int perDraw) {
   TogetherStats t;
   t.perDraw = perDraw;
-  constexpr size_t kN = kHighestNumber + 1;
-  std::vector<int> pairCount(kN * kN), tripleCount(kN * kN * kN);
+  std::vector<int> pairCount(static_cast<size_t>(choose(kHighestNumber, 2)));
+  std::vector<int> tripleCount(static_cast<size_t>(choose(kHighestNumber, 3)));
   for (const auto& r : draws) {
     const CountedNumbers v(r, perDraw);
     if (v.empty()) continue;
     ++t.draws;
     for (size_t a = 0; a < v.size(); ++a)
       for (size_t b = a + 1; b < v.size(); ++b) {
-        ++pairCount[static_cast<size_t>(v[a]) * kN + static_cast<size_t>(v[b])];
-        for (size_t c = b + 1; c < v.size(); ++c)
-          ++tripleCount[(static_cast<size_t>(v[a]) * kN + static_cast<size_t>(v[b])) * kN +
-                        static_cast<size_t>(v[c])];
+        ++pairCount[pairRank(v[a], v[b])];
+        for (size_t c = b + 1; c < v.size(); ++c) ++tripleCount[tripleRank(v[a], v[b], v[c])];
       }
   }
   MostFrequent pairs(20), triples(10);
+  size_t pair = 0, triple = 0;  // the ranks, in the order the loops reach them
   for (int a = 1; a <= kHighestNumber; ++a)
     for (int b = a + 1; b <= kHighestNumber; ++b) {
-      const size_t ab = static_cast<size_t>(a) * kN + static_cast<size_t>(b);
-      pairs.offer({a, b, 0}, pairCount[ab]);
-      for (int c = b + 1; c <= kHighestNumber; ++c)
-        triples.offer({a, b, c}, tripleCount[ab * kN + static_cast<size_t>(c)]);
+      pairs.offer({a, b, 0}, pairCount[pair++]);
+      for (int c = b + 1; c <= kHighestNumber; ++c) triples.offer({a, b, c}, tripleCount[triple++]);
     }
   const double pairCombinations = static_cast<double>(choose(kHighestNumber, 2));
   const double tripleCombinations = static_cast<double>(choose(kHighestNumber, 3));

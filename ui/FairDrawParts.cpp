@@ -33,8 +33,7 @@ int numberWidth(std::string_view text) {
   return width;
 }
 
-void writeRightAligned(DeviceContext& dc, int right, int y, const std::string& text,
-                       Color colour) {
+void writeNumber(DeviceContext& dc, int right, int y, const std::string& text, Color colour) {
   writeText(dc, right - numberWidth(text), y, text, colour);
 }
 

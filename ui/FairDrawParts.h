@@ -1,5 +1,5 @@
 // Parts that the three fair-draw windows share: their period of the archive and its
-// caption, numbers set flush right, and rows that show what was drawn as a bar inside
+// caption, numbers in columns, and rows that show what was drawn as a bar inside
 // or beyond the frame of what a fair draw gives on average.
 #pragma once
 #include <span>
@@ -20,12 +20,11 @@ std::string periodCaption(int timePeriod, int draws);
 // writes it: "Bonus Numbers:", "Included" or "Excluded", and the period caption.
 void drawBonusAndPeriod(DeviceContext& dc, const AppState& s, int draws);
 
-// The width of a text of digits (8 px each) and blanks, points, commas and minus signs
-// (4 px each) in the program's font.
+// The width of a number's text in the program's font: 8 px a digit, 4 px a blank, point,
+// comma or minus sign.
 int numberWidth(std::string_view text);
-// Writes `text` so that it ends at x = `right`.
-void writeRightAligned(DeviceContext& dc, int right, int y, const std::string& text,
-                       Color colour);
+// Writes a number's text so that it ends at x = `right`, as numbers in a column do.
+void writeNumber(DeviceContext& dc, int right, int y, const std::string& text, Color colour);
 
 inline constexpr int kRowHeight = 15;  // one text line
 inline constexpr Color kDrawnColour = colour::Purple;

@@ -18,27 +18,35 @@ namespace {
 // The make-up is of the six regular numbers: no bonus buttons, only Exit.
 constexpr ButtonSpec kButtons[] = {{cmd::Exit, "Exit", 7, 395, 625, 40}};
 
-// Where the tables go: the column and the top of each title line.
+// Where the tables go: the column, the top of the title line, and whether the table heads
+// its column (the first of each carries the column titles).
 struct TablePlace {
   int x, y;
+  bool headsColumn;
 };
-constexpr TablePlace kPlaces[] = {{10, 22}, {10, 148}, {325, 22}, {325, 148}, {325, 229}};
+constexpr TablePlace kPlaces[] = {
+    {10, 22, true}, {10, 148, false}, {325, 22, true}, {325, 148, false}, {325, 229, false}};
 
 constexpr int kBarOffset = 58;   // from the column's left to its bars
 constexpr int kBarLength = 150;  // the longest bar
 constexpr int kDrawnRight = 250;  // right end of the drawn counts, from the column's left
 constexpr int kFairRight = 300;   // right end of the fair averages
+// The column titles end where the numbers under them end ("Drawn" is 39 px, "Fair" 23).
+constexpr int kDrawnTitle = kDrawnRight - 39;
+constexpr int kFairTitle = kFairRight - 23;
 
 void drawTable(DeviceContext& dc, const core::MakeupTable& table, TablePlace at, double scale) {
   writeText(dc, at.x, at.y, std::string(table.title), colour::DarkBlue);
-  writeRightAligned(dc, at.x + kDrawnRight, at.y, "Drawn", colour::Grey);
-  writeRightAligned(dc, at.x + kFairRight, at.y, "Fair", colour::Grey);
+  if (at.headsColumn) {
+    writeText(dc, at.x + kDrawnTitle, at.y, "Drawn", colour::Grey);
+    writeText(dc, at.x + kFairTitle, at.y, "Fair", colour::Grey);
+  }
   int y = at.y + kRowHeight;
   for (const auto& c : table.classes) {
     writeText(dc, at.x, y, c.label, colour::DarkRed);
     drawObservedRow(dc, at.x + kBarOffset, y, c.observed, c.expected, scale);
-    writeRightAligned(dc, at.x + kDrawnRight, y, std::to_string(c.observed), colour::DarkBlue);
-    writeRightAligned(dc, at.x + kFairRight, y, core::fixedText(c.expected, 1), colour::DarkBlue);
+    writeNumber(dc, at.x + kDrawnRight, y, std::to_string(c.observed), colour::DarkBlue);
+    writeNumber(dc, at.x + kFairRight, y, core::fixedText(c.expected, 1), colour::DarkBlue);
     y += kRowHeight;
   }
 }

@@ -46,7 +46,7 @@ void drawAxis(DeviceContext& dc, const CountAxis& axis) {
   for (int value = 0; value <= axis.top; value += axis.step) {
     const int y = axis.y(value);
     if (value > 0) drawLine(dc, 35, y, 39, y, PenStyle::Solid, 1, colour::Purple);
-    writeRightAligned(dc, 34, y - 7, std::to_string(value), colour::DarkBlue);
+    writeNumber(dc, 34, y - 7, std::to_string(value), colour::DarkBlue);
   }
 }
 

@@ -38,7 +38,7 @@ void drawList(DeviceContext& dc, const std::string& title,
   int y = 22 + kRowHeight;
   for (const auto& c : list) {
     writeText(dc, at.x, y, numbersText(c), colour::DarkRed);
-    writeRightAligned(dc, at.countRight, y, std::to_string(c.count), colour::DarkBlue);
+    writeNumber(dc, at.countRight, y, std::to_string(c.count), colour::DarkBlue);
     drawObservedRow(dc, at.countRight + 8, y, c.count, expected, scale);
     y += kRowHeight;
   }
