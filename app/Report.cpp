@@ -46,6 +46,13 @@ constexpr auto kKinds = std::to_array<ReportKind>({
     {"draws", "Draws", takes::From | takes::To, "the stored draws", drawsReport},
     {"check", "Ticket Check", takes::Ticket | takes::From,
      "the draws a ticket matched in each prize class, and its best match", checkReport},
+    {"statistics", "Draw Statistics", takes::PeriodAll,
+     "the draws by the make-up of their six numbers, beside a fair draw's", statisticsReport},
+    {"expected", "Observed and Expected", takes::PeriodAll | takes::Bonus,
+     "the counts beside a fair draw's, their 95 % band and the chi-square test",
+     expectedReport},
+    {"pairs", "Pairs and Triples", takes::PeriodAll | takes::Bonus,
+     "the pairs and triples drawn together most often, and how rare that is", pairsReport},
 });
 
 std::string kindNames() {

@@ -16,5 +16,9 @@ Report skipsReport(const ReportInput& in);        // the skipping habit table
 Report trendReport(const ReportInput& in);        // the trend graph
 Report drawsReport(const ReportInput& in);        // the stored draws themselves
 Report checkReport(const ReportInput& in);        // a ticket against the draws
+// The fair-draw windows (ReportFairDraw.cpp).
+Report statisticsReport(const ReportInput& in);   // draw statistics: the make-up classes
+Report expectedReport(const ReportInput& in);     // observed and expected counts, chi-square
+Report pairsReport(const ReportInput& in);        // the pairs and triples drawn most often
 
 }  // namespace kv::app

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Report.h"
@@ -19,10 +22,14 @@
 #include "core/Regression.h"
 #include "platform/RecordingDC.h"
 #include "ui/Draw.h"
+#include "ui/FairDrawParts.h"
 #include "ui/views/ConjunctionView.h"
+#include "ui/views/DrawStatisticsView.h"
 #include "ui/views/FrequencyAnalyzerView.h"
 #include "ui/views/FrequencyChartView.h"
+#include "ui/views/ObservedExpectedView.h"
 #include "ui/views/OverdueView.h"
+#include "ui/views/PairsTriplesView.h"
 #include "ui/views/PatternsView.h"
 #include "ui/views/RegressionView.h"
 #include "ui/views/SkippingHabitView.h"
@@ -223,6 +230,113 @@ JsonValue trendReported(const JsonValue& report) {
   return {{"levels", levels}};
 }
 
+// The texts of a column of numbers, top to bottom: those that end at x = `right`.
+std::vector<std::string> numberColumn(const RecordingDC& dc, int right, int top, int bottom) {
+  std::vector<std::pair<int, std::string>> found;
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Text))
+    if (c.x1 + ui::numberWidth(c.text) == right && c.y1 >= top && c.y1 < bottom)
+      found.emplace_back(c.y1, c.text);
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> texts;
+  for (const auto& [y, text] : found) texts.push_back(text);
+  return texts;
+}
+
+std::string textMatching(const RecordingDC& dc, const std::regex& pattern, size_t group) {
+  std::smatch m;
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Text))
+    if (std::regex_search(c.text, m, pattern)) return m[group];
+  return "?";
+}
+
+// The drawn and fair columns of the five tables (the left column, then the right one).
+JsonValue statisticsWindow(AppState& s) {
+  RecordingDC dc;
+  ui::paintDrawStatistics(dc, s);
+  JsonValue drawn = JsonValue::array(), fair = JsonValue::array();
+  for (int left : {10, 325}) {
+    for (const std::string& t : numberColumn(dc, left + 250, 37, 330))
+      drawn.push_back(std::stoi(t));
+    for (const std::string& t : numberColumn(dc, left + 300, 37, 330)) fair.push_back(t);
+  }
+  return {{"drawn", drawn}, {"fair", fair}};
+}
+JsonValue statisticsReported(const JsonValue& report) {
+  JsonValue drawn = JsonValue::array(), fair = JsonValue::array();
+  for (const JsonValue& c : report["classes"]) {
+    drawn.push_back(c["drawn"]);
+    fair.push_back(core::fixedText(c["fair"].get<double>(), 1));
+  }
+  return {{"drawn", drawn}, {"fair", fair}};
+}
+
+// The counts from the bars on the axis the labels show (at least a pixel a count in the
+// cases of the table), the red ones, and the figures as written.
+JsonValue expectedWindow(AppState& s) {
+  RecordingDC dc;
+  ui::paintObservedExpected(dc, s);
+  const std::vector<std::string> labels = numberColumn(dc, 34, 0, 400);
+  int topY = 400;
+  for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Text))
+    if (c.x1 + ui::numberWidth(c.text) == 34) topY = std::min(topY, c.y1);
+  const double scale = double(355 - (topY + 7)) / std::stoi(labels.front());
+  EXPECT_GE(scale, 1.0);
+  JsonValue counts = JsonValue::array(), outside = JsonValue::array();
+  for (int n = 1; n <= core::kHighestNumber; ++n) {
+    int height = 0;
+    bool red = false;
+    for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Line))
+      if (c.pen.width == 3 && c.y1 == 355 && c.x1 == 12 * n + 39) {
+        height = 355 - c.y2;
+        red = c.pen.color == colour::Red;
+      }
+    counts.push_back(static_cast<int>(std::ceil(height / scale - 1e-9)));
+    outside.push_back(red);
+  }
+  return {{"counts", counts},
+          {"outside", outside},
+          {"band", textMatching(dc, std::regex("Counts (\\d+ to \\d+)"), 1)},
+          {"chi2", textMatching(dc, std::regex("Chi-Square = ([0-9.]+)"), 1)},
+          {"p", textMatching(dc, std::regex("p = ([0-9.]+)"), 1)}};
+}
+JsonValue expectedReported(const JsonValue& report) {
+  return {{"counts", report["counts"]},
+          {"outside", report["outside"]},
+          {"band", std::to_string(report["band"][0].get<int>()) + " to " +
+                       std::to_string(report["band"][1].get<int>())},
+          {"chi2", core::fixedText(report["chi2"].get<double>(), 2)},
+          {"p", core::fixedText(report["p"].get<double>(), 3)}};
+}
+
+// The lists as written: "a - b" and "a - b - c" with their counts.
+JsonValue pairsWindow(AppState& s) {
+  RecordingDC dc;
+  ui::paintPairsTriples(dc, s);
+  JsonValue lists = JsonValue::object();
+  for (auto [key, left, countRight] : {std::tuple{"pairs", 10, 90}, {"triples", 325, 435}}) {
+    const std::vector<std::string> counts = numberColumn(dc, countRight, 37, 340);
+    JsonValue list = JsonValue::array();
+    size_t row = 0;
+    for (const DrawCall& c : dc.ofKind(DrawCall::Kind::Text)) {
+      const bool listed =
+          c.x1 == left && c.y1 >= 37 && std::isdigit(static_cast<unsigned char>(c.text[0]));
+      if (!listed) continue;
+      JsonValue numbers = JsonValue::array();
+      std::istringstream words(c.text);
+      for (std::string word; words >> word;)
+        if (word != "-") numbers.push_back(std::stoi(word));
+      list.push_back(
+          {{"numbers", numbers}, {"count", row < counts.size() ? std::stoi(counts[row]) : -1}});
+      ++row;
+    }
+    lists[key] = list;
+  }
+  return lists;
+}
+JsonValue pairsReported(const JsonValue& report) {
+  return {{"pairs", report["pairs"]}, {"triples", report["triples"]}};
+}
+
 // ---- The table -------------------------------------------------------------------------
 
 struct Path {
@@ -230,6 +344,7 @@ struct Path {
   bool number, period, at, from;  // the options of the kind besides --bonus
   std::function<JsonValue(AppState&)> window;
   std::function<JsonValue(const JsonValue&)> reported;
+  bool bonus = true;  // the kind takes --bonus
 };
 
 const Path kFrequency{"frequency", false, true, false, false, frequencyWindow, countsReported};
@@ -242,6 +357,10 @@ const Path kChart{"chart", false, false, true, false, chartWindow, chartReported
 const Path kPatterns{"patterns", true, false, false, false, patternsWindow, patternsReported};
 const Path kSkips{"skips", true, true, false, false, skipsWindow, countsReported};
 const Path kTrend{"trend", true, false, false, true, trendWindow, trendReported};
+const Path kStatistics{"statistics", false, true, false, false, statisticsWindow,
+                       statisticsReported, false};
+const Path kExpected{"expected", false, true, false, false, expectedWindow, expectedReported};
+const Path kPairs{"pairs", false, true, false, false, pairsWindow, pairsReported};
 
 constexpr int kLast = -1;  // the last draw of the history
 constexpr int kNextToLast = -2;
@@ -266,6 +385,9 @@ const Case kCases[] = {
     {kSkips, 13, 6, 7}, {kSkips, 1, 1, 6}, {kSkips, 49, 5, 7}, {kSkips, 20, 3, 6},
     {kTrend, 1, 1, 7, 0}, {kTrend, 27, 1, 6, 744}, {kTrend, 5, 1, 7, kNextToLast},
     {kTrend, 40, 1, 6, kLast},
+    {kStatistics, 1, 1}, {kStatistics, 1, 5}, {kStatistics, 1, 6},
+    {kExpected, 1, 1, 7}, {kExpected, 1, 2, 6}, {kExpected, 1, 5, 7},
+    {kPairs, 1, 1, 7}, {kPairs, 1, 4, 6}, {kPairs, 1, 6, 6},
 };
 
 constexpr const char* kPeriodNames[] = {"", "2y", "1y", "6m", "3m", "6w", "all"};
@@ -296,8 +418,9 @@ JsonValue reportOf(const DrawHistory& history, const std::vector<std::string>& w
 void checkEveryCase(const DrawHistory& history) {
   for (const Case& c : kCases) {
     const int draw = c.draw >= 0 ? c.draw : history.archiveCount() + c.draw;
-    std::vector<std::string> args{c.path.kind, "--format", "json", "--bonus",
-                                  c.counted == 7 ? "included" : "excluded"};
+    std::vector<std::string> args{c.path.kind, "--format", "json"};
+    if (c.path.bonus)
+      args.insert(args.end(), {"--bonus", c.counted == 7 ? "included" : "excluded"});
     if (c.path.number) args.insert(args.end(), {"--number", std::to_string(c.number)});
     if (c.path.period) args.insert(args.end(), {"--period", kPeriodNames[c.period]});
     if (c.path.at) args.insert(args.end(), {"--at", core::archiveDrawDate(draw)});

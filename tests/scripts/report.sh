@@ -16,7 +16,7 @@ failures=0
 fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 77; }
 
-kinds="frequency regression conjunction overdue chart patterns skips trend draws check"
+kinds="frequency regression conjunction overdue chart patterns skips trend draws check statistics expected pairs"
 # The options a kind cannot go without.
 needs() { [ "$1" = check ] && echo "--ticket 1,3,6,11,27,47"; }
 

@@ -73,7 +73,8 @@ void paintDrawStatistics(DeviceContext& dc, const AppState& s) {
   // One scale for every table, so that bars compare across them.
   double largest = 1;
   for (const auto& table : tables)
-    for (const auto& c : table.classes) largest = std::max({largest, double(c.observed), c.expected});
+    for (const auto& c : table.classes)
+      largest = std::max({largest, double(c.observed), c.expected});
   const double scale = kBarLength / largest;
   for (size_t t = 0; t < tables.size() && t < std::size(kPlaces); ++t)
     drawTable(dc, tables[t], kPlaces[t], scale);
