@@ -2,6 +2,7 @@
 #include "ui/FairDrawParts.h"
 
 #include "core/FairDraw.h"
+#include "ui/ChartParts.h"
 
 namespace kv::ui {
 
@@ -23,7 +24,7 @@ std::string periodCaption(int timePeriod, int draws) {
 
 void drawBonusAndPeriod(DeviceContext& dc, const AppState& s, int draws) {
   writeText(dc, 150, 5, "Bonus Numbers:", colour::DarkBlue);
-  writeText(dc, 265, 5, s.countedPerDraw == 7 ? "Included" : "Excluded", colour::Blue);
+  writeText(dc, 265, 5, std::string(bonusWord(s.countedPerDraw)), colour::Blue);
   writeText(dc, 450, 5, periodCaption(s.timePeriod, draws), colour::DarkRed);
 }
 

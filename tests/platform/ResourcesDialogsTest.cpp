@@ -1,5 +1,6 @@
 // The dialog templates of the built-in resources beyond their listed controls
-// (resources.expected): captions that two dialogs share, exact wording, the OK button.
+// (resources.expected): captions that two dialogs share, exact wording, the OK button,
+// texts that fit their controls.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,10 +68,9 @@ TEST(ResourcesDialogs, EveryTextFitsItsControl) {
   Font& font = Font::system();
   for (const std::string& name : resources.dialogNames()) {
     SCOPED_TRACE(name);
-    const DialogTemplate& d = *resources.dialog(name);
-    for (const DialogControl& c : d.controls) {
+    for (const DialogControl& c : resources.dialog(name)->controls) {
       if (c.kind != Kind::Text) continue;
-      SCOPED_TRACE(describe(c));
+      SCOPED_TRACE(c.text);
       const auto lines = wrapText(font, c.text, 2 * c.width);
       EXPECT_LE(static_cast<int>(lines.size()) * font.lineHeight(), 2 * c.height);
     }

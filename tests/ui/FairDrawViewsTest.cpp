@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingQueries.h"
 #include "core/DrawHistory.h"
 #include "platform/Font.h"
 #include "platform/RecordingDC.h"
@@ -99,8 +100,8 @@ TEST(FairDrawViews, ObservedBarsAreTheCountsRedOutsideTheBand) {
     EXPECT_GE(high, fair);
 
     std::map<int, DrawCall> bars;
-    for (const DrawCall& c : p.dc.ofKind(DrawCall::Kind::Line))
-      if (c.pen.width == 3 && c.x1 == c.x2 && c.y1 == 355) bars[(c.x1 - 39) / 12] = c;
+    for (const DrawCall& c : testing::lines(p.dc, 3, PenStyle::Solid))
+      if (c.x1 == c.x2 && c.y1 == 355) bars[(c.x1 - 39) / 12] = c;
     for (int n = 1; n <= 49; ++n) {
       SCOPED_TRACE(n);
       if (counts[n] == 0) {
@@ -113,9 +114,8 @@ TEST(FairDrawViews, ObservedBarsAreTheCountsRedOutsideTheBand) {
       EXPECT_EQ(bars[n].pen.color, outside ? colour::Red : colour::Purple);
     }
     bool fairLine = false;
-    for (const DrawCall& c : p.dc.ofKind(DrawCall::Kind::Line))
-      fairLine = fairLine || (c.pen.width == 1 && c.pen.style == PenStyle::Solid && c.y1 == c.y2 &&
-                              c.y1 == 355 - static_cast<int>(fair * scale));
+    for (const DrawCall& c : testing::lines(p.dc, 1, PenStyle::Solid))
+      fairLine = fairLine || (c.y1 == c.y2 && c.y1 == 355 - static_cast<int>(fair * scale));
     EXPECT_TRUE(fairLine);
   }
 }

@@ -87,7 +87,7 @@ void paintObservedExpected(DeviceContext& dc, const AppState& s) {
   drawAxis(dc, axis);
   drawNumberLabels(dc, colour::Yellow);
   for (int n = core::kHighestNumber; n >= 1; --n) {
-    const int x = 12 * n + 39;
+    const int x = barX(n);
     const int count = f.counts[static_cast<size_t>(n)];
     const Color colour = f.outside[static_cast<size_t>(n)] ? kOutsideColour : kDrawnColour;
     if (count > 0) drawLine(dc, x, kFoot, x, axis.y(count), PenStyle::Solid, 3, colour);
