@@ -33,6 +33,7 @@ enum class Key {
   End,
   PageUp,
   PageDown,
+  F1,
   // Letters, for the shortcuts held with Ctrl; typed text comes as text input.
   A,
   B,

@@ -94,6 +94,12 @@ bool AnalysisWindow::onCommand(int id) {
 }
 
 bool AnalysisWindow::onKey(platform::Key key) {
+  if (key == platform::Key::F1) {
+    const int help = helpCommandFor(view_);
+    const platform::Menu* m = menu();
+    if (m && m->has(help) && m->enabled(help)) onCommand(help);
+    return true;
+  }
   if (key != platform::Key::Escape) return false;
   for (int exitButton : {cmd::Exit, cmd::ExitToSelection})
     if (button(exitButton)) return onCommand(exitButton);

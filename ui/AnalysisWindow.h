@@ -30,7 +30,8 @@ class AnalysisWindow : public platform::Window {
 
   // The shared command table.
   bool onCommand(int id) override;
-  // Esc does what the window's Exit button does.
+  // Esc does what the window's Exit button does; F1 opens the window's help, as its
+  // menu's help item does.
   bool onKey(platform::Key key) override;
   // The window manager's close button ends the program, as "Exit Program" does.
   void onCloseRequest() override;

@@ -30,6 +30,13 @@ std::string_view dialogForCommand(int id) {
   return {};
 }
 
+int helpCommandFor(ViewState view) {
+  if (const int own = kindOf(view).help.command) return own;
+  for (const WindowKind& kind : windowKinds())
+    if (kind.mainHelp.command != 0) return kind.mainHelp.command;
+  return 0;
+}
+
 void grayMainMenu(platform::Window& mainWindow) { setMainMenuItems(mainWindow, false); }
 void enableMainMenu(platform::Window& mainWindow) { setMainMenuItems(mainWindow, true); }
 

@@ -9,6 +9,9 @@ namespace kv::ui {
 
 // The dialog resource that a help or About command opens; empty for any other id.
 std::string_view dialogForCommand(int id);
+// The help command that F1 gives in a window of the kind: the help item of its menu, or
+// in the main window the first item of its Help menu.
+int helpCommandFor(ViewState view);
 
 // Grays (or enables again) "About", the main window's help item of every kind and the menu
 // items that open a window.

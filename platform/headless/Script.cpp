@@ -40,7 +40,7 @@ bool parseInt(std::string_view word, int low, int high, int& value) {
   return true;
 }
 
-constexpr std::array<std::pair<std::string_view, Key>, 16> kKeyNames{{
+constexpr std::array<std::pair<std::string_view, Key>, 17> kKeyNames{{
     {"Escape", Key::Escape},
     {"Return", Key::Return},
     {"Space", Key::Space},
@@ -57,6 +57,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 16> kKeyNames{{
     {"End", Key::End},
     {"PageUp", Key::PageUp},
     {"PageDown", Key::PageDown},
+    {"F1", Key::F1},
 }};
 // The letter keys are named by their capital letter.
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -216,6 +216,7 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     case SDLK_KP_ENTER: return Key::Return;
     case SDLK_SPACE: return Key::Space;
     case SDLK_TAB: return Key::Tab;
+    case SDLK_F1: return Key::F1;
     case SDLK_F10: return Key::F10;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;

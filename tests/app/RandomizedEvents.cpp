@@ -25,7 +25,8 @@ constexpr std::array kStrayIds{0,     2,     999,   1014,  1018,  1027, 1100,
                                11115, 11116, 11117, 11118, 20000, -5};
 constexpr std::array kKeys{Key::Escape, Key::Return, Key::Space,  Key::Tab,      Key::F10,
                            Key::Left,   Key::Right,  Key::Up,     Key::Down,     Key::Alt,
-                           Key::Home,   Key::End,    Key::PageUp, Key::PageDown};
+                           Key::Home,   Key::End,    Key::PageUp, Key::PageDown, Key::F1,
+                           Key::Backspace};
 constexpr int kDialogOk = 1;
 
 Event press(int id) { return {Event::Kind::Press, id}; }

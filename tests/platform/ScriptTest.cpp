@@ -67,6 +67,7 @@ TEST(Script, ParsesTypedTextDropsDoubleClicksAndKeysWithModifiers) {
       {"key Ctrl+Shift+Z", Kind::KeyPress, Key::Z, {true, true}, "", ""},
       {"key Backspace", Kind::KeyPress, Key::Backspace, {}, "", ""},
       {"key PageDown", Kind::KeyPress, Key::PageDown, {}, "", ""},
+      {"key F1", Kind::KeyPress, Key::F1, {}, "", ""},
       {"key A", Kind::KeyPress, Key::A, {}, "", ""},
       {"type /tmp/my results.csv", Kind::Type, Key::Escape, {}, "/tmp/my results.csv", ""},
       {"  type  two blanks kept \r", Kind::Type, Key::Escape, {}, " two blanks kept ", ""},

@@ -61,6 +61,32 @@ TEST(WindowKinds, HelpItemsAreInTheirMenusAndOpenDialogsThatExist) {
   }
 }
 
+// F1 opens the dialog of the help item of the window on top; in the main window, the first
+// item of its Help menu.
+TEST(WindowKinds, F1OpensTheHelpOfTheWindowOnTop) {
+  const platform::Resources& resources = platform::Resources::embedded();
+  for (const WindowKind& kind : windowKinds()) {
+    SCOPED_TRACE(kind.title);
+    ShellProgram p;
+    for (const WindowKind* step : pathTo(kind))
+      ASSERT_TRUE(p.app.pressButton(step->opener) || p.app.chooseMenu(step->opener));
+    p.app.paintPending();
+    int help = kind.help.command;
+    if (kind.view == ViewState::Main)
+      for (const auto& popup : p.main->menu()->layout().bar)
+        if (popup.rightAligned) help = popup.children.front().id;
+    const platform::DialogTemplate* dialog = resources.dialog(dialogForCommand(help));
+    ASSERT_NE(dialog, nullptr) << help;
+    p.app.keyDown(platform::Key::F1);
+    ASSERT_TRUE(p.app.modalActive());
+    EXPECT_EQ(p.app.modalCaption(), dialog->caption);
+    p.app.keyDown(platform::Key::F1);  // the dialog takes the key: no second one
+    p.app.keyDown(platform::Key::Escape);
+    EXPECT_FALSE(p.app.modalActive());
+    EXPECT_EQ(p.state.viewState, kind.view);
+  }
+}
+
 // Graying the main menu while another window covers it reaches every item of its Help menu.
 TEST(WindowKinds, EveryItemOfTheMainHelpMenuBelongsToAKind) {
   ShellProgram p;
