@@ -15,6 +15,8 @@ namespace kv::app {
 
 namespace {
 
+const std::string kNothingImported = "; nothing was imported";
+
 std::string drawsText(int count) {
   return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }
@@ -28,20 +30,53 @@ std::string skippedText(const core::PublishedResults& results) {
 
 }  // namespace
 
+ResultsFile readResultsFile(const std::filesystem::path& file) {
+  const FileText content = readWholeFile(file, kLargestResultsFile, "any file of draws");
+  if (!content.text)
+    return {std::nullopt, "cannot read " + file.string() + ": " +
+                              (content.error.empty() ? std::string("there is no such file") : content.error)};
+  core::PublishedResults results = core::parsePublishedResults(*content.text);
+  if (results.error) return {std::nullopt, file.string() + ", " + results.error->text() + kNothingImported};
+  return {std::move(results), {}};
+}
+
+ResultsMerge mergeResults(const std::filesystem::path& file, const core::PublishedResults& results,
+                          const std::vector<core::DrawRecord>& stored, const std::string& storedIn) {
+  using Outcome = ResultsMerge::Outcome;
+  core::ImportResult merged = core::mergePublishedResults(stored, results.rows);
+  if (merged.error) return {Outcome::Refused, {}, file.string() + ", " + merged.error->text() + kNothingImported};
+  const int storedCount = static_cast<int>(stored.size());
+  if (merged.addedCount == 0)
+    return {Outcome::NothingNew, {},
+            "nothing to import: " + file.string() + " holds no draw after " +
+                core::archiveDrawDate(storedCount - 1) + ", the last of the " + drawsText(storedCount) +
+                " in " + storedIn + skippedText(results)};
+  const int total = static_cast<int>(merged.archive.size());
+  std::string line = "imported " + drawsText(merged.addedCount) + ", " + core::archiveDrawDate(storedCount);
+  if (merged.addedCount > 1) line += " to " + core::archiveDrawDate(total - 1);
+  line += "; the history now holds " + drawsText(total) + skippedText(results);
+  return {Outcome::Added, std::move(merged.archive), std::move(line)};
+}
+
+ResultsMerge mergeResultsFile(const std::filesystem::path& file,
+                              const std::vector<core::DrawRecord>& stored, const std::string& storedIn) {
+  const ResultsFile read = readResultsFile(file);
+  if (!read.results) return {ResultsMerge::Outcome::Refused, {}, read.error};
+  return mergeResults(file, *read.results, stored, storedIn);
+}
+
 int importResults(std::string_view resultsFile, std::string_view dataOption, std::ostream& out,
                   std::ostream& err) {
-  const std::string file(resultsFile);
   const auto fail = [&err](const std::string& text) {
     err << "korvalen: " << text << '\n';
     return 1;
   };
-  const std::string nothingWritten = "; nothing was imported";
 
   DrawsStore store(drawsFileLocation(dataOption));
   if (store.file().empty())
     return fail("no home folder is known; name the draws file with --data FILE");
   const std::string draws = "the draws file " + store.file().string();
-  if (auto what = store.notAFile()) return fail(draws + " is " + *what + ", not a file of draws" + nothingWritten);
+  if (auto what = store.notAFile()) return fail(draws + " is " + *what + ", not a file of draws" + kNothingImported);
   // Held to the end, so that no other run writes the draws file between the read and the
   // write.
   switch (store.lockForRun(FileLock::Holder::Writer)) {
@@ -51,40 +86,32 @@ int importResults(std::string_view resultsFile, std::string_view dataOption, std
       return fail("Korvalen is open on " + draws +
                   "; close it before importing, or its next save would undo the import");
     case FileLock::Status::HeldByWriter:
-      return fail("another Korvalen run is writing " + draws + nothingWritten);
+      return fail("another Korvalen run is writing " + draws + kNothingImported);
     case FileLock::Status::Failed:
     case FileLock::Status::None:
-      return fail(draws + " cannot be locked: " + store.lock().error() + nothingWritten);
+      return fail(draws + " cannot be locked: " + store.lock().error() + kNothingImported);
   }
 
-  const FileText content = readWholeFile(std::filesystem::path(file), kLargestResultsFile, "any file of draws");
-  if (!content.text)
-    return fail("cannot read " + file + ": " +
-                (content.error.empty() ? std::string("there is no such file") : content.error));
-  const core::PublishedResults results = core::parsePublishedResults(*content.text);
-  if (results.error) return fail(file + ", " + results.error->text() + nothingWritten);
+  const std::filesystem::path file{std::string(resultsFile)};
+  const ResultsFile read = readResultsFile(file);
+  if (!read.results) return fail(read.error);
 
   const LoadedDraws loaded = store.load();
   if (loaded.error)
     return fail(*loaded.error + " Nothing was imported, and the draws file was left as it is.");
 
-  const std::vector<core::DrawRecord>& stored = loaded.history.archiveRecords();
-  core::ImportResult merged = core::mergePublishedResults(stored, results.rows);
-  if (merged.error) return fail(file + ", " + merged.error->text() + nothingWritten);
-
-  const int storedCount = static_cast<int>(stored.size());
-  if (merged.addedCount == 0) {
-    out << "nothing to import: " << file << " holds no draw after "
-        << core::archiveDrawDate(storedCount - 1) << ", the last of the " << drawsText(storedCount)
-        << " in " << store.file().string() << skippedText(results) << '\n';
-    return 0;
+  ResultsMerge merged = mergeResults(file, *read.results, loaded.history.archiveRecords(), store.file().string());
+  switch (merged.outcome) {
+    case ResultsMerge::Outcome::Refused:
+      return fail(merged.line);
+    case ResultsMerge::Outcome::NothingNew:
+      break;
+    case ResultsMerge::Outcome::Added:
+      if (auto reason = store.save(core::DrawHistory::fromArchive(std::move(merged.archive))))
+        return fail(*reason + kNothingImported);
+      break;
   }
-  const int total = static_cast<int>(merged.archive.size());
-  if (auto reason = store.save(core::DrawHistory::fromArchive(std::move(merged.archive))))
-    return fail(*reason + nothingWritten);
-  out << "imported " << drawsText(merged.addedCount) << ", " << core::archiveDrawDate(storedCount);
-  if (merged.addedCount > 1) out << " to " << core::archiveDrawDate(total - 1);
-  out << "; the history now holds " << drawsText(total) << skippedText(results) << '\n';
+  out << merged.line << '\n';
   return 0;
 }
 

@@ -8,9 +8,15 @@
 // could be imported (the reason, with the file and line, is on `err`).
 #pragma once
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/DrawRecord.h"
+#include "core/PublishedResults.h"
 
 namespace kv::app {
 
@@ -24,5 +30,27 @@ inline constexpr std::uintmax_t kLargestResultsFile = 16 * 1024 * 1024;
 // the imported draws, or a headless run) the import is refused.
 int importResults(std::string_view resultsFile, std::string_view dataOption, std::ostream& out,
                   std::ostream& err);
+
+// The steps of the import that the window's import shares. First the results file, read
+// and parsed: its rows, or the refusal naming the file, its line and the reason.
+struct ResultsFile {
+  std::optional<core::PublishedResults> results;
+  std::string error;
+};
+ResultsFile readResultsFile(const std::filesystem::path& file);
+
+// Then its rows checked against the stored draws (`storedIn` says where they are kept).
+struct ResultsMerge {
+  enum class Outcome { Added, NothingNew, Refused };
+  Outcome outcome = Outcome::Refused;
+  std::vector<core::DrawRecord> archive;  // Added: the stored draws, then the new ones
+  // The summary line ("imported ...", "nothing to import: ...") or the refusal.
+  std::string line;
+};
+ResultsMerge mergeResults(const std::filesystem::path& file, const core::PublishedResults& results,
+                          const std::vector<core::DrawRecord>& stored, const std::string& storedIn);
+// Both steps.
+ResultsMerge mergeResultsFile(const std::filesystem::path& file,
+                              const std::vector<core::DrawRecord>& stored, const std::string& storedIn);
 
 }  // namespace kv::app

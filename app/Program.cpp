@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "app/ImportCommand.h"
+#include "app/SafeFile.h"
 #include "platform/Font.h"
 #include "platform/Resources.h"
 
@@ -17,6 +19,17 @@ Program::Program(core::DrawHistory history, std::optional<std::uint64_t> fixedSe
       state_(history_),
       app_(platform::Resources::embedded(), platform::Font::system(scale)) {
   if (fixedSeed) state_.randomSeed = [seed = *fixedSeed] { return seed; };
+  // The windows read and write the user's files as the command line does.
+  state_.mergeResultsFile = [](const std::vector<core::DrawRecord>& stored, const std::string& file) {
+    ResultsMerge merged = app::mergeResultsFile(file, stored, "the history");
+    ui::MergedResults out;
+    if (merged.outcome == ResultsMerge::Outcome::Added) out.archive = std::move(merged.archive);
+    out.message = std::move(merged.line);
+    return out;
+  };
+  state_.writeUserFile = [](const std::string& file, std::string_view bytes) {
+    return writeOutputFile(file, bytes);
+  };
   app_.setTextVariable("VERSION", std::string(programVersion()));
   mainWindow_ = &ui::createMainWindow(app_, state_);
 }

@@ -82,7 +82,7 @@ FolderListing listFolder(const fs::path& folder, std::string_view pattern) {
   return listing;
 }
 
-fs::path downloadFolderIn(std::string_view userDirs, const fs::path& home) {
+std::optional<fs::path> downloadFolderIn(std::string_view userDirs, const fs::path& home) {
   constexpr std::string_view kKey = "XDG_DOWNLOAD_DIR=";
   std::istringstream lines{std::string(userDirs)};
   for (std::string line; std::getline(lines, line);) {
@@ -90,7 +90,7 @@ fs::path downloadFolderIn(std::string_view userDirs, const fs::path& home) {
     if (start == std::string::npos || line.compare(start, kKey.size(), kKey) != 0) continue;
     std::string value = line.substr(start + kKey.size());
     while (!value.empty() && (value.back() == '\r' || value.back() == ' ')) value.pop_back();
-    if (value.size() < 2 || value.front() != '"' || value.back() != '"') return {};
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') return std::nullopt;
     value = value.substr(1, value.size() - 2);
     fs::path folder;
     if (value == "$HOME")
@@ -100,11 +100,10 @@ fs::path downloadFolderIn(std::string_view userDirs, const fs::path& home) {
     else if (!value.empty() && value.front() == '/')
       folder = value;
     else
-      return {};
-    folder = plainFolder(folder);
-    return folder == plainFolder(home) ? fs::path() : folder;
+      return std::nullopt;
+    return plainFolder(folder);
   }
-  return {};
+  return std::nullopt;
 }
 
 fs::path homeFolder() {
@@ -123,11 +122,11 @@ fs::path userFilesFolder() {
     config = xdg;
   else if (!home.empty())
     config = home / ".config";
-  if (!config.empty() && !home.empty()) {
-    const fs::path downloads = downloadFolderIn(readSmallFile(config / "user-dirs.dirs"), home);
-    if (!downloads.empty() && isDirectory(downloads)) return downloads;
-  }
-  return home;
+  if (home.empty()) return home;
+  const std::optional<fs::path> named =
+      config.empty() ? std::nullopt : downloadFolderIn(readSmallFile(config / "user-dirs.dirs"), home);
+  const fs::path downloads = named ? *named : home / "Downloads";
+  return isDirectory(downloads) ? plainFolder(downloads) : home;
 }
 
 fs::path plainFolder(const fs::path& folder) {

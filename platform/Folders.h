@@ -3,6 +3,7 @@
 // XDG download folder).
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,15 @@ struct FolderListing {
 FolderListing listFolder(const std::filesystem::path& folder, std::string_view pattern);
 
 // The download folder named in the text of a user-dirs.dirs file
-// (XDG_DOWNLOAD_DIR="$HOME/Downloads"); empty when it names none, or only the home folder.
-std::filesystem::path downloadFolderIn(std::string_view userDirs,
-                                       const std::filesystem::path& home);
+// (XDG_DOWNLOAD_DIR="$HOME/Downloads"): nullopt when it names none (or not in a form the
+// file's rules allow), the home folder itself when it says the user has none.
+std::optional<std::filesystem::path> downloadFolderIn(std::string_view userDirs,
+                                                      const std::filesystem::path& home);
 // $HOME, else the password database's entry; empty when neither is known.
 std::filesystem::path homeFolder();
 // The user's download folder when there is one ($XDG_DOWNLOAD_DIR, else the one named in
-// $XDG_CONFIG_HOME/user-dirs.dirs or ~/.config/user-dirs.dirs), else the home folder.
+// $XDG_CONFIG_HOME/user-dirs.dirs or ~/.config/user-dirs.dirs, else ~/Downloads when
+// nothing names one), else the home folder.
 std::filesystem::path userFilesFolder();
 
 // The folder as the dialogs show it: absolute, without "." or ".." steps or a trailing '/'.

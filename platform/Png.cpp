@@ -61,10 +61,19 @@ bool readRows(png_structp png, png_infop info, png_bytepp rows) {
   return true;
 }
 
-bool writeRows(png_structp png, png_infop info, FILE* file, png_uint_32 width, png_uint_32 height,
-               png_bytepp rows, const PngEncoding& encoding) {
+void appendToString(png_structp png, png_bytep data, size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+void flushNothing(png_structp) {}
+
+// Into `file`, or when it is null onto the end of `bytes`.
+bool writeRows(png_structp png, png_infop info, FILE* file, std::string* bytes, png_uint_32 width,
+               png_uint_32 height, png_bytepp rows, const PngEncoding& encoding) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_init_io(png, file);
+  if (file)
+    png_init_io(png, file);
+  else
+    png_set_write_fn(png, bytes, appendToString, flushNothing);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, encoding.filters);
   png_set_compression_level(png, encoding.level);
   png_set_compression_strategy(png, encoding.strategy);
@@ -128,7 +137,7 @@ bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error,
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   errno = 0;
-  const bool written = info && writeRows(png, info, file, static_cast<png_uint_32>(bitmap.width()),
+  const bool written = info && writeRows(png, info, file, nullptr, static_cast<png_uint_32>(bitmap.width()),
                                          static_cast<png_uint_32>(bitmap.height()), rows.data(), encoding);
   const int writeErrno = errno;
   if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
@@ -137,6 +146,19 @@ bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error,
   std::remove(path.c_str());  // never leave half a picture behind
   const int reason = closed ? writeErrno : errno;
   return fail(path + ": " + (reason ? std::strerror(reason) : "PNG encoding failed"));
+}
+
+std::optional<std::string> encodePng(const Bitmap& bitmap, const PngEncoding& encoding) {
+  if (bitmap.empty()) return std::nullopt;
+  std::vector<png_bytep> rows = rowPointers(bitmap);
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  const bool written = info && writeRows(png, info, nullptr, &bytes, static_cast<png_uint_32>(bitmap.width()),
+                                         static_cast<png_uint_32>(bitmap.height()), rows.data(), encoding);
+  if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+  if (!written) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace kv::platform

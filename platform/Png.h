@@ -23,5 +23,9 @@ extern const PngEncoding kScreenshotEncoding;
 // Writes an RGB PNG; false (with errno-style reason in *error) when the file cannot be written.
 bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error = nullptr,
               const PngEncoding& encoding = kScreenshotEncoding);
+// The bytes of that PNG file, for a caller that writes them its own way; nullopt for an
+// empty picture or when libpng fails.
+std::optional<std::string> encodePng(const Bitmap& bitmap,
+                                     const PngEncoding& encoding = kScreenshotEncoding);
 
 }  // namespace kv::platform

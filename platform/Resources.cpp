@@ -18,7 +18,7 @@ constexpr std::string_view kRequiredMenus[] = {
 constexpr std::string_view kRequiredDialogs[] = {
     "About",    "DIALOG_0",  "DIALOG_1",  "DIALOG_2",  "DIALOG_3",  "DIALOG_4",
     "DIALOG_5", "DIALOG_5a", "DIALOG_5b", "DIALOG_6",  "DIALOG_7",  "DIALOG_7a",
-    "DIALOG_7b", "DIALOG_8", "DIALOG_8a", "DIALOG_8b", "DIALOG_9"};
+    "DIALOG_7b", "DIALOG_8", "DIALOG_8a", "DIALOG_8b", "DIALOG_9",  "DIALOG_DRAWS"};
 
 // Numbers are coordinates and command ids; anything beyond 16 bits is a typo.
 constexpr long kNumberLimit = 32767;

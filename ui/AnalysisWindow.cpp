@@ -6,6 +6,7 @@
 
 #include "ui/Commands.h"
 #include "ui/Shell.h"
+#include "ui/WindowPicture.h"
 
 namespace kv::ui {
 namespace {
@@ -72,6 +73,9 @@ bool AnalysisWindow::onCommand(int id) {
       return true;
     case cmd::ApplyEntryClick:
       applyEntryClick();
+      return true;
+    case cmd::SavePicture:
+      saveWindowPicture(*this);
       return true;
     default:
       break;

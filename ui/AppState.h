@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Calendar.h"
@@ -14,6 +15,12 @@
 #include "ui/WindowKinds.h"
 
 namespace kv::ui {
+
+// A results file read and checked against the stored draws.
+struct MergedResults {
+  std::optional<std::vector<core::DrawRecord>> archive;  // the longer archive, when draws were added
+  std::string message;  // what was imported, that nothing was new, or why nothing could be
+};
 
 struct AppState {
   explicit AppState(core::DrawHistory& h) : history(h) {}
@@ -40,6 +47,15 @@ struct AppState {
   // Writes the lines to the tickets file after a change; an error text for the user when
   // they could not be written (nothing set: nothing to write).
   std::function<std::optional<std::string>(const std::vector<core::Ticket>&)> persistTickets;
+
+  // The files of the Draws menu and of the window pictures, given by the program around the
+  // windows (nothing set: those commands do nothing): a results file read and checked
+  // against `stored` as --import does, and a file the user named written as --export
+  // writes one (an error text when it could not be).
+  std::function<MergedResults(const std::vector<core::DrawRecord>& stored, const std::string& file)>
+      mergeResultsFile;
+  std::function<std::optional<std::string>(const std::string& file, std::string_view bytes)>
+      writeUserFile;
 
   // EntryHalfWeek: the ring half-week of the entry selection.
   int entryHalfWeek() const { return history.ringDrawCount() + entryDraw - 202; }

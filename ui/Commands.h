@@ -49,6 +49,10 @@ inline constexpr int GoForwardFirst = 401;
 inline constexpr int GoForwardLast = 404;
 inline constexpr int NumberFirst = 601;  // 601..649 -> TestedNumber 1..49
 inline constexpr int NumberLast = 649;
+// The main window's Draws menu.
+inline constexpr int BringUpToDate = 201;
+inline constexpr int ImportResultsFile = 202;
+inline constexpr int ExportDrawsFile = 203;
 
 // Help items: the main window's one per function, and each window's own.
 inline constexpr int FrequencyAnalyzerHelp = 109;
@@ -70,11 +74,14 @@ inline constexpr int EntryDateHelp = 1151;
 inline constexpr int DataEntryHelp = 1152;
 inline constexpr int TrendGraphDateHelp = 1161;
 inline constexpr int TrendGraphHelp = 1162;
+inline constexpr int DrawsMenuHelp = 119;
 
 // Internal commands: redraw one part of the window on top at once.
 inline constexpr int RefreshDatePanel = 11115;
 inline constexpr int RefreshPatterns = 11116;
 inline constexpr int RefreshSkipTable = 11117;
 inline constexpr int ApplyEntryClick = 11118;
+// Ctrl+S in any window: save it as a picture.
+inline constexpr int SavePicture = 11119;
 
 }  // namespace kv::ui::cmd

@@ -7,6 +7,7 @@
 
 #include "platform/Resources.h"
 #include "ui/Commands.h"
+#include "ui/DrawsMenu.h"
 
 namespace kv::ui {
 namespace {
@@ -37,6 +38,7 @@ std::uint64_t timeOfDaySeed() {
 MainWindow::MainWindow(platform::Application& app, AppState& state)
     : AnalysisWindow(app, nullptr, state, ViewState::Main) {
   addButtons(kButtons);
+  app.setShortcut(platform::Key::S, {.ctrl = true}, cmd::SavePicture);
   state.history.buildRecentDraws();
   if (!state.randomSeed) state.randomSeed = timeOfDaySeed;
   state.randomSet = core::generateRandomSet(state.randomSeed());
@@ -47,6 +49,17 @@ MainWindow::MainWindow(platform::Application& app, AppState& state)
 void MainWindow::paint(platform::DeviceContext& dc) {
   dc.bitBlt(LogoPosition.x, LogoPosition.y, platform::logoBitmap());
 }
+
+bool MainWindow::onCommand(int id) {
+  switch (id) {
+    case cmd::BringUpToDate: bringHistoryUpToDate(*this); return true;
+    case cmd::ImportResultsFile: chooseResultsFile(*this); return true;
+    case cmd::ExportDrawsFile: chooseExportFile(*this); return true;
+    default: return AnalysisWindow::onCommand(id);
+  }
+}
+
+void MainWindow::onFileDrop(const std::string& path) { offerDroppedFile(*this, path); }
 
 MainWindow& createMainWindow(platform::Application& app, AppState& state) {
   return static_cast<MainWindow&>(app.createWindow(std::make_unique<MainWindow>(app, state)));

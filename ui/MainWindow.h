@@ -3,6 +3,7 @@
 // the shared settings).
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "ui/AnalysisWindow.h"
 
@@ -15,6 +16,10 @@ class MainWindow final : public AnalysisWindow {
  public:
   MainWindow(platform::Application& app, AppState& state);
   void paint(platform::DeviceContext& dc) override;
+  // The Draws menu, then the shared command table.
+  bool onCommand(int id) override;
+  // A results file dropped onto the window is offered for import.
+  void onFileDrop(const std::string& path) override;
 };
 
 // A seed from the clock, to the hundredth of a second.

@@ -7,10 +7,14 @@
 namespace kv::ui {
 namespace {
 
+// The main window's menu items that belong to no window kind.
+constexpr int kMainWindowItems[] = {cmd::About, cmd::BringUpToDate, cmd::ImportResultsFile,
+                                    cmd::ExportDrawsFile, cmd::DrawsMenuHelp};
+
 void setMainMenuItems(platform::Window& mainWindow, bool enabled) {
   platform::Menu* menu = mainWindow.menu();
   if (!menu) return;
-  menu->enable(cmd::About, enabled);
+  for (const int id : kMainWindowItems) menu->enable(id, enabled);
   for (const WindowKind& kind : windowKinds()) {
     if (kind.mainHelp.command != 0) menu->enable(kind.mainHelp.command, enabled);
     // The windows opened from a menu item rather than a button.
@@ -21,8 +25,11 @@ void setMainMenuItems(platform::Window& mainWindow, bool enabled) {
 
 }  // namespace
 
+std::span<const int> mainWindowItems() { return kMainWindowItems; }
+
 std::string_view dialogForCommand(int id) {
   if (id == cmd::About) return "About";
+  if (id == cmd::DrawsMenuHelp) return "DIALOG_DRAWS";
   for (const WindowKind& kind : windowKinds()) {
     if (kind.help.command == id) return kind.help.dialog;
     if (kind.mainHelp.command == id) return kind.mainHelp.dialog;

@@ -1,11 +1,16 @@
 // The handlers of the shared command table that belong to no single view: opening a
 // window from the main window, the two kinds of Exit, and the dialog of each help command.
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "ui/AnalysisWindow.h"
 
 namespace kv::ui {
+
+// The main window's menu items that belong to no window kind ("About", the Draws menu and
+// its help): enabled only while the main window is on top.
+std::span<const int> mainWindowItems();
 
 // The dialog resource that a help or About command opens; empty for any other id.
 std::string_view dialogForCommand(int id);
@@ -13,8 +18,8 @@ std::string_view dialogForCommand(int id);
 // in the main window the first item of its Help menu.
 int helpCommandFor(ViewState view);
 
-// Grays (or enables again) "About", the main window's help item of every kind and the menu
-// items that open a window.
+// Grays (or enables again) the main window's own menu items ("About", the Draws menu and its
+// help), its help item of every kind and the menu items that open a window.
 void grayMainMenu(platform::Window& mainWindow);
 void enableMainMenu(platform::Window& mainWindow);
 

@@ -8,6 +8,7 @@
 #include "core/Calendar.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/Commands.h"
+#include "ui/Shell.h"
 #include "ui/views/DataEntryView.h"
 
 namespace kv::randomized {
@@ -80,14 +81,16 @@ std::optional<Failure> checkMenuItem(const Window& w, int id, bool expected) {
                           w.app().topWindow()->title() + "\" on top");
 }
 
-// The main menu's About, help and window items work only while the main window is on top;
-// a window's own help item and a date window's steps only while no window lies over it.
+// The main menu's own items (About, the Draws menu), its help items and the items that
+// open a window work only while the main window is on top; a window's own help item and a
+// date window's steps only while no window lies over it.
 std::optional<Failure> checkMenus(app::Program& p) {
   platform::Application& app = p.app();
   const Window* main = app.mainWindow();
   const Window* top = app.topWindow();
   const bool mainOnTop = top == main;
-  if (auto f = checkMenuItem(*main, ui::cmd::About, mainOnTop)) return f;
+  for (const int id : ui::mainWindowItems())
+    if (auto f = checkMenuItem(*main, id, mainOnTop)) return f;
   for (const ui::WindowKind& kind : ui::windowKinds()) {
     if (auto f = checkMenuItem(*main, kind.mainHelp.command, mainOnTop)) return f;
     if (kind.view != ViewState::Main && kind.parent == ViewState::Main)

@@ -4,10 +4,12 @@
 #include "RandomizedRunner.h"
 
 #include <exception>
+#include <filesystem>
 #include <sstream>
 #include <utility>
 
 #include "RandomizedSteering.h"
+#include "core/CarriedDraws.h"
 #include "core/DataEntry.h"
 #include "core/DrawsFile.h"
 #include "ui/views/DataEntryView.h"
@@ -50,6 +52,7 @@ void Coverage::add(const Coverage& o) {
   newDraws += o.newDraws;
   ringWraps += o.ringWraps;
   failedWrites += o.failedWrites;
+  broughtUpToDate += o.broughtUpToDate;
   restarts += o.restarts;
 }
 
@@ -59,7 +62,7 @@ std::string Coverage::text() const {
   for (size_t i = 0; i < onTop.size(); ++i) out << " " << i << ":" << onTop[i];
   out << "; with a dialog up " << dialogs << "; saved " << changedDraws << " changed and "
       << newDraws << " new draws (" << ringWraps << " wrapping the ring); " << failedWrites
-      << " failed writes; " << restarts << " restarts";
+      << " failed writes; " << broughtUpToDate << " brought up to date; " << restarts << " restarts";
   return out.str();
 }
 
@@ -89,6 +92,20 @@ void Runner::startProgram() {
   program_ = std::make_unique<app::Program>(std::move(history), seed_);
   menuMayBeOpen_ = false;
   program_->state().persist = [this](const core::DrawHistory& h) { return write(h); };
+  // The file dialogs show an empty folder of their own and nothing reaches the user's
+  // files: an import finds nothing, an export or a picture is written nowhere.
+  static const std::filesystem::path kEmptyFolder = [] {
+    const auto folder = std::filesystem::temp_directory_path() / "korvalen-randomized-empty";
+    std::filesystem::create_directories(folder);
+    return folder;
+  }();
+  program_->app().setFileDialogFolder(kEmptyFolder);
+  program_->state().mergeResultsFile = [](const std::vector<DrawRecord>&, const std::string& file) {
+    return ui::MergedResults{std::nullopt, "cannot read " + file};
+  };
+  program_->state().writeUserFile = [](const std::string&, std::string_view) {
+    return std::optional<std::string>();
+  };
   program_->app().paintPending();
 }
 
@@ -110,8 +127,10 @@ std::optional<Failure> Runner::step(const Event& e) {
   const Snapshot before = snapshot(*program_, e, menuMayBeOpen_);
   const platform::Window* topBefore = program_->app().topWindow();
   // What the draws file held, for the save this event may make.
+  const bool upToDate = e.kind == Event::Kind::Menu && e.id == ui::cmd::BringUpToDate &&
+                        before.reaches && before.viewState == ViewState::Main;
   std::vector<DrawRecord> archiveBefore;
-  if (before.entryOpen) archiveBefore = fileArchive_;
+  if (before.entryOpen || upToDate) archiveBefore = fileArchive_;
   written_.reset();
   writeFailed_ = false;
   writerFailure_.reset();
@@ -143,7 +162,7 @@ std::optional<Failure> Runner::step(const Event& e) {
                    "the stores and the draws file differ: the stores' " +
                        firstDifference(program_->history().archiveRecords(), fileArchive_)};
   if (!restarted) {
-    if (auto f = checkTransition(before, archiveBefore)) return f;
+    if (auto f = checkTransition(before, upToDate, archiveBefore)) return f;
     if (auto f = checkEffect(e, before, *program_)) return f;
     trackMenu(e, before, topBefore);
   }
@@ -166,10 +185,20 @@ void Runner::trackMenu(const Event& e, const Snapshot& before, const platform::W
     menuMayBeOpen_ = false;
 }
 
-std::optional<Failure> Runner::checkTransition(const Snapshot& b,
+std::optional<Failure> Runner::checkTransition(const Snapshot& b, bool upToDate,
                                                const std::vector<DrawRecord>& archiveBefore) {
   const ui::AppState& s = program_->state();
   const ViewState now = s.viewState;
+  if (written_ && upToDate) {
+    const std::vector<DrawRecord> expected = core::bringUpToDate(archiveBefore).archive;
+    if (*written_ != expected)
+      return Failure{"save", "bringing the history up to date wrote " +
+                                 firstDifference(*written_, expected)};
+    if (!program_->app().modalActive())
+      return Failure{"save", "bringing the history up to date said nothing"};
+    if (!writeFailed_) ++coverage_.broughtUpToDate;
+    return std::nullopt;
+  }
   if (written_) {
     if (!b.entryOpen)
       return Failure{"save",

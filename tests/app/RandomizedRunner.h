@@ -27,6 +27,7 @@ struct Coverage {
   long newDraws = 0;             // saves of the next draw
   long ringWraps = 0;            // new draws that took ring slot 1 after slot 208
   long failedWrites = 0;         // saves whose write of the draws file failed
+  long broughtUpToDate = 0;      // histories that took the carried draws
   long restarts = 0;             // fresh programs after the last one ended
   void add(const Coverage& o);
   std::string text() const;
@@ -50,7 +51,8 @@ class Runner {
   void startProgram();
   std::optional<std::string> write(const core::DrawHistory& h);
   // Saves and the settings of a window just opened.
-  std::optional<Failure> checkTransition(const Snapshot& before,
+  // upToDate: the event asked the main window to bring the history up to date.
+  std::optional<Failure> checkTransition(const Snapshot& before, bool upToDate,
                                          const std::vector<core::DrawRecord>& archiveBefore);
   void trackMenu(const Event& e, const Snapshot& before, const platform::Window* topBefore);
 

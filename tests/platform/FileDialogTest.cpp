@@ -57,14 +57,17 @@ TEST(Folders, TheDownloadFolderOfUserDirs) {
        "/home/ann/T\xC3\xA9l\xC3\xA9"
        "chargements"},
       {"XDG_DOWNLOAD_DIR=\"/data/incoming\"", "/data/incoming"},
-      {"XDG_DOWNLOAD_DIR=\"$HOME/\"", ""},  // the home folder itself: none of its own
-      {"XDG_DOWNLOAD_DIR=\"$HOMEWARD/x\"", ""},
-      {"XDG_DOWNLOAD_DIR=relative", ""},
-      {"XDG_DOCUMENTS_DIR=\"$HOME/Documents\"", ""},
-      {"", ""},
+      {"XDG_DOWNLOAD_DIR=\"$HOME/\"", "/home/ann"},  // the home folder itself: none of its own
+      {"XDG_DOWNLOAD_DIR=\"$HOMEWARD/x\"", nullptr},
+      {"XDG_DOWNLOAD_DIR=relative", nullptr},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Documents\"", nullptr},
+      {"", nullptr},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(downloadFolderIn(c.text, home), fs::path(c.folder)) << c.text;
+  for (const Case& c : cases) {
+    const std::optional<fs::path> expected =
+        c.folder ? std::optional(fs::path(c.folder)) : std::nullopt;
+    EXPECT_EQ(downloadFolderIn(c.text, home), expected) << c.text;
+  }
 }
 
 // A home folder with a download folder in a fresh temporary tree; HOME and the XDG
@@ -154,7 +157,11 @@ TEST(Folders, ListingsHideDotNamesAndSortIgnoringCase) {
             (Names{"link-to-results.csv", "OLD.CSV", "results.csv"}));
   EXPECT_FALSE(listFolder(f.root / "missing", "*").error.empty());
   EXPECT_EQ(userFilesFolder(), f.downloads);
+  TreeFixture::write(f.home / ".config" / "user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME\"\n");
+  EXPECT_EQ(userFilesFolder(), f.home) << "none of its own: home";
   fs::remove(f.home / ".config" / "user-dirs.dirs");
+  EXPECT_EQ(userFilesFolder(), f.downloads) << "nothing says: ~/Downloads";
+  fs::remove_all(f.downloads);
   EXPECT_EQ(userFilesFolder(), f.home) << "without a download folder: home";
 }
 

@@ -57,12 +57,15 @@ TEST(Png, WrittenPictureReadsBackUnchanged) {
   const auto path = std::filesystem::temp_directory_path() / "korvalen-png-roundtrip.png";
   std::string error;
   ASSERT_TRUE(writePng(path.string(), picture, &error)) << error;
-  const auto decoded = decodePng(readFile(path.string()));
+  const std::string bytes = readFile(path.string());
+  const auto decoded = decodePng(bytes);
   std::filesystem::remove(path);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->width(), 37);
   EXPECT_EQ(decoded->height(), 11);
   EXPECT_EQ(pixels(*decoded), pixels(picture));
+  EXPECT_EQ(encodePng(picture), bytes) << "encoded in memory: the same file";
+  EXPECT_FALSE(encodePng(Bitmap()));
 }
 
 TEST(Png, EveryColourTypeIsReadAsRgb) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real desktop program on a virtual X server: the window appears titled "Korvalen",
 # a click on "Frequency Analyses" opens the frequency analyzer (its title and its pixels
-# match the headless program in the same state), the window's class is the one the desktop
+# match the headless program in the same state), Ctrl+S with a name typed into the Save As
+# dialog writes the picture of the window, the window's class is the one the desktop
 # entry names and its icon the largest one, a second start ends at once with code 0 while
 # the first runs, "Exit" and "Exit Program" end the program with code 0.
 # Skips (exit 77) when Xvfb, xdotool, xwd, xprop or python3 is missing.
@@ -114,6 +115,25 @@ wait_for "the frequency analyzer on screen differs from the headless one" same_a
 click 569 415
 wait_for "Exit did not bring back the main window" title_is "Korvalen"
 wait_for "the main window after Exit differs from the headless one" same_as "$work/main.png"
+
+# Ctrl+S and a name typed into the Save As dialog (the offered name taken back with
+# Backspace): the picture written is the main window as the headless program shows it.
+xdotool mousemove --window "$window" 320 $((200 + bar))
+xdotool key ctrl+s
+sleep 0.5
+for _ in $(seq 12); do xdotool key BackSpace; done
+xdotool type --delay 20 "$work/typed.png"
+xdotool key Return
+picture_is_main() {
+  [ -s "$work/typed.png" ] && python3 - "$work/typed.png" "$work/main.png" "$source_dir" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[3] + "/tests/scripts")
+from pixels import read_png
+sys.exit(0 if read_png(sys.argv[1]).differences(read_png(sys.argv[2])) == 0 else 1)
+PY
+}
+wait_for "Ctrl+S and a typed name wrote no picture of the main window" picture_is_main
+wait_for "the main window after the Save As dialog differs from the headless one" same_as "$work/main.png"
 
 # A desktop start on another draws file is no second copy on this one: it opens (last, so that
 # its window over this one does not disturb the pixel comparisons).

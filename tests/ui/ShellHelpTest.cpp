@@ -36,6 +36,7 @@ const std::map<int, std::string> kCaptions = {
     {1162, "Trend Graph Help"},
     {117, "Skipping Habit Table Help"},
     {118, "Random Number Generator Help"},
+    {119, "Draws Menu Help"},
     {121, "Draw Statistics Help"},
     {122, "Observed and Expected Help"},
     {123, "Pairs and Triples Help"},
@@ -81,7 +82,7 @@ std::function<void(ShellProgram&)> secondWindow(int button, ViewState second) {
 const std::vector<WindowPath>& paths() {
   static const std::vector<WindowPath> all = {
       {"main", [](ShellProgram&) {},
-       {12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118, 121, 122, 123}},
+       {12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118, 119, 121, 122, 123}},
       {"frequency analyzer", pressing(1000), {109}},
       {"regression analyzer", pressing(1001), {110}},
       {"conjunction analyzer", pressing(1002), {111}},
@@ -143,7 +144,7 @@ TEST(ShellHelp, EveryHelpCommandNamesADialogOfTheResources) {
     EXPECT_EQ(dialog->caption, caption) << name;
   }
   EXPECT_EQ(distinct.size(), kCaptions.size());
-  for (int notHelp : {11, 101, 119, 301, 601, 1000, 1130, 1133})
+  for (int notHelp : {11, 101, 199, 201, 301, 601, 1000, 1130, 1133})
     EXPECT_TRUE(dialogForCommand(notHelp).empty()) << notHelp;
 }
 

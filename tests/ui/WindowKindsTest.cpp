@@ -87,7 +87,8 @@ TEST(WindowKinds, F1OpensTheHelpOfTheWindowOnTop) {
   }
 }
 
-// Graying the main menu while another window covers it reaches every item of its Help menu.
+// Graying the main menu while another window covers it reaches every item of its Help menu:
+// each belongs to a kind or is one of the main window's own items.
 TEST(WindowKinds, EveryItemOfTheMainHelpMenuBelongsToAKind) {
   ShellProgram p;
   for (const auto& popup : p.main->menu()->layout().bar) {
@@ -96,6 +97,7 @@ TEST(WindowKinds, EveryItemOfTheMainHelpMenuBelongsToAKind) {
       bool found = false;
       for (const WindowKind& kind : windowKinds())
         found = found || kind.mainHelp.command == item.id;
+      for (const int own : mainWindowItems()) found = found || own == item.id;
       EXPECT_TRUE(found) << item.text;
     }
   }

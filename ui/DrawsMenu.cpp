@@ -1,0 +1,139 @@
+// The Draws menu's commands and their messages.
+#include "ui/DrawsMenu.h"
+
+#include <ctime>
+
+#include "core/Calendar.h"
+#include "core/DrawHistory.h"
+#include "core/DrawsFile.h"
+#include "platform/FileDialog.h"
+
+namespace kv::ui {
+namespace {
+
+// "Wednesday November 4, 2026".
+std::string longDrawDate(int index) {
+  const core::DrawDate d = core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(index));
+  return d.weekday + " " + core::MonthNames[static_cast<size_t>(d.month)] + " " +
+         std::to_string(d.day) + ", " + std::to_string(d.year);
+}
+
+// "5 12 19 26 33 40, bonus 44".
+std::string numbersText(const core::DrawRecord& r) {
+  std::string text;
+  for (int j = 1; j <= 6; ++j) text += (j > 1 ? " " : "") + std::to_string(r.at(j));
+  return text + ", bonus " + std::to_string(r.bonus());
+}
+
+std::string drawsText(int count) { return std::to_string(count) + (count == 1 ? " draw" : " draws"); }
+
+// Saves the longer history and takes it for the program's; the reason when the save failed.
+std::optional<std::string> keep(AppState& s, std::vector<core::DrawRecord> archive) {
+  core::DrawHistory longer = core::DrawHistory::fromArchive(std::move(archive));
+  if (s.persist)
+    if (std::optional<std::string> error = s.persist(longer)) return error;
+  s.history = std::move(longer);
+  return std::nullopt;
+}
+
+const std::vector<platform::FileType> kResultsTypes{{"Results files (*.csv)", "*.csv"},
+                                                    {"All files (*)", "*"}};
+
+}  // namespace
+
+std::string upToDateMessage(const std::vector<core::DrawRecord>& stored, const core::UpToDate& result) {
+  const int last = static_cast<int>(stored.size()) - 1;
+  const int carriedLast = core::carriedArchiveEnd() - 1;
+  if (result.conflictIndex >= 0) {
+    const int i = result.conflictIndex;
+    return longDrawDate(i) + " is stored as " + numbersText(stored[static_cast<size_t>(i)]) +
+           ", but the published draw of that day is " +
+           numbersText(core::carriedDraws()[static_cast<size_t>(i - core::kBuiltInArchiveCount)]) +
+           ". Nothing was added, and the draws file was left as it is.";
+  }
+  if (result.addedCount == 0) {
+    const std::string carried =
+        longDrawDate(carriedLast) + ", the last draw this version of Korvalen carries";
+    if (last == carriedLast) return "The history already reaches " + carried + ". Nothing was added.";
+    return "The history already goes beyond " + carried + ": its last draw is " + longDrawDate(last) +
+           ". Nothing was added.";
+  }
+  const int total = static_cast<int>(result.archive.size());
+  std::string text = "Added " + std::to_string(result.addedCount) +
+                     (result.addedCount == 1 ? " published draw, " : " published draws, ") +
+                     longDrawDate(last + 1);
+  if (result.addedCount > 1) text += " to " + longDrawDate(total - 1);
+  return text + ". The history now holds " + drawsText(total) + ".";
+}
+
+std::string exportFileName(int year, int month, int day) {
+  return "korvalen-draws-" + core::isoDate(year, month, day) + ".csv";
+}
+
+void bringHistoryUpToDate(AnalysisWindow& mainWindow) {
+  AppState& s = mainWindow.state();
+  if (s.viewState != ViewState::Main) return;
+  const std::vector<core::DrawRecord> stored = s.history.archiveRecords();
+  core::UpToDate result = core::bringUpToDate(stored);
+  const std::string message = upToDateMessage(stored, result);
+  if (result.addedCount > 0)
+    if (std::optional<std::string> error = keep(s, std::move(result.archive))) {
+      mainWindow.app().messageBox(kUpToDateCaption, *error + ". Nothing was added.");
+      return;
+    }
+  mainWindow.app().messageBox(kUpToDateCaption, message);
+}
+
+void importResultsFile(AnalysisWindow& mainWindow, const std::string& file) {
+  AppState& s = mainWindow.state();
+  if (s.viewState != ViewState::Main || !s.mergeResultsFile) return;
+  MergedResults merged = s.mergeResultsFile(s.history.archiveRecords(), file);
+  if (merged.archive)
+    if (std::optional<std::string> error = keep(s, std::move(*merged.archive))) {
+      mainWindow.app().messageBox(kImportCaption, *error + ". Nothing was imported.");
+      return;
+    }
+  mainWindow.app().messageBox(kImportCaption, merged.message);
+}
+
+void chooseResultsFile(AnalysisWindow& mainWindow) {
+  if (mainWindow.state().viewState != ViewState::Main) return;
+  platform::FileDialogOptions options;
+  options.types = kResultsTypes;
+  platform::openFileDialog(mainWindow.app(), mainWindow, options,
+                           [&mainWindow](const std::filesystem::path& file) {
+                             importResultsFile(mainWindow, file.string());
+                           });
+}
+
+void offerDroppedFile(AnalysisWindow& mainWindow, const std::string& file) {
+  if (mainWindow.state().viewState != ViewState::Main) return;
+  mainWindow.app().confirm(kImportCaption, "Import the draws of " + file + "?",
+                           [&mainWindow, file] { importResultsFile(mainWindow, file); });
+}
+
+void chooseExportFile(AnalysisWindow& mainWindow) {
+  AppState& s = mainWindow.state();
+  if (s.viewState != ViewState::Main || !s.writeUserFile) return;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  platform::FileDialogOptions options;
+  options.kind = platform::FileDialogOptions::Kind::SaveAs;
+  options.types = {{"Draws files (*.csv)", "*.csv"}, {"All files (*)", "*"}};
+  options.fileName = exportFileName(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  options.extension = "csv";
+  platform::openFileDialog(mainWindow.app(), mainWindow, options,
+                           [&mainWindow](const std::filesystem::path& file) {
+                             AppState& st = mainWindow.state();
+                             const std::string text = core::serializeDrawsFile(st.history.archiveRecords());
+                             const std::string name = file.string();
+                             const std::optional<std::string> error = st.writeUserFile(name, text);
+                             mainWindow.app().messageBox(
+                                 kExportCaption, error ? "Could not write the draws to " + name + ": " + *error + "."
+                                                       : "Wrote the " + drawsText(st.history.archiveCount()) +
+                                                             " of the history to " + name + ".");
+                           });
+}
+
+}  // namespace kv::ui
