@@ -38,6 +38,11 @@ inline constexpr int FirstEnteredDraw = 1025;
 inline constexpr int LastEnteredDraw = 1026;
 // The data entry window's own button 1000.
 inline constexpr int SaveEntry = 1000;
+// The ticket checker's own buttons.
+inline constexpr int AddLine = 1041;
+inline constexpr int ChangeLine = 1042;
+inline constexpr int DeleteLine = 1043;
+inline constexpr int NewLine = 1044;
 
 // Menu commands.
 inline constexpr int About = 12;
@@ -53,6 +58,8 @@ inline constexpr int NumberLast = 649;
 inline constexpr int BringUpToDate = 201;
 inline constexpr int ImportResultsFile = 202;
 inline constexpr int ExportDrawsFile = 203;
+// The main window's Tools menu.
+inline constexpr int TicketChecker = 211;
 
 // Help items: the main window's one per function, and each window's own.
 inline constexpr int FrequencyAnalyzerHelp = 109;
@@ -65,6 +72,7 @@ inline constexpr int EnterDataHelp = 115;
 inline constexpr int ArchivesTrendHelp = 116;
 inline constexpr int SkippingHabitHelp = 117;
 inline constexpr int RandomGeneratorHelp = 118;
+inline constexpr int TicketCheckerHelp = 120;
 inline constexpr int DrawStatisticsHelp = 121;
 inline constexpr int ObservedExpectedHelp = 122;
 inline constexpr int PairsTriplesHelp = 123;

@@ -19,6 +19,7 @@
 #include "ui/views/RandomGeneratorView.h"
 #include "ui/views/RegressionView.h"
 #include "ui/views/SkippingHabitView.h"
+#include "ui/views/TicketCheckerView.h"
 #include "ui/views/TrendGraphView.h"
 
 namespace kv::ui {
@@ -79,6 +80,9 @@ constexpr std::array<WindowKind, kWindowKindCount> kKinds{{
     {V::PairsTriples, "Pairs and Triples", "menu_pairs", V::Main, cmd::PairsTriples,
      {cmd::PairsTriplesHelp, "DIALOG_23"}, {cmd::PairsTriplesHelp, "DIALOG_23"}, true,
      open<PairsTriplesWindow>},
+    {V::TicketChecker, "Ticket Checker", "menu_tickets", V::Main, cmd::TicketChecker,
+     {cmd::TicketCheckerHelp, "DIALOG_TICKETS"}, {cmd::TicketCheckerHelp, "DIALOG_TICKETS"},
+     false, open<TicketCheckerWindow>},
 }};
 
 constexpr bool inViewStateOrder() {

@@ -36,9 +36,10 @@ enum class ViewState : std::int16_t {
   DrawStatistics = 14,
   ObservedExpected = 15,
   PairsTriples = 16,
+  TicketChecker = 17,
 };
 // One past the last ViewState: the number of rows of the table.
-inline constexpr int kWindowKindCount = 17;
+inline constexpr int kWindowKindCount = 18;
 
 // A help command and the dialog resource it opens.
 struct HelpItem {

@@ -110,6 +110,7 @@ Event areaClick(Rng& rng, int viewState) {
       return clickIn(rng, b, {0, 639, 20, 370});
     }
     if (viewState == 13) return gridClick(rng);
+    if (viewState == 14) return clickIn(rng, someButton(rng, 10), {0, 639, 55, 395});
   }
   const MouseButton b = someButton(rng, 25);
   return clickIn(rng, b, {-5, 645, -bar - 5, 445});

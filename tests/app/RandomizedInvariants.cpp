@@ -2,14 +2,18 @@
 // found, so that a failure reads without a debugger.
 #include "RandomizedInvariants.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "core/Calendar.h"
+#include "core/TicketsFile.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/Commands.h"
 #include "ui/Shell.h"
 #include "ui/views/DataEntryView.h"
+#include "ui/views/TicketCheckerView.h"
 
 namespace kv::randomized {
 namespace {
@@ -155,6 +159,31 @@ std::optional<Failure> checkEntryBuffer(app::Program& p) {
   return std::nullopt;
 }
 
+// At most ten lines of six different numbers 1..49, ascending; a draft of at most six
+// such numbers, belonging to a line that exists.
+std::optional<Failure> checkTickets(app::Program& p) {
+  const std::vector<core::Ticket>& lines = p.state().tickets;
+  if (lines.size() > static_cast<size_t>(core::kMostTickets))
+    return fail("tickets", std::to_string(lines.size()) + " lines");
+  for (const core::Ticket& t : lines) {
+    const core::TicketOrReason made = core::makeTicket(std::vector<int>(t.begin(), t.end()));
+    if (!made.ticket || *made.ticket != t) return fail("tickets", "a line is not a ticket");
+  }
+  const auto* checker = dynamic_cast<const ui::TicketCheckerWindow*>(p.app().topWindow());
+  if (!checker) return std::nullopt;
+  const ui::TicketDraft& d = checker->draft();
+  const bool ascending = std::adjacent_find(d.numbers.begin(), d.numbers.end(),
+                                            std::greater_equal<int>()) == d.numbers.end();
+  const bool inRange = std::all_of(d.numbers.begin(), d.numbers.end(),
+                                   [](int n) { return n >= 1 && n <= core::kHighestNumber; });
+  if (d.numbers.size() > 6 || !ascending || !inRange)
+    return fail("tickets", "the draft holds " + std::to_string(d.numbers.size()) + " numbers");
+  if (d.line < -1 || d.line >= static_cast<int>(lines.size()))
+    return fail("tickets", "the draft belongs to line " + std::to_string(d.line) + " of " +
+                               std::to_string(lines.size()));
+  return std::nullopt;
+}
+
 }  // namespace
 
 int viewStateOfTitle(std::string_view title) {
@@ -206,6 +235,7 @@ std::optional<Failure> checkProgram(app::Program& p) {
   if (auto f = checkSharedValues(p)) return f;
   if (auto f = checkDateText(p)) return f;
   if (auto f = checkEntryBuffer(p)) return f;
+  if (auto f = checkTickets(p)) return f;
   return checkStores(p.history(), false);
 }
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The tickets file beside the draws file: a damaged one is reported at start-up (on stderr
-# for a headless run, which then ends with code 1) and left exactly as it was.
+# The tickets file beside the draws file: a line entered in the Ticket Checker is in the
+# file and on screen again after a restart; a damaged file is reported at start-up (on
+# stderr for a headless run, which then ends with code 1), left exactly as it was, and moved
+# aside whole when a line is next saved.
 # Usage: tickets_file.sh KORVALEN_BINARY SOURCE_DIR
 set -uo pipefail
 korvalen=$1
+source_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
@@ -12,6 +15,34 @@ draws=$work/d/draws.csv
 tickets=$work/d/tickets.csv
 failures=0
 fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
+# The centre of number n in the Ticket Checker's grid.
+cell() { echo "$((30 * (($1 - 1) / 7) + 23)) $((23 * (($1 - 1) % 7) + 244))"; }
+# Two screenshots show the same window above its buttons (a pressed button keeps the focus).
+same() { python3 - "$1" "$2" "$source_dir" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[3] + "/tests/scripts")
+import pixels
+a, b = (pixels.read_png(p).crop(0, 0, 640, 395) for p in sys.argv[1:3])
+sys.exit(0 if a.differences(b) == 0 else 1)
+PY
+}
+
+# Run 1: the line 1 3 6 11 27 47 is chosen on the grid and added; run 2 shows it again.
+{
+  echo "menu 211"
+  for n in 47 1 27 3 11 6; do echo "click $(cell $n)"; done
+  echo "button 1041"
+  echo "shot $work/added.png"
+} | "$korvalen" --headless - --data "$draws" 2>>"$work/err" || fail "the run adding a line exits with $?"
+[ "$(cat "$tickets" 2>/dev/null)" = "$(printf 'n1,n2,n3,n4,n5,n6\n1,3,6,11,27,47')" ] ||
+  fail "the tickets file holds '$(cat "$tickets" 2>/dev/null)'"
+printf 'menu 211\nshot %s\n' "$work/restarted.png" |
+  "$korvalen" --headless - --data "$draws" 2>>"$work/err" || fail "the restart exits with $?"
+same "$work/added.png" "$work/restarted.png" || fail "the line is not shown after a restart"
+printf 'menu 211\nshot %s\n' "$work/none.png" |
+  "$korvalen" --headless - --data "$work/elsewhere/draws.csv" 2>>"$work/err" || fail "a run without lines fails"
+same "$work/added.png" "$work/none.png" && fail "the added line is not shown"
+rm -f "$tickets"
 
 # A damaged tickets file: named with its line, kept byte for byte, nothing else written.
 printf 'n1,n2,n3,n4,n5,n6\n1,3,6,11,27,47\n1,2,3,4,5,50\n' >"$tickets"
@@ -25,6 +56,19 @@ grep -q "Tickets File: The tickets file $tickets is damaged at line 3: 50 is not
 cmp -s "$tickets" "$work/tickets.orig" || fail "the damaged tickets file was changed"
 [ "$(ls -A "$work/d" | grep -v '^\.draws\.csv\.lock$')" = "tickets.csv" ] ||
   fail "the folder holds $(ls -A "$work/d")"
+
+# Adding a line then moves the damaged file aside, whole, and writes the new one.
+{
+  echo "button 1"
+  echo "menu 211"
+  for n in 2 4 8 16 32 49; do echo "click $(cell $n)"; done
+  echo "button 1041"
+} | "$korvalen" --headless - --data "$draws" 2>/dev/null
+[ "$(cat "$tickets")" = "$(printf 'n1,n2,n3,n4,n5,n6\n2,4,8,16,32,49')" ] ||
+  fail "after the damaged file the tickets file holds '$(cat "$tickets")'"
+aside=$(ls "$work/d" | grep '^tickets\.csv\.damaged-' | head -n 1)
+[ -n "$aside" ] && cmp -s "$work/d/$aside" "$work/tickets.orig" ||
+  fail "the damaged file was not moved aside whole: $(ls -A "$work/d")"
 
 [ "$failures" -eq 0 ] && echo "tickets file: ok"
 exit $((failures > 0))

@@ -37,6 +37,7 @@ const std::map<int, std::string> kCaptions = {
     {117, "Skipping Habit Table Help"},
     {118, "Random Number Generator Help"},
     {119, "Draws Menu Help"},
+    {120, "Ticket Checker Help"},
     {121, "Draw Statistics Help"},
     {122, "Observed and Expected Help"},
     {123, "Pairs and Triples Help"},
@@ -82,7 +83,7 @@ std::function<void(ShellProgram&)> secondWindow(int button, ViewState second) {
 const std::vector<WindowPath>& paths() {
   static const std::vector<WindowPath> all = {
       {"main", [](ShellProgram&) {},
-       {12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118, 119, 121, 122, 123}},
+       {12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118, 119, 120, 121, 122, 123}},
       {"frequency analyzer", pressing(1000), {109}},
       {"regression analyzer", pressing(1001), {110}},
       {"conjunction analyzer", pressing(1002), {111}},
@@ -99,6 +100,7 @@ const std::vector<WindowPath>& paths() {
       {"draw statistics", choosing(212), {121}},
       {"observed and expected", choosing(213), {122}},
       {"pairs and triples", choosing(214), {123}},
+      {"ticket checker", choosing(211), {120}},
   };
   return all;
 }

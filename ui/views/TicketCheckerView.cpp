@@ -1,0 +1,337 @@
+// The ticket checker window. Every paint checks each line against the draws of the chosen
+// period; a click, a button or a key changes the draft or the lines and repaints the whole
+// window. The lines change only once the tickets file holds them.
+#include "ui/views/TicketCheckerView.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/Calendar.h"
+#include "core/Skips.h"
+#include "core/TicketsFile.h"
+#include "ui/Commands.h"
+#include "ui/Draw.h"
+
+namespace kv::ui {
+
+namespace {
+
+constexpr int kSinceDayOne = 6;
+
+// ---- Layout (client pixels) ------------------------------------------------------------
+
+// The table: a heading of two rows, then one row per line.
+constexpr int kTableLeft = 8, kTableRight = 632, kTableTop = 24, kHeadingSplit = 42;
+constexpr int kBodyTop = 60, kRowHeight = 17;
+constexpr int kTableBottom = kBodyTop + core::kMostTickets * kRowHeight;
+constexpr int kNumbersLeft = 42, kNumberWidth = 26;
+constexpr int kClassesLeft = kNumbersLeft + 6 * kNumberWidth;  // 198
+// The class columns' right edges, in the order of core::kMatchClasses.
+constexpr std::array<int, core::kMatchClassCount> kClassRight = {234, 290, 326, 362, 398, 454};
+constexpr std::array<const char*, core::kMatchClassCount> kClassHeadings = {
+    "6", "5+Bonus", "5", "4", "3", "2+Bonus"};
+constexpr int kBestLeft = kClassRight.back();
+
+// The grid: number n in column (n - 1) / 7 and row (n - 1) % 7, as in the data entry window.
+constexpr int kGridLeft = 10, kGridTop = 234, kGridPitchX = 30, kGridPitchY = 23;
+constexpr int kCellWidth = 27, kCellHeight = 20;
+
+// The draft: six slots, its state, and the hints below.
+constexpr int kDraftLeft = 240, kSlotTop = 254, kSlotPitch = 44;
+
+int numberLeft(int k) { return kNumbersLeft + kNumberWidth * k; }
+int rowTop(int row) { return kBodyTop + kRowHeight * row; }
+int classLeft(size_t c) { return c == 0 ? kClassesLeft : kClassRight[c - 1]; }
+
+// ---- Texts -----------------------------------------------------------------------------
+
+std::string periodCaption(int timePeriod, int archiveCount) {
+  switch (timePeriod) {
+    case 1: return "Past 2 Years - 208 Draws";
+    case 2: return "Past Year - 104 Draws";
+    case 3: return "Past 6 Months - 52 Draws";
+    case 4: return "Past 3 Months - 26 Draws";
+    case 5: return "Past 6 Weeks - 12 Draws";
+    default: return "Since Day One - " + std::to_string(archiveCount) + " Draws";
+  }
+}
+
+core::DrawDate dateOfArchiveDraw(int index) {
+  return core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(index));
+}
+
+// "December 11, 1996".
+std::string bestMatchText(int index) {
+  const core::DrawDate d = dateOfArchiveDraw(index);
+  return std::string(core::MonthNames[static_cast<size_t>(d.month)]) + " " +
+         std::to_string(d.day) + ", " + std::to_string(d.year);
+}
+
+std::string draftState(const TicketDraft& draft, int lineCount) {
+  const int missing = core::kTicketNumbers - static_cast<int>(draft.numbers.size());
+  if (missing > 0)
+    return "Choose " + std::to_string(missing) + " More Number" + (missing == 1 ? "" : "s");
+  if (draft.line >= 0) return "Six Numbers: the Line CAN be Changed";
+  if (lineCount >= core::kMostTickets) return "Ten Lines: Delete one to Add another";
+  return "Six Numbers: the Line CAN be Added";
+}
+
+// Right-aligned digits (8 pixels each) ending 4 pixels before `right`; a 0 in grey, so that
+// the classes a line reached stand out.
+void writeCount(DeviceContext& dc, int right, int y, int count) {
+  const std::string text = std::to_string(count);
+  writeText(dc, right - 4 - 8 * static_cast<int>(text.size()), y, text,
+            count == 0 ? colour::Grey : colour::Purple);
+}
+
+// ---- Painting, top to bottom -----------------------------------------------------------
+
+void drawLatestDraw(DeviceContext& dc, const AppState& s) {
+  const int last = s.history.archiveCount() - 1;
+  const core::DrawRecord& draw = s.history.archive(last);
+  writeText(dc, 10, 5, "Latest Draw:", colour::DarkBlue);
+  writeText(dc, 100, 5, core::drawDateText(dateOfArchiveDraw(last)), colour::Yellow);
+  std::array<int, core::kTicketNumbers> regulars{};
+  for (int j = 1; j <= core::kTicketNumbers; ++j) regulars[static_cast<size_t>(j - 1)] = draw.at(j);
+  std::sort(regulars.begin(), regulars.end());
+  for (size_t k = 0; k < regulars.size(); ++k)
+    writeText(dc, 310 + 22 * static_cast<int>(k), 5, numberText(regulars[k], 2), colour::Blue);
+  writeText(dc, 448, 5, "Bonus:", colour::DarkBlue);
+  writeText(dc, 494, 5, numberText(draw.bonus(), 2), colour::Yellow);
+}
+
+void drawTableGrid(DeviceContext& dc, const AppState& s) {
+  for (int row = 1; row < core::kMostTickets; ++row)
+    drawLine(dc, kTableLeft, rowTop(row), kTableRight, rowTop(row), PenStyle::Solid, 1,
+             colour::Blue);
+  for (int k = 1; k < core::kTicketNumbers; ++k)
+    drawLine(dc, numberLeft(k), kBodyTop, numberLeft(k), kTableBottom, PenStyle::Solid, 1,
+             colour::Blue);
+  for (size_t c = 0; c + 1 < kClassRight.size(); ++c)
+    drawLine(dc, kClassRight[c], kHeadingSplit, kClassRight[c], kTableBottom, PenStyle::Solid, 1,
+             colour::Blue);
+  drawLine(dc, kClassesLeft, kHeadingSplit, kBestLeft, kHeadingSplit, PenStyle::Solid, 1,
+           colour::Blue);
+  // The border, and the lines closing the heading and the columns of numbers.
+  drawFrame(dc, kTableLeft, kTableTop, kTableRight, kTableBottom, 3, colour::Red);
+  drawLine(dc, kTableLeft, kBodyTop, kTableRight, kBodyTop, PenStyle::Solid, 3, colour::Red);
+  for (int x : {kNumbersLeft, kClassesLeft, kBestLeft})
+    drawLine(dc, x, kTableTop, x, kTableBottom, PenStyle::Solid, 3, colour::Red);
+
+  writeText(dc, 13, 33, "Line", colour::Black);
+  writeText(dc, 74, 33, "Your Numbers", colour::Black);
+  const std::string caption = periodCaption(s.timePeriod, s.history.archiveCount());
+  writeText(dc, 326 - 7 * static_cast<int>(caption.size()) / 2, 26, caption, colour::DarkRed);
+  for (size_t c = 0; c < kClassHeadings.size(); ++c) {
+    const int width = 8 * static_cast<int>(std::string(kClassHeadings[c]).size());
+    writeText(dc, (classLeft(c) + kClassRight[c] - width) / 2, 44, kClassHeadings[c],
+              colour::Black);
+  }
+  writeText(dc, 507, 33, "Best Match", colour::Black);
+}
+
+void drawTicketRow(DeviceContext& dc, const AppState& s, int row, const core::Ticket& ticket,
+                   bool chosen) {
+  const int first = s.history.archiveCount() - core::skipPeriodLength(s.timePeriod, s.history.archiveCount());
+  const core::TicketCheck check = core::checkTicket(s.history.archiveRecords(), first, ticket);
+  const int top = rowTop(row);
+  const int y = top + 1;
+  writeText(dc, 17, y, numberText(row + 1, 2), chosen ? colour::Yellow : colour::Black);
+  if (chosen) drawFrame(dc, 11, top + 1, 40, top + 16, 2, colour::Yellow);
+  for (size_t k = 0; k < ticket.size(); ++k) {
+    const int left = numberLeft(static_cast<int>(k));
+    writeText(dc, left + 5, y, numberText(ticket[k], 2), colour::Blue);
+    if (check.latestHits[k] != core::Hit::Missed)
+      drawFrame(dc, left + 2, top + 1, left + 25, top + 16, 2,
+                check.latestHits[k] == core::Hit::Bonus ? colour::Magenta : colour::Red);
+  }
+  for (size_t c = 0; c < core::kMatchClassCount; ++c)
+    writeCount(dc, kClassRight[c], y, check.classes[c]);
+  if (check.best)
+    writeText(dc, 480, y, bestMatchText(check.best->index), colour::DarkBlue);
+  else
+    writeText(dc, 530, y, "none", colour::Grey);
+}
+
+void drawGrid(DeviceContext& dc, const TicketDraft& draft) {
+  for (int n = 1; n <= core::kHighestNumber; ++n) {
+    const int x = kGridLeft + kGridPitchX * ((n - 1) / 7);
+    const int y = kGridTop + kGridPitchY * ((n - 1) % 7);
+    const bool chosen = std::find(draft.numbers.begin(), draft.numbers.end(), n) != draft.numbers.end();
+    const Color c = chosen ? colour::Red : colour::DarkBlue;
+    drawFrame(dc, x, y, x + kCellWidth, y + kCellHeight, 2, c);
+    writeText(dc, x + 6, y + 3, numberText(n, 2), c);
+  }
+}
+
+void drawDraft(DeviceContext& dc, const AppState& s, const TicketDraft& draft) {
+  writeText(dc, kDraftLeft, 236,
+            draft.line < 0 ? "Numbers of New Line:"
+                           : "Numbers of Line " + std::to_string(draft.line + 1) + ":",
+            colour::DarkBlue);
+  for (int i = 0; i < core::kTicketNumbers; ++i) {
+    const int left = kDraftLeft + kSlotPitch * i;
+    drawBox(dc, left, kSlotTop, left + 38, kSlotTop + 32, 3, colour::Red);
+    if (i < static_cast<int>(draft.numbers.size()))
+      writeText(dc, left + 11, kSlotTop + 9, numberText(draft.numbers[static_cast<size_t>(i)], 2),
+                colour::Blue);
+  }
+  const bool ready = draft.numbers.size() == core::kTicketNumbers &&
+                     (draft.line >= 0 || static_cast<int>(s.tickets.size()) < core::kMostTickets);
+  writeText(dc, kDraftLeft, 293, draftState(draft, static_cast<int>(s.tickets.size())),
+            ready ? colour::Blue : colour::Red);
+
+  drawBox(dc, 237, 313, 630, 392, 3, colour::Red);
+  writeText(dc, 248, 318, "Left Click Numbers of the Grid to Choose or", colour::DarkBlue);
+  writeText(dc, 248, 336, "Deselect them.   Click a Line of the Table to", colour::DarkBlue);
+  writeText(dc, 248, 354, "Change or Delete it.   Numbers of the Latest", colour::DarkBlue);
+  writeText(dc, 248, 372, "Draw are Framed Red, its Bonus Number Magenta.", colour::DarkBlue);
+}
+
+}  // namespace
+
+void paintTicketChecker(DeviceContext& dc, const AppState& s, const TicketDraft& draft) {
+  dc.setBkColor(colour::BackgroundGrey);
+  drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
+  drawLatestDraw(dc, s);
+  drawTableGrid(dc, s);
+  for (size_t row = 0; row < s.tickets.size() && row < core::kMostTickets; ++row)
+    drawTicketRow(dc, s, static_cast<int>(row), s.tickets[row], draft.line == static_cast<int>(row));
+  drawGrid(dc, draft);
+  drawDraft(dc, s, draft);
+}
+
+int ticketGridNumberAt(int x, int y) {
+  if (x < kGridLeft || y < kGridTop) return 0;
+  const int column = (x - kGridLeft) / kGridPitchX;
+  const int row = (y - kGridTop) / kGridPitchY;
+  if (column > 6 || row > 6) return 0;
+  return 7 * column + row + 1;
+}
+
+int ticketTableRowAt(int x, int y) {
+  if (x < kTableLeft || x >= kTableRight || y < kBodyTop || y >= kTableBottom) return -1;
+  return (y - kBodyTop) / kRowHeight;
+}
+
+// ---- The window ------------------------------------------------------------------------
+
+TicketCheckerWindow::TicketCheckerWindow(Application& app, AnalysisWindow* parent, AppState& s)
+    : AnalysisWindow(app, parent, s, ViewState::TicketChecker) {
+  constexpr ButtonSpec kButtons[] = {
+      {cmd::AddLine, "Add Line", 7, 395, 125, 40},
+      {cmd::ChangeLine, "Change Line", 132, 395, 125, 40},
+      {cmd::DeleteLine, "Delete Line", 257, 395, 125, 40},
+      {cmd::NewLine, "New Line", 382, 395, 125, 40},
+      {cmd::Exit, "Exit", 507, 395, 125, 40},
+  };
+  addButtons(kButtons);
+  // A player asks how the lines would have done, so the check starts on every draw.
+  s.timePeriod = kSinceDayOne;
+}
+
+void TicketCheckerWindow::paint(DeviceContext& dc) { paintTicketChecker(dc, state(), draft_); }
+
+void TicketCheckerWindow::onLeftButtonDown(int x, int y) {
+  if (const int n = ticketGridNumberAt(x, y)) {
+    toggle(n);
+    return;
+  }
+  if (const int row = ticketTableRowAt(x, y); row >= 0) chooseLine(row);
+}
+
+bool TicketCheckerWindow::onCommand(int id) {
+  switch (id) {
+    case cmd::AddLine: addLine(); return true;
+    case cmd::ChangeLine: changeLine(); return true;
+    case cmd::DeleteLine: deleteLine(); return true;
+    case cmd::NewLine:
+      draft_ = {};
+      redraw();
+      return true;
+    default: return AnalysisWindow::onCommand(id);
+  }
+}
+
+bool TicketCheckerWindow::onKey(platform::Key key) {
+  const int count = static_cast<int>(state().tickets.size());
+  if ((key != platform::Key::Up && key != platform::Key::Down) || count == 0)
+    return AnalysisWindow::onKey(key);
+  const int line = draft_.line;
+  if (key == platform::Key::Up)
+    chooseLine(line < 0 ? count - 1 : std::max(0, line - 1));
+  else
+    chooseLine(line < 0 ? 0 : std::min(count - 1, line + 1));
+  return true;
+}
+
+void TicketCheckerWindow::toggle(int number) {
+  std::vector<int>& numbers = draft_.numbers;
+  if (const auto at = std::find(numbers.begin(), numbers.end(), number); at != numbers.end())
+    numbers.erase(at);
+  else if (numbers.size() < core::kTicketNumbers)
+    numbers.insert(std::upper_bound(numbers.begin(), numbers.end(), number), number);
+  else
+    return;
+  redraw();
+}
+
+// A row holding a line takes its numbers into the draft; an empty row starts a new line
+// from the numbers chosen so far.
+void TicketCheckerWindow::chooseLine(int line) {
+  const std::vector<core::Ticket>& lines = state().tickets;
+  if (line < static_cast<int>(lines.size())) {
+    const core::Ticket& t = lines[static_cast<size_t>(line)];
+    draft_ = {std::vector<int>(t.begin(), t.end()), line};
+  } else {
+    draft_.line = -1;
+  }
+  redraw();
+}
+
+void TicketCheckerWindow::addLine() {
+  const core::TicketOrReason made = core::makeTicket(draft_.numbers);
+  std::vector<core::Ticket> lines = state().tickets;
+  if (!made.ticket || static_cast<int>(lines.size()) >= core::kMostTickets) return;
+  lines.push_back(*made.ticket);
+  if (!keep(std::move(lines))) return;
+  draft_ = {};
+  redraw();
+}
+
+void TicketCheckerWindow::changeLine() {
+  const core::TicketOrReason made = core::makeTicket(draft_.numbers);
+  std::vector<core::Ticket> lines = state().tickets;
+  if (!made.ticket || draft_.line < 0 || draft_.line >= static_cast<int>(lines.size())) return;
+  lines[static_cast<size_t>(draft_.line)] = *made.ticket;
+  if (!keep(std::move(lines))) return;
+  redraw();
+}
+
+void TicketCheckerWindow::deleteLine() {
+  std::vector<core::Ticket> lines = state().tickets;
+  if (draft_.line < 0 || draft_.line >= static_cast<int>(lines.size())) return;
+  lines.erase(lines.begin() + draft_.line);
+  if (!keep(std::move(lines))) return;
+  draft_ = {};
+  redraw();
+}
+
+bool TicketCheckerWindow::keep(std::vector<core::Ticket> lines) {
+  AppState& s = state();
+  if (s.persistTickets) {
+    if (const std::optional<std::string> error = s.persistTickets(lines)) {
+      app().messageBox("Save failed", *error);
+      return false;
+    }
+  }
+  s.tickets = std::move(lines);
+  return true;
+}
+
+void TicketCheckerWindow::redraw() { invalidate(false); }
+
+}  // namespace kv::ui

@@ -1,0 +1,54 @@
+// The "Ticket Checker" window: the player's lines (up to ten), each checked against the
+// draws of the chosen period, with the numbers the latest draw hit marked; and a 7 x 7 grid
+// of numbers to choose the six numbers of a new line or to change an old one.
+#pragma once
+#include <vector>
+
+#include "platform/DeviceContext.h"
+#include "ui/AnalysisWindow.h"
+
+namespace kv::ui {
+
+// The numbers being chosen (ascending, at most six) and the line of the table they belong
+// to: -1 while a new line is chosen.
+struct TicketDraft {
+  std::vector<int> numbers;
+  int line = -1;
+  friend bool operator==(const TicketDraft&, const TicketDraft&) = default;
+};
+
+// The whole window: latest draw, the table of lines with their counts, the grid, the draft.
+void paintTicketChecker(platform::DeviceContext& dc, const AppState& s, const TicketDraft& draft);
+
+// Where a press at client (x, y) lands: the number of the grid (1..49), or the row of the
+// table (0..9); 0 and -1 when it lands on neither.
+int ticketGridNumberAt(int x, int y);
+int ticketTableRowAt(int x, int y);
+
+class TicketCheckerWindow : public AnalysisWindow {
+ public:
+  TicketCheckerWindow(Application& app, AnalysisWindow* parent, AppState& s);
+
+  void paint(platform::DeviceContext& dc) override;
+  void onLeftButtonDown(int x, int y) override;
+  // Its own buttons first, the shared table for the rest.
+  bool onCommand(int id) override;
+  // Up and Down pick the line above or below the one chosen.
+  bool onKey(platform::Key key) override;
+
+  const TicketDraft& draft() const { return draft_; }
+
+ private:
+  void toggle(int number);
+  void chooseLine(int line);
+  void addLine();
+  void changeLine();
+  void deleteLine();
+  // Writes the lines to the tickets file first and keeps them only when that worked.
+  bool keep(std::vector<core::Ticket> lines);
+  void redraw();
+
+  TicketDraft draft_;
+};
+
+}  // namespace kv::ui
