@@ -59,6 +59,43 @@ TicketOrReason makeTicket(std::span<const int> numbers) {
   return {ticket, {}};
 }
 
+TypedNumbers readTypedNumbers(std::string_view text) {
+  TypedNumbers typed;
+  const auto fault = [&typed](std::string reason) {
+    if (typed.fault.empty()) typed.fault = std::move(reason);
+  };
+  size_t k = 0;
+  while (k < text.size()) {
+    const char ch = text[k];
+    if (ch == ' ' || ch == ',' || ch == '\t') {
+      ++k;
+      continue;
+    }
+    const size_t end = std::min(text.find_first_of(" ,\t", k), text.size());
+    const std::string_view token = text.substr(k, end - k);
+    k = end;
+    int value = 0;
+    bool digits = true;
+    for (char d : token) {
+      digits = digits && d >= '0' && d <= '9';
+      if (digits && value <= kHighestNumber) value = value * 10 + (d - '0');
+    }
+    std::vector<int>& numbers = typed.numbers;
+    if (!digits) {
+      fault("\"" + std::string(token.substr(0, 10)) + "\" is not a number");
+    } else if (value < 1 || value > kHighestNumber) {
+      fault(std::string(token.substr(0, 10)) + " is not a number from 1 to 49");
+    } else if (std::find(numbers.begin(), numbers.end(), value) != numbers.end()) {
+      fault(std::to_string(value) + " appears twice");
+    } else if (numbers.size() == kTicketNumbers) {
+      fault("a line holds six numbers, no more");
+    } else {
+      numbers.insert(std::upper_bound(numbers.begin(), numbers.end(), value), value);
+    }
+  }
+  return typed;
+}
+
 std::string_view matchClassName(MatchClass c) {
   static constexpr std::array<std::string_view, kMatchClassCount> kNames = {
       "6", "5+bonus", "5", "4", "3", "2+bonus"};

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DrawRecord.h"
 
@@ -26,6 +27,15 @@ struct TicketOrReason {
   std::string reason;  // set when ticket is empty
 };
 TicketOrReason makeTicket(std::span<const int> numbers);
+
+// The numbers of a line as a player types them ("1 3 6, 11 27 47"): the numbers read so
+// far, ascending, and what is wrong with the text, if anything. Blanks and commas part the
+// numbers; a number out of range, twice or past the sixth is left out and named.
+struct TypedNumbers {
+  std::vector<int> numbers;
+  std::string fault;  // empty when the text holds nothing wrong
+};
+TypedNumbers readTypedNumbers(std::string_view text);
 
 // The prize classes, best first.
 enum class MatchClass : std::uint8_t { Six, FiveBonus, Five, Four, Three, TwoBonus };

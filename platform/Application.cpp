@@ -451,7 +451,11 @@ void Application::textInput(std::string_view text) {
     impl_->settle(*d, d->text(text));
     return;
   }
-  if (Window* top = impl_->top(); top && !impl_->menuBar.active()) top->onText(text);
+  Window* top = impl_->top();
+  if (!top || impl_->menuBar.active()) return;
+  // A window that takes typed text has the keyboard again: a blank or Return typed next
+  // goes to it, not to the button clicked last.
+  if (top->onText(text)) impl_->focusedButton = -1;
 }
 
 void Application::fileDrop(const std::string& path) {

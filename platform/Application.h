@@ -104,7 +104,7 @@ class Application {
   void mouseWheel(int x, int y, int steps);
   void keyDown(Key key, KeyModifiers mods = {});
   // Text from the window system's text input (UTF-8): to the dialog on top, else the top
-  // window.
+  // window, which takes the focus back from its buttons when it takes the text.
   void textInput(std::string_view text);
   // A file dropped onto the window: to the top window when no dialog is up.
   void fileDrop(const std::string& path);

@@ -127,7 +127,7 @@ class Window {
   // here: they are shortcuts (Application::setShortcut).
   virtual bool onKey(Key key);
   // Text typed through the window system's text input (UTF-8) while no dialog is up; true
-  // when taken.
+  // when taken, which also takes the keyboard focus from the window's buttons.
   virtual bool onText(std::string_view text);
   // A file dropped onto the window while it is on top and no dialog is up.
   virtual void onFileDrop(const std::string& path);

@@ -163,6 +163,7 @@ std::string describe(const Event& e) {
     case Event::Kind::Key: return "key " + std::string(platform::scriptKeyName(e.key));
     case Event::Kind::CloseRequest: return "close button of the window";
     case Event::Kind::FailNextSave: return "make the next write of the draws file fail";
+    case Event::Kind::Text: return "type \"" + e.text + "\"";
   }
   return "?";
 }
@@ -200,6 +201,16 @@ Event nextEvent(app::Program& program, Rng& rng) {
     if (roll < 900) return gridClick(rng);
     return areaClick(rng, viewState);
   }
+  // The ticket checker's numbers are typed as often as clicked, mistakes and all.
+  // A line takes six numbers: the grid gets most of the clicks.
+  if (viewState == 14 && roll < 200) {
+    if (rng.percent(30)) return key(rng.percent(70) ? Key::Backspace : Key::Delete);
+    Event e{Event::Kind::Text};
+    const int length = rng.between(1, 4);
+    for (int k = 0; k < length; ++k) e.text += " ,x0123456789"[rng.below(13)];
+    return e;
+  }
+  if (viewState == 14 && roll < 560) return clickIn(rng, MouseButton::Left, {10, 219, 234, 393});
   // Saves are where the stores change: go to the entry date window more often than to
   // the others, and step ahead there, where new draws are entered.
   if (viewState == 0 && roll < 200) return press(ui::cmd::EnterData);
@@ -223,6 +234,7 @@ void apply(const Event& e, app::Program& program) {
     case Event::Kind::Key: app.keyDown(e.key); break;
     case Event::Kind::CloseRequest: app.closeRequest(); break;
     case Event::Kind::FailNextSave: break;
+    case Event::Kind::Text: app.textInput(e.text); break;
   }
 }
 

@@ -18,12 +18,14 @@ struct Event {
     Key,           // keyDown(key)
     CloseRequest,  // the window manager's close button
     FailNextSave,  // the next write of the draws file reports an error
+    Text,          // textInput(text): typed text
   };
   Kind kind = Kind::Press;
   int id = 0;
   platform::MouseButton button = platform::MouseButton::Left;
   int x = 0, y = 0, upX = 0, upY = 0;
   platform::Key key = platform::Key::Escape;
+  std::string text{};
 };
 
 // One line a person can replay by hand, e.g. "left click at client (120, 200)".

@@ -47,6 +47,32 @@ TEST(MakeTicket, SortsSixDifferentNumbersAndNamesTheFirstFault) {
   }
 }
 
+TEST(ReadTypedNumbers, ReadsWhatIsTypedSoFarAndNamesTheFirstFault) {
+  const struct {
+    std::string text;
+    std::vector<int> numbers;
+    std::string fault;
+  } cases[] = {
+      {"", {}, ""},
+      {"47 1 27", {1, 27, 47}, ""},
+      {" 1,3 ,6,,11\t27  47 ", {1, 3, 6, 11, 27, 47}, ""},
+      {"4", {4}, ""},
+      {"04 007", {4, 7}, ""},
+      {"1 50 3", {1, 3}, "50 is not a number from 1 to 49"},
+      {"0 3", {3}, "0 is not a number from 1 to 49"},
+      {"1 99999999999999999999 3", {1, 3}, "9999999999 is not a number from 1 to 49"},
+      {"3 3", {3}, "3 appears twice"},
+      {"1 2 x3 4", {1, 2, 4}, "\"x3\" is not a number"},
+      {"1-2", {}, "\"1-2\" is not a number"},
+      {"1 2 3 4 5 6 7 50", {1, 2, 3, 4, 5, 6}, "a line holds six numbers, no more"},
+  };
+  for (const auto& c : cases) {
+    const TypedNumbers typed = readTypedNumbers(c.text);
+    EXPECT_EQ(typed.numbers, c.numbers) << c.text;
+    EXPECT_EQ(typed.fault, c.fault) << c.text;
+  }
+}
+
 // Ticket 1 2 3 4 5 6 against one draw of every kind, worked out by hand.
 const std::vector<DrawRecord> kEveryKind = {
     draw({1, 2, 3, 4, 5, 6, 7}),         // 0: 6

@@ -189,6 +189,17 @@ TEST(ApplicationRouting, KeyboardFocusIsTheWindowOrTheButtonLastClicked) {
   EXPECT_EQ(f.log, (Log{"main:key 0"}));
 }
 
+TEST(ApplicationRouting, AWindowTakingTypedTextTakesTheFocusFromItsButtons) {
+  AppFixture f;
+  TestWindow& w = f.open("main", nullptr);
+  w.addButton(1, "One", 10, 10, 50, 20);
+  f.click(20, 15);
+  f.log.clear();
+  f.app.textInput("12");
+  f.keys({Key::Space, Key::Return});
+  EXPECT_EQ(f.log, (Log{"main:text 12", "main:key 2", "main:key 1"}));
+}
+
 TEST(ApplicationRouting, ANewTopWindowTakesTheFocus) {
   AppFixture f;
   TestWindow& main = f.open("main", nullptr);

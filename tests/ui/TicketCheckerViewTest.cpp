@@ -174,7 +174,7 @@ TEST_F(TicketCheckerWindowTest, AddChangeAndDeleteWriteTheLinesFirst) {
 
   // Choosing a row takes its numbers; Change keeps the line chosen.
   program.click(100, rowY(0));
-  EXPECT_EQ(window().draft(), (TicketDraft{{1, 3, 6, 11, 27, 47}, 0}));
+  EXPECT_EQ(window().draft(), (TicketDraft{{1, 3, 6, 11, 27, 47}, 0, {}}));
   choose({47, 48});
   app.pressButton(cmd::ChangeLine);
   EXPECT_EQ(state.tickets[0], (core::Ticket{1, 3, 6, 11, 27, 48}));
@@ -219,6 +219,38 @@ TEST_F(TicketCheckerWindowTest, AFailedWriteSaysWhyAndKeepsTheLinesAndTheDraft) 
   EXPECT_EQ(state.tickets.size(), 1u);
 }
 
+TEST_F(TicketCheckerWindowTest, TypedNumbersAndGridClicksMeetInOneDraft) {
+  app.textInput("47 27 11,6");
+  EXPECT_EQ(draft(), (std::vector<int>{6, 11, 27, 47}));
+  choose({3});  // the box now shows the draft
+  EXPECT_EQ(window().edit().text(), "3 6 11 27 47");
+  app.textInput(" 1");
+  app.keyDown(platform::Key::Return);
+  EXPECT_EQ(state.tickets, (std::vector<core::Ticket>{{1, 3, 6, 11, 27, 47}}));
+  EXPECT_EQ(window().edit().text(), "");
+
+  // A fault is named and nothing is added while it stands; Backspace takes it away.
+  app.textInput("5 12 19 26 33 40 41");
+  EXPECT_EQ(window().draft().fault, "a line holds six numbers, no more");
+  app.keyDown(platform::Key::Return);
+  program.press(cmd::AddLine);
+  EXPECT_EQ(state.tickets.size(), 1u);
+  for (int k = 0; k < 3; ++k) app.keyDown(platform::Key::Backspace);
+  EXPECT_EQ(window().draft(), (TicketDraft{{5, 12, 19, 26, 33, 40}, -1, {}}));
+  // Return adds it now.
+  app.keyDown(platform::Key::Return);
+  EXPECT_EQ(state.tickets.size(), 2u);
+
+  // Return on a chosen line changes it.
+  program.click(100, rowY(0));
+  app.keyDown(platform::Key::End);
+  app.keyDown(platform::Key::Backspace);
+  app.textInput("8");
+  app.keyDown(platform::Key::Return);
+  EXPECT_EQ(state.tickets[0], (core::Ticket{1, 3, 6, 11, 27, 48}));
+  EXPECT_EQ(writes, 3);
+}
+
 TEST_F(TicketCheckerWindowTest, UpAndDownStepThroughTheLines) {
   state.tickets = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}};
   app.keyDown(platform::Key::Down);
@@ -226,7 +258,7 @@ TEST_F(TicketCheckerWindowTest, UpAndDownStepThroughTheLines) {
   app.keyDown(platform::Key::Down);
   app.keyDown(platform::Key::Down);
   app.keyDown(platform::Key::Down);
-  EXPECT_EQ(window().draft(), (TicketDraft{{13, 14, 15, 16, 17, 18}, 2}));
+  EXPECT_EQ(window().draft(), (TicketDraft{{13, 14, 15, 16, 17, 18}, 2, {}}));
   app.keyDown(platform::Key::Up);
   EXPECT_EQ(window().draft().line, 1);
   program.press(cmd::NewLine);

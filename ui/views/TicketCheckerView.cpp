@@ -1,6 +1,6 @@
 // The ticket checker window. Every paint checks each line against the draws of the chosen
-// period; a click, a button or a key changes the draft or the lines and repaints the whole
-// window. The lines change only once the tickets file holds them.
+// period; a click, a button, a key or typed text changes the draft or the lines and
+// repaints the whole window. The lines change only once the tickets file holds them.
 #include "ui/views/TicketCheckerView.h"
 
 #include <algorithm>
@@ -20,6 +20,8 @@ namespace kv::ui {
 namespace {
 
 constexpr int kSinceDayOne = 6;
+// Six numbers and their blanks with room to spare; a paste cannot flood the box.
+constexpr size_t kLongestTyping = 64;
 
 // ---- Layout (client pixels) ------------------------------------------------------------
 
@@ -39,8 +41,8 @@ constexpr int kBestLeft = kClassRight.back();
 constexpr int kGridLeft = 10, kGridTop = 234, kGridPitchX = 30, kGridPitchY = 23;
 constexpr int kCellWidth = 27, kCellHeight = 20;
 
-// The draft: six slots, its state, and the hints below.
-constexpr int kDraftLeft = 240, kSlotTop = 254, kSlotPitch = 44;
+// The draft: six slots, its state, the edit box, and the hints below.
+constexpr int kDraftLeft = 240, kSlotTop = 252, kSlotHeight = 28, kSlotPitch = 44;
 
 int numberLeft(int k) { return kNumbersLeft + kNumberWidth * k; }
 int rowTop(int row) { return kBodyTop + kRowHeight * row; }
@@ -71,6 +73,7 @@ std::string bestMatchText(int index) {
 }
 
 std::string draftState(const TicketDraft& draft, int lineCount) {
+  if (!draft.fault.empty()) return draft.fault;
   const int missing = core::kTicketNumbers - static_cast<int>(draft.numbers.size());
   if (missing > 0)
     return "Choose " + std::to_string(missing) + " More Number" + (missing == 1 ? "" : "s");
@@ -174,21 +177,21 @@ void drawDraft(DeviceContext& dc, const AppState& s, const TicketDraft& draft) {
             colour::DarkBlue);
   for (int i = 0; i < core::kTicketNumbers; ++i) {
     const int left = kDraftLeft + kSlotPitch * i;
-    drawBox(dc, left, kSlotTop, left + 38, kSlotTop + 32, 3, colour::Red);
+    drawBox(dc, left, kSlotTop, left + 38, kSlotTop + kSlotHeight, 3, colour::Red);
     if (i < static_cast<int>(draft.numbers.size()))
-      writeText(dc, left + 11, kSlotTop + 9, numberText(draft.numbers[static_cast<size_t>(i)], 2),
+      writeText(dc, left + 11, kSlotTop + 7, numberText(draft.numbers[static_cast<size_t>(i)], 2),
                 colour::Blue);
   }
-  const bool ready = draft.numbers.size() == core::kTicketNumbers &&
+  const bool ready = draft.fault.empty() && draft.numbers.size() == core::kTicketNumbers &&
                      (draft.line >= 0 || static_cast<int>(s.tickets.size()) < core::kMostTickets);
-  writeText(dc, kDraftLeft, 293, draftState(draft, static_cast<int>(s.tickets.size())),
+  writeText(dc, kDraftLeft, 285, draftState(draft, static_cast<int>(s.tickets.size())),
             ready ? colour::Blue : colour::Red);
+  writeText(dc, kDraftLeft, 309, "Type them:", colour::DarkBlue);
 
-  drawBox(dc, 237, 313, 630, 392, 3, colour::Red);
-  writeText(dc, 248, 318, "Left Click Numbers of the Grid to Choose or", colour::DarkBlue);
-  writeText(dc, 248, 336, "Deselect them.   Click a Line of the Table to", colour::DarkBlue);
-  writeText(dc, 248, 354, "Change or Delete it.   Numbers of the Latest", colour::DarkBlue);
-  writeText(dc, 248, 372, "Draw are Framed Red, its Bonus Number Magenta.", colour::DarkBlue);
+  drawBox(dc, 237, 334, 630, 392, 3, colour::Red);
+  writeText(dc, 248, 339, "Click Numbers of the Grid, or Type them.  Click a", colour::DarkBlue);
+  writeText(dc, 248, 355, "Line of the Table to Change or Delete it.  Latest", colour::DarkBlue);
+  writeText(dc, 248, 371, "Draw's Numbers are Framed Red, its Bonus Magenta.", colour::DarkBlue);
 }
 
 }  // namespace
@@ -220,7 +223,8 @@ int ticketTableRowAt(int x, int y) {
 // ---- The window ------------------------------------------------------------------------
 
 TicketCheckerWindow::TicketCheckerWindow(Application& app, AnalysisWindow* parent, AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::TicketChecker) {
+    : AnalysisWindow(app, parent, s, ViewState::TicketChecker),
+      edit_(kTicketEditBounds, app.font(), kLongestTyping) {
   constexpr ButtonSpec kButtons[] = {
       {cmd::AddLine, "Add Line", 7, 395, 125, 40},
       {cmd::ChangeLine, "Change Line", 132, 395, 125, 40},
@@ -233,9 +237,18 @@ TicketCheckerWindow::TicketCheckerWindow(Application& app, AnalysisWindow* paren
   s.timePeriod = kSinceDayOne;
 }
 
-void TicketCheckerWindow::paint(DeviceContext& dc) { paintTicketChecker(dc, state(), draft_); }
+// The edit box is the window library's own control, drawn by its look over the view.
+void TicketCheckerWindow::paint(DeviceContext& dc) {
+  paintTicketChecker(dc, state(), draft_);
+  edit_.draw(platform::Canvas{pixels(), app().font()}, true);
+}
 
 void TicketCheckerWindow::onLeftButtonDown(int x, int y) {
+  if (kTicketEditBounds.contains(x, y)) {
+    edit_.click(x);
+    redraw();
+    return;
+  }
   if (const int n = ticketGridNumberAt(x, y)) {
     toggle(n);
     return;
@@ -250,18 +263,39 @@ bool TicketCheckerWindow::onCommand(int id) {
     case cmd::DeleteLine: deleteLine(); return true;
     case cmd::NewLine:
       draft_ = {};
-      redraw();
+      showDraft();
       return true;
     default: return AnalysisWindow::onCommand(id);
   }
 }
 
 bool TicketCheckerWindow::onKey(platform::Key key) {
+  using platform::Key;
+  switch (key) {
+    case Key::Left:
+    case Key::Right:
+    case Key::Home:
+    case Key::End:
+    case Key::Backspace:
+    case Key::Delete: {
+      const platform::EditControl::Result r = edit_.key(key, {}, {});
+      if (r == platform::EditControl::Result::Changed) readTyped();
+      if (r == platform::EditControl::Result::Taken) redraw();
+      return true;
+    }
+    case Key::Return:
+      if (draft_.line >= 0)
+        changeLine();
+      else
+        addLine();
+      return true;
+    default:
+      break;
+  }
   const int count = static_cast<int>(state().tickets.size());
-  if ((key != platform::Key::Up && key != platform::Key::Down) || count == 0)
-    return AnalysisWindow::onKey(key);
+  if ((key != Key::Up && key != Key::Down) || count == 0) return AnalysisWindow::onKey(key);
   const int line = draft_.line;
-  if (key == platform::Key::Up)
+  if (key == Key::Up)
     chooseLine(line < 0 ? count - 1 : std::max(0, line - 1));
   else
     chooseLine(line < 0 ? 0 : std::min(count - 1, line + 1));
@@ -276,7 +310,7 @@ void TicketCheckerWindow::toggle(int number) {
     numbers.insert(std::upper_bound(numbers.begin(), numbers.end(), number), number);
   else
     return;
-  redraw();
+  showDraft();
 }
 
 // A row holding a line takes its numbers into the draft; an empty row starts a new line
@@ -285,30 +319,34 @@ void TicketCheckerWindow::chooseLine(int line) {
   const std::vector<core::Ticket>& lines = state().tickets;
   if (line < static_cast<int>(lines.size())) {
     const core::Ticket& t = lines[static_cast<size_t>(line)];
-    draft_ = {std::vector<int>(t.begin(), t.end()), line};
+    draft_ = {std::vector<int>(t.begin(), t.end()), line, {}};
   } else {
     draft_.line = -1;
   }
-  redraw();
+  showDraft();
 }
 
+// A line is added or changed only from six numbers and nothing wrong typed beside them.
 void TicketCheckerWindow::addLine() {
   const core::TicketOrReason made = core::makeTicket(draft_.numbers);
   std::vector<core::Ticket> lines = state().tickets;
-  if (!made.ticket || static_cast<int>(lines.size()) >= core::kMostTickets) return;
+  if (!made.ticket || !draft_.fault.empty() || static_cast<int>(lines.size()) >= core::kMostTickets)
+    return;
   lines.push_back(*made.ticket);
   if (!keep(std::move(lines))) return;
   draft_ = {};
-  redraw();
+  showDraft();
 }
 
 void TicketCheckerWindow::changeLine() {
   const core::TicketOrReason made = core::makeTicket(draft_.numbers);
   std::vector<core::Ticket> lines = state().tickets;
-  if (!made.ticket || draft_.line < 0 || draft_.line >= static_cast<int>(lines.size())) return;
+  if (!made.ticket || !draft_.fault.empty() || draft_.line < 0 ||
+      draft_.line >= static_cast<int>(lines.size()))
+    return;
   lines[static_cast<size_t>(draft_.line)] = *made.ticket;
   if (!keep(std::move(lines))) return;
-  redraw();
+  showDraft();
 }
 
 void TicketCheckerWindow::deleteLine() {
@@ -317,7 +355,7 @@ void TicketCheckerWindow::deleteLine() {
   lines.erase(lines.begin() + draft_.line);
   if (!keep(std::move(lines))) return;
   draft_ = {};
-  redraw();
+  showDraft();
 }
 
 bool TicketCheckerWindow::keep(std::vector<core::Ticket> lines) {
@@ -330,6 +368,26 @@ bool TicketCheckerWindow::keep(std::vector<core::Ticket> lines) {
   }
   s.tickets = std::move(lines);
   return true;
+}
+
+bool TicketCheckerWindow::onText(std::string_view text) {
+  if (edit_.insert(text) == platform::EditControl::Result::Changed) readTyped();
+  return true;
+}
+
+void TicketCheckerWindow::showDraft() {
+  std::string text;
+  for (int n : draft_.numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+  edit_.setText(text);
+  draft_.fault.clear();
+  redraw();
+}
+
+void TicketCheckerWindow::readTyped() {
+  core::TypedNumbers typed = core::readTypedNumbers(edit_.text());
+  draft_.numbers = std::move(typed.numbers);
+  draft_.fault = std::move(typed.fault);
+  redraw();
 }
 
 void TicketCheckerWindow::redraw() { invalidate(false); }

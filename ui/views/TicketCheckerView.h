@@ -1,24 +1,30 @@
 // The "Ticket Checker" window: the player's lines (up to ten), each checked against the
 // draws of the chosen period, with the numbers the latest draw hit marked; and a 7 x 7 grid
-// of numbers to choose the six numbers of a new line or to change an old one.
+// of numbers and an edit box to choose the six numbers of a new line or to change an old one.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/DeviceContext.h"
+#include "platform/EditControl.h"
 #include "ui/AnalysisWindow.h"
 
 namespace kv::ui {
 
 // The numbers being chosen (ascending, at most six) and the line of the table they belong
-// to: -1 while a new line is chosen.
+// to: -1 while a new line is chosen; what is wrong with the numbers typed, if anything.
 struct TicketDraft {
   std::vector<int> numbers;
   int line = -1;
+  std::string fault;
   friend bool operator==(const TicketDraft&, const TicketDraft&) = default;
 };
 
 // The whole window: latest draw, the table of lines with their counts, the grid, the draft.
 void paintTicketChecker(platform::DeviceContext& dc, const AppState& s, const TicketDraft& draft);
+
+// The edit box the numbers are typed in.
+inline constexpr platform::Rect kTicketEditBounds{330, 306, 628, 328};
 
 // Where a press at client (x, y) lands: the number of the grid (1..49), or the row of the
 // table (0..9); 0 and -1 when it lands on neither.
@@ -33,10 +39,14 @@ class TicketCheckerWindow : public AnalysisWindow {
   void onLeftButtonDown(int x, int y) override;
   // Its own buttons first, the shared table for the rest.
   bool onCommand(int id) override;
-  // Up and Down pick the line above or below the one chosen.
+  // Up and Down pick the line above or below the one chosen; Return adds the new line or
+  // changes the chosen one; the editing keys go to the edit box.
   bool onKey(platform::Key key) override;
+  // Typed numbers go into the edit box, and from there into the draft.
+  bool onText(std::string_view text) override;
 
   const TicketDraft& draft() const { return draft_; }
+  const platform::EditControl& edit() const { return edit_; }
 
  private:
   void toggle(int number);
@@ -46,9 +56,13 @@ class TicketCheckerWindow : public AnalysisWindow {
   void deleteLine();
   // Writes the lines to the tickets file first and keeps them only when that worked.
   bool keep(std::vector<core::Ticket> lines);
+  // The edit box shows the draft's numbers after a click or a change of line.
+  void showDraft();
+  void readTyped();
   void redraw();
 
   TicketDraft draft_;
+  platform::EditControl edit_;
 };
 
 }  // namespace kv::ui
