@@ -28,6 +28,7 @@ constexpr std::array kKeys{Key::Escape, Key::Return, Key::Space,  Key::Tab,     
                            Key::Home,   Key::End,    Key::PageUp, Key::PageDown, Key::F1,
                            Key::Backspace};
 constexpr int kDialogOk = 1;
+constexpr int kTicketChecker = static_cast<int>(ui::ViewState::TicketChecker);
 
 Event press(int id) { return {Event::Kind::Press, id}; }
 Event menu(int id) { return {Event::Kind::Menu, id}; }
@@ -110,7 +111,7 @@ Event areaClick(Rng& rng, int viewState) {
       return clickIn(rng, b, {0, 639, 20, 370});
     }
     if (viewState == 13) return gridClick(rng);
-    if (viewState == 14) return clickIn(rng, someButton(rng, 10), {0, 639, 55, 395});
+    if (viewState == kTicketChecker) return clickIn(rng, someButton(rng, 10), {0, 639, 55, 395});
   }
   const MouseButton b = someButton(rng, 25);
   return clickIn(rng, b, {-5, 645, -bar - 5, 445});
@@ -203,14 +204,14 @@ Event nextEvent(app::Program& program, Rng& rng) {
   }
   // The ticket checker's numbers are typed as often as clicked, mistakes and all.
   // A line takes six numbers: the grid gets most of the clicks.
-  if (viewState == 14 && roll < 200) {
+  if (viewState == kTicketChecker && roll < 200) {
     if (rng.percent(30)) return key(rng.percent(70) ? Key::Backspace : Key::Delete);
     Event e{Event::Kind::Text};
     const int length = rng.between(1, 4);
     for (int k = 0; k < length; ++k) e.text += " ,x0123456789"[rng.below(13)];
     return e;
   }
-  if (viewState == 14 && roll < 560) return clickIn(rng, MouseButton::Left, {10, 219, 234, 393});
+  if (viewState == kTicketChecker && roll < 560) return clickIn(rng, MouseButton::Left, {10, 219, 234, 393});
   // Saves are where the stores change: go to the entry date window more often than to
   // the others, and step ahead there, where new draws are entered.
   if (viewState == 0 && roll < 200) return press(ui::cmd::EnterData);
