@@ -63,6 +63,20 @@ RunDraws::Start RunDraws::start(std::ostream& err) {
   return Start::Run;
 }
 
+std::filesystem::path RunDraws::windowLockFile() const {
+  const FileLock& lock = store_.lock();
+  switch (lock.status()) {
+    case FileLock::Status::Acquired:
+    case FileLock::Status::HeldByWriter:
+    case FileLock::Status::HeldByDesktop:
+      return desktop_ ? lock.lockFile() : std::filesystem::path();
+    case FileLock::Status::Failed:
+    case FileLock::Status::None:
+      break;
+  }
+  return {};
+}
+
 void RunDraws::attach(Program& program) {
   program.state().persist = [this, save = persistTo(store_)](const core::DrawHistory& history) {
     std::optional<std::string> error = save(history);

@@ -53,6 +53,9 @@ class RunDraws {
   bool failed() const { return failed_; }
 
   DrawsStore& store() { return store_; }
+  // The draws file's lock file where a desktop run holds the window's place on it, or
+  // finds it held by the window already open (AnotherDesktop); empty otherwise.
+  std::filesystem::path windowLockFile() const;
 
  private:
   bool desktop_;

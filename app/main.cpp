@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <iostream>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "app/Options.h"
 #include "app/Program.h"
 #include "app/Report.h"
+#include "app/ShowRequest.h"
 #include "app/TicketsStore.h"
 #include "platform/Font.h"
 #include "platform/WindowScale.h"
@@ -44,6 +46,17 @@ int desktopScale(const Options& options, const kv::platform::Rect& usable) {
   return choice.scale;
 }
 
+// A second desktop start: the window open on the draws file comes to the front instead.
+int showOpenWindow(kv::app::RunDraws& draws) {
+  std::string why;
+  if (!kv::app::askToShow(draws.windowLockFile(), &why))
+    std::fprintf(stderr,
+                 "korvalen: Korvalen is open on the draws file %s already; its window could not"
+                 " be brought to the front (%s)\n",
+                 draws.store().file().c_str(), why.c_str());
+  return 0;
+}
+
 // The draws file is locked and read first, so that a second desktop start on it ends
 // before anything shows; what the user must know about the file is said over the main
 // window, and a headless run says it on stderr too.
@@ -51,12 +64,16 @@ int runProgram(const Options& options) {
   const bool desktopRun = options.mode == Options::Mode::Desktop;
   kv::app::RunDraws draws(options.dataFile, desktopRun);
   switch (draws.start(std::cerr)) {
-    case kv::app::RunDraws::Start::AnotherDesktop: return 0;
+    case kv::app::RunDraws::Start::AnotherDesktop: return showOpenWindow(draws);
     case kv::app::RunDraws::Start::Refused: return 1;
     case kv::app::RunDraws::Start::Run: break;
   }
   // The desktop window's size is known before anything is drawn for it.
   std::unique_ptr<kv::platform::SdlBackend> desktop;
+  // Listening from here, so that a second start while the window opens waits for it; it
+  // goes before the backend it asks.
+  std::optional<kv::app::ShowListener> showRequests;
+  if (desktopRun && !draws.windowLockFile().empty()) showRequests.emplace(draws.windowLockFile());
   int scale = std::max(options.scale, 1);
   if (desktopRun) {
     // A missing face is said before anything else: without it nothing can be drawn.
@@ -94,6 +111,7 @@ int runProgram(const Options& options) {
     const int code = backend.run(program.app());
     return code == 0 && (draws.failed() || tickets.failed()) ? 1 : code;
   }
+  if (showRequests) showRequests->start([&desktop] { desktop->requestShow(); });
   return desktop->run(program.app());
 }
 

@@ -41,6 +41,7 @@ struct SdlState {
   Bitmap next;   // the frame being composed
   bool wholeFrameLost = true;  // the window's pixels are gone (first show, exposure)
   std::string shownTitle;
+  std::uint32_t showEvent = 0;  // the event type of requestShow (0: none)
   // Alt alone opens the menu bar when it is released, as on the original platform;
   // Alt used with another key or a click is left to the window manager.
   AltTap alt;
@@ -245,8 +246,20 @@ std::optional<MouseButton> mouseButtonOf(Uint8 button) {
 
 // Handles one event; false when it certainly left the frame as it was (a pointer motion
 // over a still window, a key nobody takes is not known to be one).
+// Shown, restored and raised: a window minimized, hidden or behind others comes back to the
+// front (where the window manager lets it).
+void bringToFront(const SdlState& s) {
+  s.sdl.ShowWindow(s.window);
+  s.sdl.RestoreWindow(s.window);
+  s.sdl.RaiseWindow(s.window);
+}
+
 bool handle(SdlState& s, const SDL_Event& e) {
   Application& app = s.app;
+  if (s.showEvent != 0 && e.type == s.showEvent) {
+    bringToFront(s);
+    return true;
+  }
   switch (e.type) {
     case SDL_QUIT:
       app.closeRequest();
@@ -356,12 +369,23 @@ std::unique_ptr<SdlBackend> SdlBackend::connect(std::string_view windowClass,
   SDL_Rect usable{};
   if (sdl->GetDisplayUsableBounds(0, &usable) == 0)
     backend->usable_ = {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+  const Uint32 showEvent = sdl->RegisterEvents(1);
+  if (showEvent != static_cast<Uint32>(-1)) backend->showEvent_ = showEvent;
   return backend;
+}
+
+// SDL_PushEvent may be called from any thread.
+void SdlBackend::requestShow() {
+  if (showEvent_ == 0) return;
+  SDL_Event event{};
+  event.type = showEvent_;
+  sdl_.PushEvent(&event);
 }
 
 int SdlBackend::run(Application& app) {
   SdlState s(sdl_, app);
   s.scale = scale_;
+  s.showEvent = showEvent_;
   if (!open(s, usable_)) {
     std::fprintf(stderr, "korvalen: cannot open a window: %s\n", sdl_.GetError());
     return 1;

@@ -2,6 +2,7 @@
 // enlarged by a whole factor, and turns SDL's mouse, keyboard and window events into
 // Application input. SDL itself is loaded when the backend connects to the display.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,10 +34,15 @@ class SdlBackend final : public Backend {
   // events were lost.
   int run(Application& app) override;
 
+  // From any thread: the window comes to the front, restored if it was minimized, as soon
+  // as the event loop gets to it.
+  void requestShow();
+
  private:
   explicit SdlBackend(const SdlLibrary& sdl);
 
   const SdlLibrary& sdl_;
+  std::uint32_t showEvent_ = 0;  // 0: SDL had no event type left for it
   Rect usable_{};
   int scale_ = 1;
 };

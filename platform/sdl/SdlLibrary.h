@@ -18,7 +18,8 @@ namespace kv::platform {
   X(FreeSurface) X(MapRGB) X(CreateRenderer) X(DestroyRenderer) X(GetRendererInfo)            \
   X(CreateTexture) X(DestroyTexture) X(LockTexture) X(UnlockTexture) X(RenderCopy)            \
   X(RenderPresent) X(GL_GetProcAddress) X(WaitEvent) X(PollEvent) X(MapRGBA) X(setenv)        \
-  X(GetMouseState) X(GetModState) X(StartTextInput) X(GetClipboardText) X(free)
+  X(GetMouseState) X(GetModState) X(StartTextInput) X(GetClipboardText) X(free)              \
+  X(RegisterEvents) X(PushEvent) X(RestoreWindow) X(RaiseWindow)
 
 struct SdlLibrary {
 #define KV_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
