@@ -15,7 +15,6 @@ ParsedTickets failure(int line, std::string reason) {
 }
 
 std::optional<std::string> parseTicketLine(std::string_view line, Ticket& ticket) {
-  if (trimBlanks(line).empty()) return "the line is empty";
   const std::vector<std::string_view> fields = splitPlainFields(line);
   if (fields.size() != kTicketNumbers)
     return "expected 6 numbers but found " + std::to_string(fields.size()) + " fields";
@@ -38,8 +37,15 @@ ParsedTickets parseTicketsFile(std::string_view text) {
   if (lines.empty()) return failure(1, "the file is empty");
   ParsedTickets parsed;
   std::string_view line;
+  int firstBlankLine = 0;  // of the blank lines since the last ticket; 0: none
   while (lines.next(line)) {
     const int lineNumber = lines.number();
+    // Blank lines are fine at the end, where an editor may leave them, and nowhere else.
+    if (lineNumber > 1 && trimBlanks(line).empty()) {
+      if (firstBlankLine == 0) firstBlankLine = lineNumber;
+      continue;
+    }
+    if (firstBlankLine != 0) return failure(firstBlankLine, "the line is empty");
     if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
     if (lineNumber == 1) {
       if (line != kTicketsFileHeader)

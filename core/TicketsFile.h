@@ -24,8 +24,9 @@ struct ParsedTickets {
 };
 
 // Accepts exactly the header and up to kMostTickets lines of six different numbers 1..49
-// (in any order; each ticket comes back ascending). CRLF line ends, a missing final line end
-// and a leading UTF-8 byte order mark are accepted; blanks around a field are ignored.
+// (in any order; each ticket comes back ascending). CRLF line ends, a missing final line end,
+// blank lines at the end and a leading UTF-8 byte order mark are accepted; blanks around a
+// field are ignored.
 ParsedTickets parseTicketsFile(std::string_view text);
 
 // The file for `tickets`; parseTicketsFile gives them back.

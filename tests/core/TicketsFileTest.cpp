@@ -34,7 +34,8 @@ TEST(TicketsFile, AcceptsWhatAnEditorLeaves) {
   for (const std::string text :
        {"n1,n2,n3,n4,n5,n6\r\n47,27,11,6,3,1\r\n2,4,8,16,32,49\r\n",
         "\xEF\xBB\xBFn1,n2,n3,n4,n5,n6\n1,3,6,11,27,47\n2,4,8,16,32,49",
-        "n1,n2,n3,n4,n5,n6\n 1 , 3,6 ,11,\t27,47\n2,4,8,16,32,49\n"}) {
+        "n1,n2,n3,n4,n5,n6\n 1 , 3,6 ,11,\t27,47\n2,4,8,16,32,49\n",
+        "n1,n2,n3,n4,n5,n6\n1,3,6,11,27,47\n2,4,8,16,32,49\n\n  \r\n\n"}) {
     const ParsedTickets parsed = parseTicketsFile(text);
     ASSERT_FALSE(parsed.error) << parsed.error->text();
     EXPECT_EQ(parsed.tickets, expected);
@@ -56,6 +57,7 @@ TEST(TicketsFile, NamesTheLineAndTheFault) {
       {h + ok + "1,2,3,4,5\n", "line 3: expected 6 numbers but found 5 fields"},
       {h + "1,2,3,4,5,6,7\n", "line 2: expected 6 numbers but found 7 fields"},
       {h + ok + "\n" + ok, "line 3: the line is empty"},
+      {h + "\n\n" + ok + "\n", "line 2: the line is empty"},
       {h + "1,2,3,4,5,50\n", "line 2: 50 is not a number from 1 to 49"},
       {h + "1,2,3,0,5,6\n", "line 2: 0 is not a number from 1 to 49"},
       {h + "1,2,,4,5,6\n", "line 2: a number is missing"},
