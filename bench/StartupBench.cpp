@@ -1,10 +1,14 @@
 // Start-up of the built program: `korvalen --headless SCRIPT` spawned and waited for,
-// with a one-line script (a comment, or one screenshot), wall-clock time. The draws file
-// named with --data does not exist, so the program starts from the built-in history.
+// with a short script (a comment, one screenshot, or the frequency analyzer opened and
+// shot), wall-clock time and the child's CPU time ("cpu_ms"). The draws file named with
+// --data does not exist, so the program starts from the built-in history.
+// KORVALEN_BENCH_BINARY=PATH times another build of the program the same way (an older
+// one, to compare).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,10 +43,15 @@ class ScratchFolder {
   fs::path path_;
 };
 
-// Exit status of the program, or -1 when it could not be run.
-int runKorvalen(const std::vector<std::string>& args) {
+std::string programPath() {
+  const char* other = std::getenv("KORVALEN_BENCH_BINARY");
+  return other && *other ? other : KV_KORVALEN_BIN;
+}
+
+// Exit status of the program, or -1 when it could not be run; adds its CPU seconds.
+int runKorvalen(const std::vector<std::string>& args, double& cpuSeconds) {
   std::vector<char*> argv;
-  std::string program = KV_KORVALEN_BIN;
+  std::string program = programPath();
   argv.push_back(program.data());
   std::vector<std::string> copies = args;
   for (std::string& a : copies) argv.push_back(a.data());
@@ -50,11 +59,17 @@ int runKorvalen(const std::vector<std::string>& args) {
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
   return WEXITSTATUS(status);
 }
 
-void startup(benchmark::State& state, const std::string& scriptLine) {
+// Each of `lines` that ends in a blank gets the screenshot's path.
+void startup(benchmark::State& state, const std::vector<std::string>& lines) {
   ScratchFolder scratch;
   if (scratch.path().empty()) {
     state.SkipWithError("cannot make a scratch folder");
@@ -62,23 +77,38 @@ void startup(benchmark::State& state, const std::string& scriptLine) {
   }
   const fs::path script = scratch.path() / "script.txt";
   const fs::path shot = scratch.path() / "shot.png";
-  std::ofstream(script) << (scriptLine.empty() ? "# nothing to do" : scriptLine + shot.string())
-                        << '\n';
+  bool shoots = false;
+  {
+    std::ofstream out(script);
+    for (const std::string& line : lines) {
+      shoots = shoots || line.ends_with(' ');
+      out << (line.ends_with(' ') ? line + shot.string() : line) << '\n';
+    }
+  }
   const std::vector<std::string> args = {"--headless", script.string(), "--data",
                                          (scratch.path() / "draws.csv").string()};
+  double cpuSeconds = 0;
   for (auto _ : state) {
-    if (runKorvalen(args) != 0) {
+    if (runKorvalen(args, cpuSeconds) != 0) {
       state.SkipWithError("korvalen --headless failed");
       return;
     }
   }
-  if (!scriptLine.empty() && !fs::exists(shot)) state.SkipWithError("no screenshot written");
+  if (shoots && !fs::exists(shot)) state.SkipWithError("no screenshot written");
+  if (state.iterations() > 0)
+    state.counters["cpu_ms"] = 1e3 * cpuSeconds / static_cast<double>(state.iterations());
 }
 
-void BM_StartupHeadlessComment(benchmark::State& state) { startup(state, ""); }
+void BM_StartupHeadlessComment(benchmark::State& state) { startup(state, {"# nothing to do"}); }
 BENCHMARK(BM_StartupHeadlessComment)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_StartupHeadlessShot(benchmark::State& state) { startup(state, "shot "); }
+void BM_StartupHeadlessShot(benchmark::State& state) { startup(state, {"shot "}); }
 BENCHMARK(BM_StartupHeadlessShot)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The frequency analyzer opened from the main window and shot.
+void BM_StartupHeadlessFrequencyShot(benchmark::State& state) {
+  startup(state, {"button 1000", "shot "});
+}
+BENCHMARK(BM_StartupHeadlessFrequencyShot)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

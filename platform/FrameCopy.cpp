@@ -31,6 +31,37 @@ Rect changedArea(const Bitmap& before, const Bitmap& after) {
   return {left, top, right, bottom};
 }
 
+namespace {
+
+// The processors that have AVX2 convert rows with it (the loop below vectorises there;
+// plain x86-64 has no byte shuffle to do it with); the others run the same code as is.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KV_VECTOR_CLONES
+#endif
+
+// One row at factor 1, the case of every present, in the usual layout (red, green, blue
+// from the high byte down) with constant shifts, which the compiler turns into vector code.
+KV_VECTOR_CLONES void convertUsualRow(const std::uint8_t* bytes, std::uint32_t* out, int count) {
+  for (int i = 0; i < count; ++i)
+    out[i] = (std::uint32_t{bytes[3 * i]} << 16) | (std::uint32_t{bytes[3 * i + 1]} << 8) |
+             std::uint32_t{bytes[3 * i + 2]};
+}
+
+void convertRow(const Color* in, std::uint32_t* out, int count, PixelLayout layout) {
+  if (layout.redShift == 16 && layout.greenShift == 8 && layout.blueShift == 0) {
+    convertUsualRow(reinterpret_cast<const std::uint8_t*>(in), out, count);
+    return;
+  }
+  for (int i = 0; i < count; ++i)
+    out[i] = (std::uint32_t{in[i].r} << layout.redShift) |
+             (std::uint32_t{in[i].g} << layout.greenShift) |
+             (std::uint32_t{in[i].b} << layout.blueShift);
+}
+
+}  // namespace
+
 void copyEnlarged(const Bitmap& frame, const Rect& area, int factor, PixelLayout layout,
                   void* pixels, int pitch, int width, int height) {
   const Rect r = area.intersect({0, 0, frame.width(), frame.height()});
@@ -44,6 +75,10 @@ void copyEnlarged(const Bitmap& frame, const Rect& area, int factor, PixelLayout
     if (outTop >= height) break;
     auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<long>(outTop) * pitch);
     const Color* in = frame.row(y);
+    if (factor == 1) {
+      convertRow(in + outLeft, out + outLeft, outRight - outLeft, layout);
+      continue;
+    }
     int x = outLeft;
     for (int sx = r.left; x < outRight; ++sx) {
       const Color c = in[sx];

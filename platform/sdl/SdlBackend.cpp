@@ -39,7 +39,10 @@ struct SdlState {
   Screen screen;
   Bitmap shown;  // the frame on screen
   Bitmap next;   // the frame being composed
-  bool wholeFrameLost = true;  // the window's pixels are gone (first show, exposure)
+  // The window showed something else for a while (it was covered or unmapped): the
+  // frame on screen is sent again, as it is.
+  bool resend = false;
+  SDL_Surface* filled = nullptr;  // the window surface that holds `shown`
   std::string shownTitle;
   std::uint32_t showEvent = 0;  // the event type of requestShow (0: none)
   // Alt alone opens the menu bar when it is released, as on the original platform;
@@ -154,18 +157,20 @@ bool open(SdlState& s, const Rect& usable) {
   return openScreen(s);
 }
 
-// The frame's changed part goes to the texture or the window surface; with a renderer
-// the whole texture is drawn again (the GPU's work), the surface sends only that part.
-void show(SdlState& s, const Rect& area) {
+// `area` of the frame goes to the texture or the window surface (all of it to a surface
+// that is new); with a renderer the whole texture is drawn again (the GPU's work), the
+// surface sends only that part.
+void show(SdlState& s, const Bitmap& frame, Rect area) {
   const Screen& screen = s.screen;
   if (screen.useSurface) {
     SDL_Surface* surface = s.sdl.GetWindowSurface(s.window);
-    if (!surface) return;
-    const int factor = std::max(1, surface->w / s.next.width());
-    if (surface->format->BytesPerPixel != 4) return;
+    if (!surface || surface->format->BytesPerPixel != 4) return;
+    if (surface != s.filled) area = {0, 0, frame.width(), frame.height()};
+    s.filled = surface;
+    const int factor = std::max(1, surface->w / frame.width());
     const PixelLayout layout{surface->format->Rshift, surface->format->Gshift,
                              surface->format->Bshift};
-    copyEnlarged(s.next, area, factor, layout, surface->pixels, surface->pitch, surface->w,
+    copyEnlarged(frame, area, factor, layout, surface->pixels, surface->pitch, surface->w,
                  surface->h);
     const SDL_Rect rect{area.left * factor, area.top * factor, area.width() * factor,
                         area.height() * factor};
@@ -179,7 +184,7 @@ void show(SdlState& s, const Rect& area) {
   // The locked pixels start at the rectangle's corner.
   auto* origin = static_cast<std::uint8_t*>(pixels) - static_cast<long>(area.top) * pitch -
                  static_cast<long>(area.left) * 4;
-  copyEnlarged(s.next, area, 1, PixelLayout{}, origin, pitch, s.next.width(), s.next.height());
+  copyEnlarged(frame, area, 1, PixelLayout{}, origin, pitch, frame.width(), frame.height());
   s.sdl.UnlockTexture(screen.texture);
   s.sdl.RenderCopy(screen.renderer, screen.texture, nullptr, nullptr);
   s.sdl.RenderPresent(screen.renderer);
@@ -192,12 +197,26 @@ void present(SdlState& s) {
     s.shownTitle = std::move(title);
     s.sdl.SetWindowTitle(s.window, s.shownTitle.c_str());
   }
-  const Rect area = s.wholeFrameLost ? Rect{0, 0, s.next.width(), s.next.height()}
-                                     : changedArea(s.shown, s.next);
+  const Rect area = changedArea(s.shown, s.next);
   if (area.empty()) return;
-  show(s, area);
-  s.wholeFrameLost = false;
+  show(s, s.next, area);
   std::swap(s.shown, s.next);
+}
+
+// The frame on screen once more, neither composed nor converted again where the surface
+// or texture still holds it.
+void resend(SdlState& s) {
+  if (s.screen.useSurface) {
+    SDL_Surface* surface = s.sdl.GetWindowSurface(s.window);
+    if (surface && surface != s.filled) {
+      show(s, s.shown, {0, 0, s.shown.width(), s.shown.height()});
+      return;
+    }
+    s.sdl.UpdateWindowSurface(s.window);
+    return;
+  }
+  s.sdl.RenderCopy(s.screen.renderer, s.screen.texture, nullptr, nullptr);
+  s.sdl.RenderPresent(s.screen.renderer);
 }
 
 // Window coordinates to frame coordinates, whatever size the window really has.
@@ -328,12 +347,12 @@ bool handle(SdlState& s, const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
           // After a minimize the window paints itself afresh, as on the original platform.
           if (app.topWindow()) app.topWindow()->invalidate(true);
-          s.wholeFrameLost = true;
+          s.resend = true;
           return true;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          s.wholeFrameLost = true;
-          return true;
+          s.resend = true;
+          return false;
         default:
           return false;
       }
@@ -412,7 +431,10 @@ int SdlBackend::run(Application& app) {
     }
     bool changed = handle(s, event);
     while (!app.quitting() && sdl_.PollEvent(&event)) changed = handle(s, event) || changed;
-    if (!app.quitting() && changed) present(s);
+    if (app.quitting()) break;
+    if (changed) present(s);
+    if (s.resend) resend(s);
+    s.resend = false;
   }
   return 0;
 }

@@ -14,7 +14,7 @@ namespace kv::platform {
   X(Init) X(Quit) X(GetError) X(SetHint) X(GetCurrentVideoDriver) X(GetDisplayUsableBounds)   \
   X(CreateWindow) X(DestroyWindow) X(ShowWindow) X(SetWindowTitle) X(SetWindowIcon)           \
   X(SetWindowPosition) X(GetWindowBordersSize) X(GetWindowSize) X(GetWindowSurface)           \
-  X(UpdateWindowSurfaceRects) X(GetKeyboardFocus) X(CreateRGBSurfaceWithFormat)               \
+  X(UpdateWindowSurface) X(UpdateWindowSurfaceRects) X(GetKeyboardFocus) X(CreateRGBSurfaceWithFormat)               \
   X(FreeSurface) X(MapRGB) X(CreateRenderer) X(DestroyRenderer) X(GetRendererInfo)            \
   X(CreateTexture) X(DestroyTexture) X(LockTexture) X(UnlockTexture) X(RenderCopy)            \
   X(RenderPresent) X(GL_GetProcAddress) X(WaitEvent) X(PollEvent) X(MapRGBA) X(setenv)        \

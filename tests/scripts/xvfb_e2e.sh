@@ -135,6 +135,11 @@ PY
 wait_for "Ctrl+S and a typed name wrote no picture of the main window" picture_is_main
 wait_for "the main window after the Save As dialog differs from the headless one" same_as "$work/main.png"
 
+# Unmapped and mapped again (its pixels lost on the screen), the window shows its frame again.
+xdotool windowunmap --sync "$window" && xdotool windowmap --sync "$window" ||
+  die "the window could not be unmapped and mapped"
+wait_for "the main window mapped again differs from the headless one" same_as "$work/main.png"
+
 # A desktop start on another draws file is no second copy on this one: it opens (last, so that
 # its window over this one does not disturb the pixel comparisons).
 "$korvalen" --scale 1 --data "$work/other.csv" >/dev/null 2>&1 &
