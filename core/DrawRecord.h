@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace kv::core {
 
@@ -33,5 +35,8 @@ struct DrawRecord {
 
 // Seven numbers 1..49, pairwise distinct.
 bool isValidDraw(const DrawRecord& r);
+
+// The records of a table of rows of seven numbers (the generated tables of published draws).
+std::vector<DrawRecord> recordsFromRows(std::span<const std::uint8_t[kNumbersPerDraw]> rows);
 
 }  // namespace kv::core

@@ -91,35 +91,46 @@ std::optional<std::string> nonTextReason(std::string_view line) {
   return std::nullopt;
 }
 
-ParsedDraws parseDrawsFile(std::string_view text) {
+std::optional<DrawsFileError> walkValueLines(
+    std::string_view text, std::string_view header,
+    const std::function<std::optional<std::string>(std::string_view)>& onLine) {
   TextLines lines(text);
-  if (lines.empty()) return failure(1, "the file is empty");
-  ParsedDraws parsed;
+  if (lines.empty()) return DrawsFileError{1, "the file is empty"};
   std::string_view line;
-  int firstBlankLine = 0;  // of the blank lines since the last draw; 0: none
+  int firstBlankLine = 0;  // of the blank lines since the last value line; 0: none
   while (lines.next(line)) {
     const int lineNumber = lines.number();
-    // Blank lines are fine at the end, where an editor may leave them, and nowhere else.
     if (lineNumber > 1 && trimBlanks(line).empty()) {
       if (firstBlankLine == 0) firstBlankLine = lineNumber;
       continue;
     }
-    if (firstBlankLine != 0) return failure(firstBlankLine, "the line is empty");
-    if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
+    if (firstBlankLine != 0) return DrawsFileError{firstBlankLine, "the line is empty"};
+    if (auto reason = nonTextReason(line)) return DrawsFileError{lineNumber, *reason};
     if (lineNumber == 1) {
-      if (line != kDrawsFileHeader)
-        return failure(1, "expected the header " + std::string(kDrawsFileHeader) +
-                              " but found " + quoted(line));
+      if (line != header)
+        return DrawsFileError{
+            1, "expected the header " + std::string(header) + " but found " + quoted(line)};
       continue;
     }
-    const int index = static_cast<int>(parsed.records.size());
-    if (index >= kMaxArchiveCount)
-      return failure(lineNumber,
-                     "the file holds more than " + std::to_string(kMaxArchiveCount) + " draws");
-    DrawRecord record;
-    if (auto reason = parseDrawLine(line, index, record)) return failure(lineNumber, *reason);
-    parsed.records.push_back(record);
+    if (auto reason = onLine(line)) return DrawsFileError{lineNumber, *reason};
   }
+  return std::nullopt;
+}
+
+ParsedDraws parseDrawsFile(std::string_view text) {
+  ParsedDraws parsed;
+  auto error = walkValueLines(
+      text, kDrawsFileHeader,
+      [&](std::string_view line) -> std::optional<std::string> {
+        const int index = static_cast<int>(parsed.records.size());
+        if (index >= kMaxArchiveCount)
+          return "the file holds more than " + std::to_string(kMaxArchiveCount) + " draws";
+        DrawRecord record;
+        if (auto reason = parseDrawLine(line, index, record)) return reason;
+        parsed.records.push_back(record);
+        return std::nullopt;
+      });
+  if (error) return failure(error->line, std::move(error->reason));
   const int count = static_cast<int>(parsed.records.size());
   if (count < kBuiltInArchiveCount)
     return failure(count + 2, "the file ends after " + std::to_string(count) +

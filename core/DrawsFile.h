@@ -6,6 +6,7 @@
 //   ...
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,14 @@ std::string serializeDrawsFile(const std::vector<DrawRecord>& records);
 std::vector<std::string_view> splitPlainFields(std::string_view line);
 // A field holding a number 1..49, or the reason it does not ("a number is missing", ...).
 std::optional<std::string> parseLotteryNumber(std::string_view field, std::uint8_t& number);
+
+// Walks a file of one header line and lines of values, the way both of the program's CSV
+// files are read: the header must be exactly `header`, control bytes and blank lines are
+// faults (blank lines at the end excepted, where an editor may leave them), and each other
+// line goes to `onLine(line)`, whose reason, if any, stops the walk.
+std::optional<DrawsFileError> walkValueLines(
+    std::string_view text, std::string_view header,
+    const std::function<std::optional<std::string>(std::string_view)>& onLine);
 
 // A piece of a file as a message shows it: quoted, and cut after 30 characters.
 std::string quoted(std::string_view text);

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "core/TextLines.h"
 
 namespace kv::core {
 
@@ -33,33 +32,19 @@ std::optional<std::string> parseTicketLine(std::string_view line, Ticket& ticket
 }  // namespace
 
 ParsedTickets parseTicketsFile(std::string_view text) {
-  TextLines lines(text);
-  if (lines.empty()) return failure(1, "the file is empty");
   ParsedTickets parsed;
-  std::string_view line;
-  int firstBlankLine = 0;  // of the blank lines since the last ticket; 0: none
-  while (lines.next(line)) {
-    const int lineNumber = lines.number();
-    // Blank lines are fine at the end, where an editor may leave them, and nowhere else.
-    if (lineNumber > 1 && trimBlanks(line).empty()) {
-      if (firstBlankLine == 0) firstBlankLine = lineNumber;
-      continue;
-    }
-    if (firstBlankLine != 0) return failure(firstBlankLine, "the line is empty");
-    if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
-    if (lineNumber == 1) {
-      if (line != kTicketsFileHeader)
-        return failure(1, "expected the header " + std::string(kTicketsFileHeader) +
-                              " but found " + quoted(line));
-      continue;
-    }
-    if (static_cast<int>(parsed.tickets.size()) == kMostTickets)
-      return failure(lineNumber, "the file holds more than " + std::to_string(kMostTickets) +
-                                     " lines of numbers");
-    Ticket ticket{};
-    if (auto reason = parseTicketLine(line, ticket)) return failure(lineNumber, *reason);
-    parsed.tickets.push_back(ticket);
-  }
+  auto error = walkValueLines(
+      text, kTicketsFileHeader,
+      [&](std::string_view line) -> std::optional<std::string> {
+        if (static_cast<int>(parsed.tickets.size()) == kMostTickets)
+          return "the file holds more than " + std::to_string(kMostTickets) +
+                 " lines of numbers";
+        Ticket ticket{};
+        if (auto reason = parseTicketLine(line, ticket)) return reason;
+        parsed.tickets.push_back(ticket);
+        return std::nullopt;
+      });
+  if (error) return failure(error->line, std::move(error->reason));
   return parsed;
 }
 

@@ -87,16 +87,7 @@ def write_rows(out, array, draws):
 
 def write_accessor(out, function, array):
     out.write(f"const std::vector<DrawRecord>& {function}() {{\n")
-    out.write("  static const std::vector<DrawRecord> archive = [] {\n")
-    out.write("    std::vector<DrawRecord> records;\n")
-    out.write(f"    records.reserve(std::size({array}));\n")
-    out.write(f"    for (const auto& row : {array}) {{\n")
-    out.write("      DrawRecord record;\n")
-    out.write("      for (int j = 1; j <= kNumbersPerDraw; ++j) record.at(j) = row[j - 1];\n")
-    out.write("      records.push_back(record);\n")
-    out.write("    }\n")
-    out.write("    return records;\n")
-    out.write("  }();\n")
+    out.write(f"  static const std::vector<DrawRecord> archive = recordsFromRows({array});\n")
     out.write("  return archive;\n")
     out.write("}\n\n")
 
@@ -104,7 +95,6 @@ def write_accessor(out, function, array):
 def write_table(out, comment, header, array, function, draws):
     for line in comment:
         out.write(f"// {line}\n")
-    out.write('#include <iterator>\n\n')
     out.write(f'#include "{header}"\n\n')
     out.write("namespace kv::core {\n\n")
     out.write("namespace {\n\n")
