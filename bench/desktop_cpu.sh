@@ -8,7 +8,7 @@
 #             the frame composed and nearly all of it presented;
 #   expose    CPU per unmap + map of the window: the frame on screen sent again;
 # and the program's resident memory and threads once the window is up.
-# Needs Xvfb, xdotool and bc (xvfb, xdotool, bc). CPU is the sum over the program's
+# Needs Xvfb and xdotool (xvfb, xdotool). CPU is the sum over the program's
 # threads of /proc/PID/task/*/schedstat (a renderer may run threads of its own).
 set -euo pipefail
 korvalen=$(realpath "$1"); shift
@@ -32,6 +32,7 @@ export DISPLAY=":$(head -n1 "$work/display")" SDL_VIDEODRIVER=x11
 
 cpu_ns() { cat /proc/"$program"/task/*/schedstat | awk '{ns += $1} END {printf "%d", ns}'; }
 now_ns() { date +%s%N; }
+share() { awk -v a="$1" -v b="$2" -v s="$3" -v e="$4" 'BEGIN {printf "%.2f", 100 * (b - a) / (e - s)}'; }
 for scale in "${scales[@]}"; do
   "$korvalen" --scale "$scale" --data "$work/draws.csv" >"$work/log" 2>&1 &
   program=$!
@@ -42,7 +43,7 @@ for scale in "${scales[@]}"; do
   threads=$(awk '/Threads/ {print $2}' "/proc/$program/status")
 
   c0=$(cpu_ns); t0=$(now_ns); sleep 5; c1=$(cpu_ns); t1=$(now_ns)
-  idle=$(echo "scale=2; 100 * ($c1 - $c0) / ($t1 - $t0)" | bc)
+  idle=$(share "$c0" "$c1" "$t0" "$t1")
 
   c0=$(cpu_ns); t0=$(now_ns)
   for i in $(seq 400); do
@@ -50,7 +51,7 @@ for scale in "${scales[@]}"; do
     sleep 0.01
   done
   c1=$(cpu_ns); t1=$(now_ns)
-  motion=$(echo "scale=2; 100 * ($c1 - $c0) / ($t1 - $t0)" | bc)
+  motion=$(share "$c0" "$c1" "$t0" "$t1")
 
   cycles=40
   c0=$(cpu_ns)
@@ -62,7 +63,7 @@ for scale in "${scales[@]}"; do
   sleep 0.5
   c1=$(cpu_ns)
   kill -0 "$program" 2>/dev/null || { echo "scale $scale: the program ended: $(cat "$work/log")"; program=""; continue; }
-  expose=$(echo "scale=2; ($c1 - $c0) / $cycles / 1000000" | bc)
+  expose=$(awk -v a="$c0" -v b="$c1" -v n="$cycles" 'BEGIN {printf "%.2f", (b - a) / n / 1e6}')
   cycles=20
   c0=$(cpu_ns)
   for _ in $(seq $cycles); do
@@ -74,7 +75,7 @@ for scale in "${scales[@]}"; do
   sleep 0.5
   c1=$(cpu_ns)
   kill -0 "$program" 2>/dev/null || { echo "scale $scale: the program ended: $(cat "$work/log")"; program=""; continue; }
-  change=$(echo "scale=2; ($c1 - $c0) / (2 * $cycles) / 1000000" | bc)
+  change=$(awk -v a="$c0" -v b="$c1" -v n="$cycles" 'BEGIN {printf "%.2f", (b - a) / (2 * n) / 1e6}')
 
   printf 'scale %s: idle %s %% of a core, pointer motion %s %%, %s ms CPU per window change, %s ms per exposure, %s MiB resident, %s threads\n' \
     "$scale" "$idle" "$motion" "$change" "$expose" "$((rss / 1024))" "$threads"
