@@ -49,6 +49,18 @@ std::optional<int> drawOnDate(const CalendarDate& date, int drawCount) {
   return std::nullopt;
 }
 
+DrawForDate drawOnOrBefore(const CalendarDate& date, int first, int last) {
+  const DrawDate firstDate = dateOfArchiveDraw(first);
+  const DrawDate lastDate = dateOfArchiveDraw(last);
+  if (date < CalendarDate{firstDate.year, firstDate.month, firstDate.day})
+    return {DatePick::BeforeFirst, first};
+  if (date > CalendarDate{lastDate.year, lastDate.month, lastDate.day})
+    return {DatePick::AfterLast, last};
+  const int next = firstDrawOnOrAfter(date, last + 1);
+  if (next <= last && archiveDrawDate(next) == isoDate(date)) return {DatePick::OnTheDay, next};
+  return {DatePick::Before, next - 1};
+}
+
 DrawOfDate drawOfDate(std::string_view text, int archiveCount) {
   CalendarDate date;
   if (auto reason = parseIsoDate(text, date)) return {-1, *reason};

@@ -20,6 +20,16 @@ int firstDrawOnOrAfter(const CalendarDate& date, int archiveCount);
 // is the draw to come, on the game's schedule.
 std::optional<int> drawOnDate(const CalendarDate& date, int drawCount);
 
+// The draw a date picks among the archive positions first..last (last may be the draw to
+// come): the draw held that day, else the last one before it. A date before the first
+// draw or after the last one picks none.
+enum class DatePick { OnTheDay, Before, BeforeFirst, AfterLast };
+struct DrawForDate {
+  DatePick pick = DatePick::OnTheDay;
+  int index = -1;  // the draw picked; first or last for a date outside them
+};
+DrawForDate drawOnOrBefore(const CalendarDate& date, int first, int last);
+
 // The 0-based archive index of the draw held on a typed date, or the one-line reason there
 // is none: the text is not a date, or none of the archiveCount draws was held that day (the
 // reason then names the nearest draws before and after it).

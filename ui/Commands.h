@@ -91,5 +91,7 @@ inline constexpr int RefreshSkipTable = 11117;
 inline constexpr int ApplyEntryClick = 11118;
 // Ctrl+S in any window: save it as a picture.
 inline constexpr int SavePicture = 11119;
+// Ctrl+G in the date selection windows: the Go to Date dialog.
+inline constexpr int GoToDate = 11120;
 
 }  // namespace kv::ui::cmd

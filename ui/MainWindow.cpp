@@ -39,6 +39,7 @@ MainWindow::MainWindow(platform::Application& app, AppState& state)
     : AnalysisWindow(app, nullptr, state, ViewState::Main) {
   addButtons(kButtons);
   app.setShortcut(platform::Key::S, {.ctrl = true}, cmd::SavePicture);
+  app.setShortcut(platform::Key::G, {.ctrl = true}, cmd::GoToDate);
   state.history.buildRecentDraws();
   if (!state.randomSeed) state.randomSeed = timeOfDaySeed;
   state.randomSet = core::generateRandomSet(state.randomSeed());

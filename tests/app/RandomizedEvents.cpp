@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DataEntry.h"
+#include "core/DrawsFile.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
 #include "platform/headless/Script.h"
@@ -35,6 +36,26 @@ Event menu(int id) { return {Event::Kind::Menu, id}; }
 Event key(Key k) {
   Event e{Event::Kind::Key};
   e.key = k;
+  return e;
+}
+
+Event ctrlKey(Key k) {
+  Event e = key(k);
+  e.mods.ctrl = true;
+  return e;
+}
+
+// Typed into the Go to Date dialog: a draw's date, mostly a day after a draw's (often one
+// without a draw), dates past the last draw, and a text it refuses.
+Event typedDate(Rng& rng, app::Program& program) {
+  Event e{Event::Kind::Text};
+  const int form = rng.below(4);
+  if (form == 0) {
+    e.text = "11/12/1996";
+    return e;
+  }
+  e.text = core::archiveDrawDate(rng.below(program.history().archiveCount() + 2));
+  if (form == 1) e.text.back() = e.text.back() == '9' ? '0' : static_cast<char>(e.text.back() + 1);
   return e;
 }
 
@@ -161,7 +182,7 @@ std::string describe(const Event& e) {
       if (e.x == e.upX && e.y == e.upY) return which + " click at " + at(e.x, e.y);
       return which + " press at " + at(e.x, e.y) + ", release at " + at(e.upX, e.upY);
     }
-    case Event::Kind::Key: return "key " + std::string(platform::scriptKeyName(e.key));
+    case Event::Kind::Key: return "key " + platform::scriptKeyText(e.key, e.mods);
     case Event::Kind::CloseRequest: return "close button of the window";
     case Event::Kind::FailNextSave: return "make the next write of the draws file fail";
     case Event::Kind::Text: return "type \"" + e.text + "\"";
@@ -173,6 +194,7 @@ Event nextEvent(app::Program& program, Rng& rng) {
   Application& app = program.app();
   if (app.modalActive()) {
     const int roll = rng.below(100);
+    if (roll < 30 && app.modalCaption() == "Go to Date") return typedDate(rng, program);
     if (roll < 45) return press(kDialogOk);
     if (roll < 60) return key(Key::Escape);
     if (roll < 70) return key(Key::Return);
@@ -217,6 +239,7 @@ Event nextEvent(app::Program& program, Rng& rng) {
   if (viewState == 0 && roll < 200) return press(ui::cmd::EnterData);
   if (viewState == 7 && roll < 220)
     return press(rng.percent(50) ? ui::cmd::OneDrawAhead : ui::cmd::EightDrawsAhead);
+  if ((viewState == 5 || viewState == 7 || viewState == 8) && roll < 240) return ctrlKey(Key::G);
   if (roll < 520) return buttonPress(rng, *top, viewState);
   if (roll < 740) return menuCommand(rng, *top);
   return areaClick(rng, viewState);
@@ -232,7 +255,7 @@ void apply(const Event& e, app::Program& program) {
       if (e.upX != e.x || e.upY != e.y) app.mouseMove(e.upX, e.upY);
       app.mouseUp(e.button, e.upX, e.upY);
       break;
-    case Event::Kind::Key: app.keyDown(e.key); break;
+    case Event::Kind::Key: app.keyDown(e.key, e.mods); break;
     case Event::Kind::CloseRequest: app.closeRequest(); break;
     case Event::Kind::FailNextSave: break;
     case Event::Kind::Text: app.textInput(e.text); break;

@@ -15,7 +15,7 @@ struct Event {
     Press,         // pressButton(id) on the top window or the dialog on top
     Menu,          // chooseMenu(id) from the top window's menu
     Click,         // mouse down at (x, y), up at (upX, upY), frame coordinates
-    Key,           // keyDown(key)
+    Key,           // keyDown(key, mods)
     CloseRequest,  // the window manager's close button
     FailNextSave,  // the next write of the draws file reports an error
     Text,          // textInput(text): typed text
@@ -25,6 +25,7 @@ struct Event {
   platform::MouseButton button = platform::MouseButton::Left;
   int x = 0, y = 0, upX = 0, upY = 0;
   platform::Key key = platform::Key::Escape;
+  platform::KeyModifiers mods{};
   std::string text{};
 };
 

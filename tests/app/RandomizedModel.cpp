@@ -9,6 +9,7 @@
 
 #include "core/DrawDates.h"
 #include "core/DrawsFile.h"
+#include "core/TypedDate.h"
 #include "platform/Application.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/Commands.h"
@@ -106,6 +107,16 @@ std::optional<int> calendarPick(int selected, int first, int last, int x, int y)
   return index;
 }
 
+// The draw the Go to Date dialog's OK picks among first..last: that day's, or the one before.
+std::optional<int> goToDatePick(const std::string& text, int first, int last) {
+  core::CalendarDate date;
+  if (core::parseTypedDate(text, date)) return std::nullopt;
+  const core::DrawForDate found = core::drawOnOrBefore(date, first, last);
+  if (found.pick != core::DatePick::OnTheDay && found.pick != core::DatePick::Before)
+    return std::nullopt;
+  return found.index;
+}
+
 bool insideGrid(int x, int y) { return x > 42 && x < 324 && y > 142 && y < 411; }
 
 // A press on the number grid: the number of the 41 x 39 band it falls in is picked.
@@ -152,6 +163,17 @@ Snapshot snapshot(app::Program& p, const Event& e, bool menuMayBeOpen) {
   const platform::Window* top = p.app().topWindow();
   // The close button ends the program even under a dialog; the run starts a new one.
   s.modal = p.app().modalActive() && e.kind != Event::Kind::CloseRequest;
+  if (const platform::Dialog* d = p.app().topDialog(); d && d->caption() == "Go to Date") {
+    const platform::EditControl* edit = const_cast<platform::Dialog*>(d)->edit(3);
+    s.goToDateText = edit ? edit->text() : "";
+    // Return in the edit box or on OK presses OK, and so does Space on OK.
+    const int focused = d->focusedId();
+    s.goToDateOk = (e.kind == Event::Kind::Press && e.id == 1) ||
+                   (e.kind == Event::Kind::Key && !e.mods.ctrl && e.key == platform::Key::Return &&
+                    (focused == 3 || focused == 1)) ||
+                   (e.kind == Event::Kind::Key && !e.mods.ctrl && e.key == platform::Key::Space &&
+                    focused == 1);
+  }
   if (p.app().modalActive() || !top) return s;
   switch (e.kind) {
     case Event::Kind::Press: s.reaches = top->button(e.id) != nullptr; break;
@@ -224,6 +246,16 @@ std::optional<Failure> checkEffect(const Event& e, const Snapshot& b, app::Progr
     }
     if (e.kind == Event::Kind::Click && buffer && insideGrid(e.x, y))
       buffer = entryAfterClick(*buffer, e.button, e.x, y);
+  }
+
+  if (b.modal && b.goToDateOk && b.goToDateText) {
+    const int entryBase = b.archiveCount - core::kNextDrawRecord;
+    if (b.viewState == ViewState::EntryDate) {
+      if (const auto picked = goToDatePick(*b.goToDateText, entryBase + 1, b.archiveCount))
+        entry = *picked - entryBase;
+    } else if (const auto picked = goToDatePick(*b.goToDateText, 0, b.archiveCount - 1)) {
+      selected = *picked;
+    }
   }
 
   if (auto f = expectValue("ViewState", static_cast<int>(s.viewState), static_cast<int>(view), e))

@@ -22,6 +22,9 @@ struct Snapshot {
   int selectedDraw = 0, entryDraw = 0, archiveCount = 0;
   bool entryOpen = false;
   core::EntryBuffer buffer{};
+  // The Go to Date dialog is on top: its text, and whether the event presses its OK.
+  std::optional<std::string> goToDateText;
+  bool goToDateOk = false;
 };
 
 // menuMayBeOpen: an earlier event may have left a popup open, which would take a click.

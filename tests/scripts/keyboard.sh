@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Quick to use: a click on a day of the frequency chart's calendar and View Chart give the
-# chart up to that day, as the step buttons do; a draw typed on the keyboard in the data
-# entry window is saved and is there again after a restart.
+# chart up to that day, as the step buttons do; so does a date typed into the Go to Date
+# dialog (Ctrl+G) once the history is brought up to date; a draw typed on the keyboard in
+# the data entry window is saved and is there again after a restart.
 # Usage: keyboard.sh KORVALEN_BINARY SOURCE_DIR
 set -uo pipefail
 korvalen=$1
@@ -62,6 +63,31 @@ same "$work/clicked-chart.png" "$work/latest-chart.png" &&
 printf 'button 1006\nshot %s\n' "$work/restarted.png" | run "restart"
 same "$work/saved.png" "$work/restarted.png" 0 305 ||
   fail "after a restart the entry date window does not show the typed draw"
+
+# Ctrl+G on the history brought up to date (the last draw is in November 2025): 1999-01-02
+# gives the same chart as a click on Saturday January 2, 1999 (January 1 was a Friday),
+# 322 months back; a date without a draw picks the draw before it, with a note.
+later=$work/later.csv
+"$korvalen" --import "$source_dir/tests/data/lotto649-1996-later.csv" --data "$later" \
+  >/dev/null 2>>"$work/err" || fail "the import fails"
+{
+  echo "button 1004"; echo "key Ctrl+G"; echo "type 1999-01-02"; echo "key Return"
+  echo "shot $work/typed-date.png"; echo "button 1020"; echo "shot $work/typed-chart.png"
+  echo "key Escape"; echo "key Ctrl+G"; echo "type Sunday January 3, 1999"; echo "key Return"
+  echo "button 1"; echo "shot $work/noted-date.png"
+} | "$korvalen" --headless - --data "$later" 2>"$work/goto.err" || fail "the Go to Date run fails"
+grep -qx "korvalen: Go to Date: There was no draw on Sunday January 3, 1999; the draw before it, Saturday January 2, 1999, is selected." \
+  "$work/goto.err" || fail "the note of a day without a draw is: $(cat "$work/goto.err")"
+{
+  echo "button 1004"; pageups 322; echo "click 280 104"
+  echo "shot $work/clicked-1999.png"; echo "button 1020"; echo "shot $work/clicked-1999-chart.png"
+} | "$korvalen" --headless - --data "$later" 2>>"$work/err" || fail "the click run fails"
+same "$work/typed-date.png" "$work/clicked-1999.png" 0 305 ||
+  fail "Go to Date 1999-01-02 did not select Saturday January 2, 1999"
+same "$work/typed-chart.png" "$work/clicked-1999-chart.png" ||
+  fail "the chart after Go to Date is not the chart up to January 2, 1999"
+same "$work/noted-date.png" "$work/typed-date.png" 0 305 ||
+  fail "January 3, 1999 did not select the draw before it"
 
 [ -s "$work/err" ] && { echo "stderr of the runs:"; cat "$work/err"; }
 [ "$failures" -eq 0 ] && echo "keyboard: all checks passed"

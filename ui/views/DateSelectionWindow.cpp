@@ -10,6 +10,7 @@
 #include "core/Calendar.h"
 #include "core/DrawDates.h"
 #include "ui/Commands.h"
+#include "ui/GoToDate.h"
 
 namespace kv::ui {
 
@@ -293,6 +294,11 @@ bool DateSelectionWindow::onCommand(int id) {
   }
   if (id == cmd::OpenSelected) {
     if (!secondLevelOpen(s)) openSelected();
+    return true;
+  }
+  if (id == cmd::GoToDate) {
+    if (!secondLevelOpen(s))
+      openGoToDate(app(), *this, range().first, range().last, [this](int index) { select(index); });
     return true;
   }
   return AnalysisWindow::onCommand(id);
