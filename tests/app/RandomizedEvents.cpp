@@ -212,6 +212,14 @@ Event nextEvent(app::Program& program, Rng& rng) {
   if (roll < 120) return anyKey(rng);
   if (!top) return anyKey(rng);
   if (const auto* entry = dynamic_cast<const ui::DataEntryWindow*>(top)) {
+    // Numbers are typed now and then, mistakes and Backspace included.
+    if (rng.percent(12)) {
+      if (rng.percent(25)) return key(Key::Backspace);
+      Event e{Event::Kind::Text};
+      const int length = rng.between(1, 3);
+      for (int k = 0; k < length; ++k) e.text += " 0123456789x"[rng.below(12)];
+      return e;
+    }
     // Entering a whole new draw takes seven clicks or more before Save means anything.
     const core::EntryBuffer& b = entry->buffer();
     if (!core::entryValid(b)) {
