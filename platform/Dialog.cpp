@@ -19,15 +19,28 @@ Rect offset(const Rect& r, int dx, int dy) {
   return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
-// The picture at (x, y) of layout pixels, each of its pixels a scale x scale block.
-void blit(Bitmap& target, int x, int y, const Bitmap& picture, const Rect& clip, int scale) {
-  const Rect area = Rect{clip.left * scale, clip.top * scale, clip.right * scale,
-                         clip.bottom * scale}
-                        .intersect({0, 0, target.width(), target.height()});
-  for (int py = 0; py < picture.height() * scale; ++py)
-    for (int px = 0; px < picture.width() * scale; ++px)
-      if (area.contains(x * scale + px, y * scale + py))
-        target.set(x * scale + px, y * scale + py, picture.at(px / scale, py / scale));
+// The picture with its top left at (x, y), each of its pixels a factor x factor block,
+// clipped to `clip` (all in target pixels).
+void blit(Bitmap& target, int x, int y, const Bitmap& picture, const Rect& clip, int factor) {
+  const Rect area = clip.intersect({0, 0, target.width(), target.height()});
+  for (int py = 0; py < picture.height() * factor; ++py)
+    for (int px = 0; px < picture.width() * factor; ++px)
+      if (area.contains(x + px, y + py))
+        target.set(x + px, y + py, picture.at(px / factor, py / factor));
+}
+
+// The icon at a control's place in a frame drawn `scale` times finer: the drawing of that
+// size where the picture tool makes one, else the 32 x 32 one enlarged.
+void drawIcon(const Canvas& canvas, const Rect& bounds, const Rect& clip) {
+  const int s = canvas.scale();
+  const Rect place = canvas.toTarget(bounds);
+  const Rect c = canvas.toTarget(clip);
+  const Rect targetClip{c.left * s, c.top * s, c.right * s, c.bottom * s};
+  const Bitmap& drawn = iconBitmapDrawnAt(s);
+  if (drawn.empty())
+    blit(canvas.target, place.left * s, place.top * s, iconBitmap(), targetClip, s);
+  else
+    blit(canvas.target, place.left * s, place.top * s, drawn, targetClip, 1);
 }
 
 }  // namespace
@@ -426,8 +439,7 @@ void Dialog::draw(const Canvas& canvas) const {
         drawButton(canvas, {item.bounds, item.text, item.pressed, focused});
         break;
       case DialogControl::Kind::Icon:
-        blit(canvas.target, item.bounds.left + canvas.dx, item.bounds.top + canvas.dy, iconBitmap(),
-             canvas.toTarget(clip), canvas.scale());
+        drawIcon(canvas, item.bounds, clip);
         break;
       case DialogControl::Kind::Frame:
         frameRect(canvas.target, canvas.toTarget(item.bounds), kPalette.frame, canvas.scale());

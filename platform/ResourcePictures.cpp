@@ -30,4 +30,17 @@ const Bitmap& largeIconBitmap() {
   return icon;
 }
 
+const Bitmap& iconBitmapDrawnAt(int scale) {
+  static const Bitmap icon64 = decodeEmbedded("korvalen-64.png");
+  static const Bitmap icon128 = decodeEmbedded("korvalen-128.png");
+  static const Bitmap none;
+  switch (scale) {
+    case 1: return iconBitmap();
+    case 2: return icon64;
+    case 4: return icon128;
+    case 8: return largeIconBitmap();
+    default: return none;
+  }
+}
+
 }  // namespace kv::platform

@@ -73,6 +73,9 @@ const Bitmap& iconBitmap();
 // The application icon at the largest size it is drawn at (256 x 256), for the window
 // system. Its corner pixel's colour is the ground around the icon, meant to be see-through.
 const Bitmap& largeIconBitmap();
+// The application icon drawn at `scale` times its 32 x 32 pixels, for a frame drawn that
+// much finer: drawn at scales 1, 2, 4 and 8; an empty bitmap at the others.
+const Bitmap& iconBitmapDrawnAt(int scale);
 
 // Raw bytes of an embedded file of resources/ (generated at build time); empty if absent.
 std::string_view embeddedResource(std::string_view fileName);

@@ -38,5 +38,19 @@ TEST(ResourcesPictures, LogoAndIconHaveTheirSizesAndPalette) {
   }
 }
 
+TEST(ResourcesPictures, TheIconIsDrawnAtTheScalesThePictureToolMakesItAt) {
+  for (int scale = 1; scale <= 8; ++scale) {
+    SCOPED_TRACE(scale);
+    const Bitmap& drawn = iconBitmapDrawnAt(scale);
+    const bool made = scale == 1 || scale == 2 || scale == 4 || scale == 8;
+    EXPECT_EQ(drawn.empty(), !made);
+    if (!made) continue;
+    EXPECT_EQ(drawn.width(), 32 * scale);
+    EXPECT_EQ(drawn.height(), 32 * scale);
+    EXPECT_EQ(drawn.at(0, 0), iconBitmap().at(0, 0)) << "the same ground as the 32 x 32 one";
+    EXPECT_EQ(&drawn, &iconBitmapDrawnAt(scale));  // decoded once
+  }
+}
+
 }  // namespace
 }  // namespace kv::platform

@@ -1,6 +1,7 @@
 // The program drawn at 2 and 3 times the resolution: every window, with its help dialog
 // and the About box, equals its 1 x frame enlarged pixel by pixel, except where text
-// glyphs and sloping lines are drawn finer; and the text is drawn finer, not enlarged.
+// glyphs, sloping lines and pictures drawn at the larger size are finer; and the text is
+// drawn finer, not enlarged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,7 +100,23 @@ std::vector<Rect> slopingLines(platform::Window& window) {
   return boxes;
 }
 
-// Counts the pixels of `fine` outside the masks that differ from `coarse` enlarged.
+// Where the 1 x frame shows the application icon (a dialog's), in layout pixels: at a scale
+// with a larger drawing of it, that drawing is shown there.
+std::vector<Rect> iconPlaces(const Bitmap& coarse) {
+  const Bitmap& icon = platform::iconBitmap();
+  std::vector<Rect> places;
+  for (int y = 0; y + icon.height() <= coarse.height(); ++y)
+    for (int x = 0; x + icon.width() <= coarse.width(); ++x) {
+      bool same = true;
+      for (int v = 0; same && v < icon.height(); ++v)
+        same = std::equal(icon.row(v), icon.row(v) + icon.width(), coarse.row(y + v) + x);
+      if (same) places.push_back({x, y, x + icon.width(), y + icon.height()});
+    }
+  return places;
+}
+
+// Counts the pixels of `fine` outside the masks that differ from `coarse` enlarged: the
+// text areas in target pixels, the other finer parts in layout pixels.
 int differencesOutside(const Bitmap& coarse, const Bitmap& fine, int scale,
                        const std::vector<Rect>& textAreas, const std::vector<Rect>& lines) {
   std::vector<bool> masked(static_cast<size_t>(fine.width() * fine.height()), false);
@@ -142,6 +159,10 @@ TEST(SharpScale, EveryWindowIsItsOneTimesFrameEnlargedOutsideTextAndSlopingLines
       one.open(kind);
       if (withHelp) one.app.chooseMenu(help);
       const Bitmap coarse = one.frame();
+      std::vector<Rect> drawnLarger = iconPlaces(coarse);
+      if (withHelp && kind.view == ViewState::Main) {
+        EXPECT_EQ(drawnLarger.size(), 1u) << "the About box shows the icon";
+      }
       for (int scale : {2, 3}) {
         const std::string what = std::string(kind.title) + (withHelp ? " with its help" : "") +
                                  " at " + std::to_string(scale) + " x";
@@ -152,10 +173,10 @@ TEST(SharpScale, EveryWindowIsItsOneTimesFrameEnlargedOutsideTextAndSlopingLines
         const Bitmap fine = program.frame();
         ASSERT_EQ(fine.width(), coarse.width() * scale) << what;
         ASSERT_EQ(fine.height(), coarse.height() * scale) << what;
-        EXPECT_EQ(differencesOutside(coarse, fine, scale, program.font.areas,
-                                     slopingLines(*program.app.topWindow())),
-                  0)
-            << what;
+        std::vector<Rect> finer = slopingLines(*program.app.topWindow());
+        if (!platform::iconBitmapDrawnAt(scale).empty())
+          finer.insert(finer.end(), drawnLarger.begin(), drawnLarger.end());
+        EXPECT_EQ(differencesOutside(coarse, fine, scale, program.font.areas, finer), 0) << what;
         // Text drawn finer: its glyphs are not the 1 x ones enlarged.
         EXPECT_GT(differencesInside(coarse, fine, scale, program.font.areas), 100)
             << what << ": the text is enlarged, not drawn finer";
