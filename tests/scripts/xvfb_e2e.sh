@@ -141,11 +141,19 @@ xdotool windowunmap --sync "$window" && xdotool windowmap --sync "$window" ||
 wait_for "the main window mapped again differs from the headless one" same_as "$work/main.png"
 
 # A desktop start on another draws file is no second copy on this one: it opens (last, so that
-# its window over this one does not disturb the pixel comparisons).
-"$korvalen" --scale 1 --data "$work/other.csv" >/dev/null 2>&1 &
+# its window over this one does not disturb the pixel comparisons). It asks for a scale the
+# 1024 x 768 screen has no room for: it says so in one line and opens at the scale that
+# fits (1), at the top left corner of the screen.
+"$korvalen" --scale 3 --data "$work/other.csv" >/dev/null 2>"$work/other.log" &
 other_pid=$!
 two_windows() { [ "$(xdotool search --name '^Korvalen$' | wc -l)" -eq 2 ]; }
 wait_for "a desktop start on another draws file opened no window" two_windows
+other_window=$(xdotool search --name '^Korvalen$' | grep -vx "$window" | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$other_window")"
+[ "$WIDTH x $HEIGHT at $X,$Y" = "640 x $((440 + bar)) at 0,0" ] ||
+  die "--scale 3 on a 1024 x 768 screen opened $WIDTH x $HEIGHT at $X,$Y"
+[ "$(wc -l <"$work/other.log")" -eq 1 ] && grep -q -- "--scale 3 does not fit" "$work/other.log" ||
+  die "the reduced scale was not said in one line: $(cat "$work/other.log")"
 kill "$other_pid"
 wait "$other_pid" 2>/dev/null
 other_pid=""
