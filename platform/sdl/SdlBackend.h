@@ -1,6 +1,7 @@
-// The desktop backend: one real SDL window that shows the application's composed frame,
-// enlarged by a whole factor, and turns SDL's mouse, keyboard and window events into
-// Application input. SDL itself is loaded when the backend connects to the display.
+// The desktop backend: one real SDL window that shows the application's composed frame
+// (drawn at the window's whole factor by the application itself), and turns SDL's mouse,
+// keyboard and window events into Application input. SDL itself is loaded when the
+// backend connects to the display.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,8 @@ class SdlBackend final : public Backend {
 
   // The part of the first display that windows may use (empty when unknown).
   Rect usableArea() const { return usable_; }
-  // The factor the window is enlarged by (1 unless set).
+  // The window's size in layout pixels of the frame (1 unless set); the application's
+  // frames are drawn at the same scale.
   void setScale(int scale) { scale_ = scale; }
 
   // Returns 0 when the application quit, 1 when no window could be opened or its
