@@ -23,23 +23,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-die() { echo "FAULT: $*"; exit 1; }
+source "$(dirname "$0")/lib/xvfb.sh"
 
-# No file of the user is read or written, and the lock is our own.
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 data=$work/draws.csv
-
-# Xvfb picks a free display itself and tells us which.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-export SDL_VIDEODRIVER=x11
+start_xvfb
 
 # The same states from the headless program, for the pixel comparison.
 printf 'shot-window %s\nclick 120 277\nshot-window %s\n' "$work/main.png" "$work/frequency.png" |
@@ -47,18 +34,9 @@ printf 'shot-window %s\nclick 120 277\nshot-window %s\n' "$work/main.png" "$work
 bar=$(python3 -c "import sys; sys.path.insert(0, '$source_dir/tests/scripts')
 from pixels import read_png; print(read_png('$work/main.png').height - 440)")
 
-# Under the leak checker: the X, GL and D-Bus libraries keep allocations to the end on
-# purpose; our own code is leak-checked by the in-process tests and the headless scripts.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$korvalen" --scale 1 --data "$data" >"$work/korvalen.log" 2>&1 &
 korvalen_pid=$!
 
-wait_for() {  # wait_for DESCRIPTION COMMAND...: retries for about ten seconds
-  local what=$1
-  shift
-  for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-  die "$what (program log: $(cat "$work/korvalen.log"))"
-}
 wait_for "no window named Korvalen appeared" xdotool search --name '^Korvalen$'
 window=$(xdotool search --name '^Korvalen$' | head -n1)
 title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }

@@ -22,29 +22,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-die() { echo "FAULT: $*"; exit 1; }
-
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/lib/xvfb.sh"
 data=$work/draws.csv
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-export SDL_VIDEODRIVER=x11
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-wait_for() {  # wait_for DESCRIPTION COMMAND...: retries for about ten seconds
-  local what=$1
-  shift
-  for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-  die "$what (program log: $(cat "$work/korvalen.log"))"
-}
+start_xvfb
 
 "$korvalen" --scale 1 --data "$data" >"$work/korvalen.log" 2>&1 &
 korvalen_pid=$!

@@ -1,0 +1,37 @@
+# Shared by the tests of the real window: a private home, a virtual X server of our own,
+# and a wait for what the window does. Source it after setting `work` (a fresh folder)
+# and before starting the program; the caller's cleanup kills "$xvfb_pid".
+
+die() { echo "FAULT: $*"; exit 1; }
+
+# No file of the user is read or written, and the lock and the font cache are our own.
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run \
+  XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# Xvfb picks a free display itself and tells us which; the display counts as up once a
+# client has been answered on it, so the program's first connection cannot come too early.
+start_xvfb() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  xdotool getdisplaygeometry >/dev/null 2>&1 ||
+    die "Xvfb on $DISPLAY answers no client: $(cat "$work/xvfb.log")"
+  export SDL_VIDEODRIVER=x11
+  # Under the leak checker: the X, GL and D-Bus libraries keep allocations to the end on
+  # purpose; our own code is leak-checked by the in-process tests and the headless scripts.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+}
+
+wait_for() {  # wait_for DESCRIPTION COMMAND...: retries for about ten seconds
+  local what=$1
+  shift
+  for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
+  die "$what (program log: $(cat "$work/korvalen.log"))"
+}
