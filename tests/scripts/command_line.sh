@@ -6,12 +6,7 @@
 set -uo pipefail
 korvalen=$1
 source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR"
-failures=0
-fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/sandbox.sh"
 
 "$korvalen" --help >"$work/out" 2>&1 || fail "--help exits with $?"
 grep -q -- "--headless SCRIPT" "$work/out" || fail "--help does not list --headless"

@@ -8,12 +8,7 @@ set -uo pipefail
 korvalen=$1
 source_dir=$2
 data=$source_dir/data
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-failures=0
-fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/sandbox.sh"
 # The centre of number n's cell in the data entry grid.
 cell() { echo "$((41 * (($1 - 1) / 7) + 59)) $((39 * (($1 - 1) % 7) + 158))"; }
 run() { "$korvalen" --headless - --data "$1" 2>"$work/err" || fail "the run on $1 exits with $?: $(cat "$work/err")"; }

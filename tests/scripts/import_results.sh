@@ -8,12 +8,7 @@ set -uo pipefail
 korvalen=$1
 source_dir=$2
 data=$source_dir/tests/data
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR"
-failures=0
-fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/lib/sandbox.sh"
 
 # Into the default draws file, which does not exist yet.
 draws=$XDG_DATA_HOME/korvalen/draws.csv

@@ -7,13 +7,8 @@
 set -uo pipefail
 korvalen=$1
 source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/lib/sandbox.sh"
 draws=$work/draws.csv
-failures=0
-fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
 # same A B [TOP HEIGHT]: two screenshots agree in the rows from TOP, HEIGHT rows (all of them).
 same() { python3 - "$1" "$2" "${3:-0}" "${4:-440}" "$source_dir" <<'PY'
 import sys

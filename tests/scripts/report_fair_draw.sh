@@ -8,10 +8,7 @@
 set -uo pipefail
 korvalen=$1
 source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/lib/sandbox.sh"
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 77; }
 
 data=$source_dir/tests/data

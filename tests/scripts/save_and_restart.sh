@@ -6,13 +6,8 @@
 set -uo pipefail
 korvalen=$1
 source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/lib/sandbox.sh"
 draws=$work/draws.csv
-failures=0
-fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
 # Two screenshots show the same date panel: the calendar and the draw above the buttons
 # (the buttons differ where one holds the keyboard focus).
 same() { python3 - "$1" "$2" "$source_dir" <<'PY'

@@ -7,14 +7,10 @@
 set -uo pipefail
 korvalen=$1
 source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR" "$work/d"
+source "$(dirname "$0")/lib/sandbox.sh"
+mkdir -p "$work/d"
 draws=$work/d/draws.csv
 tickets=$work/d/tickets.csv
-failures=0
-fail() { echo "FAULT: $*"; failures=$((failures + 1)); }
 # The centre of number n in the Ticket Checker's grid.
 cell() { echo "$((30 * (($1 - 1) / 7) + 23)) $((23 * (($1 - 1) % 7) + 244))"; }
 # Two screenshots show the same window above its buttons (a pressed button keeps the focus).
