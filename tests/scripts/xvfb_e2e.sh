@@ -72,18 +72,6 @@ env -u XDG_RUNTIME_DIR "$korvalen" --headless /dev/null --data "$data" 2>"$work/
 click() { xdotool mousemove --window "$window" "$1" $(($2 + bar)) click 1; }
 
 # The main window on screen is the headless main window, pixel for pixel.
-same_as() {  # same_as PNG: the X window shows what the headless program shot
-  xwd -root -silent >"$work/screen.xwd" || return 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  python3 - "$work/screen.xwd" "$1" "$X" "$Y" "$source_dir" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[5] + "/tests/scripts")
-from pixels import read_png, read_xwd
-expected = read_png(sys.argv[2])
-shown = read_xwd(sys.argv[1]).crop(int(sys.argv[3]), int(sys.argv[4]), expected.width, expected.height)
-sys.exit(0 if shown.differences(expected) == 0 else 1)
-PY
-}
 wait_for "the main window on screen differs from the headless one" same_as "$work/main.png"
 
 click 120 277

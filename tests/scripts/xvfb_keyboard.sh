@@ -37,18 +37,6 @@ korvalen_pid=$!
 wait_for "no window named Korvalen appeared" xdotool search --name '^Korvalen$'
 window=$(xdotool search --name '^Korvalen$' | head -n1)
 title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
-same_as() {  # same_as PNG: the X window shows what the headless program shot
-  xwd -root -silent >"$work/screen.xwd" || return 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  python3 - "$work/screen.xwd" "$1" "$X" "$Y" "$source_dir" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[5] + "/tests/scripts")
-from pixels import read_png, read_xwd
-expected = read_png(sys.argv[2])
-shown = read_xwd(sys.argv[1]).crop(int(sys.argv[3]), int(sys.argv[4]), expected.width, expected.height)
-sys.exit(0 if shown.differences(expected) == 0 else 1)
-PY
-}
 # Without a window manager the keyboard goes to the window under the pointer; the pointer
 # rests on the menu bar, away from every button.
 xdotool mousemove --window "$window" 630 5

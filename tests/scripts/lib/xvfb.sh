@@ -35,3 +35,18 @@ wait_for() {  # wait_for DESCRIPTION COMMAND...: retries for about ten seconds
   for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
   die "$what (program log: $(cat "$work/korvalen.log"))"
 }
+
+# same_as PNG: the program's X window (`window`) shows what the headless program shot (needs
+# xwd, python3 and `source_dir`).
+same_as() {
+  xwd -root -silent >"$work/screen.xwd" || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  python3 - "$work/screen.xwd" "$1" "$X" "$Y" "$source_dir" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[5] + "/tests/scripts")
+from pixels import read_png, read_xwd
+expected = read_png(sys.argv[2])
+shown = read_xwd(sys.argv[1]).crop(int(sys.argv[3]), int(sys.argv[4]), expected.width, expected.height)
+sys.exit(0 if shown.differences(expected) == 0 else 1)
+PY
+}
