@@ -157,6 +157,8 @@ int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ost
   const CheckRequest& request = parsed.request;
   if (request.help) {
     out << kUsage << kHelp;
+    out.flush();
+    if (!out) return fail(1, "could not write to standard output");
     return 0;
   }
   const core::TicketOrReason made = core::makeTicket(request.numbers);

@@ -86,6 +86,8 @@ Command readCommand(std::span<const std::string_view> args, std::ostream& out, s
         return a == "--help" || a == "-h";
       }) != args.end()) {
     out << reportHelpText();
+    out.flush();
+    if (!out) command.exitCode = fail(err, 1, "could not write to standard output");
     return command;
   }
   if (args.empty()) {

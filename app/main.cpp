@@ -125,6 +125,14 @@ std::filesystem::path fontCacheLocation() {
   return {};
 }
 
+// The help or the version printed: a standard output that could not take it (a full disk,
+// say) is a failure, as for every other answer of the program.
+int finishedStdout() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fputs("korvalen: could not write to standard output\n", stderr);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,11 +154,11 @@ int main(int argc, char** argv) {
   switch (options.mode) {
     case Options::Mode::Help:
       std::fputs(kv::app::helpText().c_str(), stdout);
-      return 0;
+      return finishedStdout();
     case Options::Mode::Version:
       std::printf("korvalen %.*s\n", static_cast<int>(kv::app::programVersion().size()),
                   kv::app::programVersion().data());
-      return 0;
+      return finishedStdout();
     case Options::Mode::Export:
       return kv::app::exportDraws(options.dataFile, options.exportFile, std::cout, std::cerr);
     case Options::Mode::Import:

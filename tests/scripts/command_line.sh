@@ -13,6 +13,16 @@ grep -q -- "--headless SCRIPT" "$work/out" || fail "--help does not list --headl
 "$korvalen" --version >"$work/out" 2>&1 || fail "--version exits with $?"
 grep -Eq '^korvalen [0-9]+\.[0-9]+' "$work/out" || fail "--version prints '$(cat "$work/out")'"
 
+# Help and version on a standard output that takes nothing: a failure, as for a report.
+for args in "--help" "-V" "report --help" "check --help"; do
+  # shellcheck disable=SC2086
+  "$korvalen" $args >/dev/full 2>"$work/err"
+  rc=$?
+  [ "$rc" -eq 1 ] || fail "'$args' into a full disk exits with $rc, not 1"
+  grep -qx "korvalen: could not write to standard output" "$work/err" ||
+    fail "'$args' into a full disk says '$(cat "$work/err")'"
+done
+
 # SDL and the libraries it brings are mapped only when the desktop window opens.
 printf 'shot %s\n' "$work/sdl-shot.png" >"$work/sdl-script"
 for args in "--version" "--help" "--headless $work/sdl-script --data $work/sdl.csv" \
