@@ -30,7 +30,20 @@ void EditControl::setText(std::string_view text) {
   text_.clear();
   caret_ = 0;
   firstShown_ = 0;
+  selected_ = false;
   insert(text);
+}
+
+void EditControl::setSelectedText(std::string_view text) {
+  setText(text);
+  selected_ = !text_.empty();
+}
+
+// The selected text goes; true when there was one.
+bool EditControl::clearSelected() {
+  if (!selected_) return false;
+  setText("");
+  return true;
 }
 
 int EditControl::widthBetween(size_t from, size_t to) const {
@@ -59,6 +72,16 @@ EditControl::Result EditControl::key(Key key, KeyModifiers mods,
   if (mods.ctrl) {
     if (key != Key::V || !clipboard) return Result::Ignored;
     return insert(clipboard()) == Result::Changed ? Result::Changed : Result::Taken;
+  }
+  if (selected_ && (key == Key::Backspace || key == Key::Delete)) {
+    clearSelected();
+    return Result::Changed;
+  }
+  if (selected_ && (key == Key::Left || key == Key::Right || key == Key::Home || key == Key::End)) {
+    selected_ = false;
+    caret_ = key == Key::Left || key == Key::Home ? 0 : text_.size();
+    scrollToCaret();
+    return Result::Taken;
   }
   const size_t before = caret_;
   switch (key) {
@@ -101,6 +124,8 @@ EditControl::Result EditControl::insert(std::string_view text) {
     if (text_.size() + next > maxBytes_) break;
     fits = next;
   }
+  if (piece.empty()) return Result::Ignored;
+  if (clearSelected()) return insert(piece);
   piece.resize(fits);
   if (piece.empty()) return Result::Ignored;
   text_.insert(caret_, piece);
@@ -110,6 +135,7 @@ EditControl::Result EditControl::insert(std::string_view text) {
 }
 
 void EditControl::click(int x) {
+  selected_ = false;
   const int offset = x - editTextLeft(bounds_);
   const int room = textRoom(bounds_);
   size_t at = firstShown_;
@@ -127,7 +153,8 @@ void EditControl::click(int x) {
 
 void EditControl::draw(const Canvas& canvas, bool focused) const {
   const std::string shown = displayText(std::string_view(text_).substr(firstShown_));
-  drawEditBox(canvas, {bounds_, shown, focused ? widthBetween(firstShown_, caret_) : -1});
+  drawEditBox(canvas,
+              {bounds_, shown, focused ? widthBetween(firstShown_, caret_) : -1, focused && selected_});
 }
 
 }  // namespace kv::platform

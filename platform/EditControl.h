@@ -24,6 +24,11 @@ class EditControl {
   const std::string& text() const { return text_; }
   // Replaces the text; the caret goes to its end.
   void setText(std::string_view text);
+  // The same, with the whole text selected (a name offered to be kept or typed over): what
+  // is typed or pasted next replaces it, Backspace or Delete clears it, and a caret key or
+  // a click drops the selection (Left to the start, Right to the end).
+  void setSelectedText(std::string_view text);
+  bool selected() const { return selected_; }
   size_t caret() const { return caret_; }  // a byte offset, at a character boundary
 
   // Taken: the key was the edit's, and the text is what it was.
@@ -42,6 +47,7 @@ class EditControl {
  private:
   void scrollToCaret();
   int widthBetween(size_t from, size_t to) const;
+  bool clearSelected();
 
   Rect bounds_;
   Font* font_;
@@ -49,6 +55,7 @@ class EditControl {
   std::string text_;
   size_t caret_ = 0;
   size_t firstShown_ = 0;  // byte offset of the first character in view
+  bool selected_ = false;  // the whole text
 };
 
 }  // namespace kv::platform

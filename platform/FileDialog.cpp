@@ -166,7 +166,7 @@ struct Browser {
     switch (e.id) {
       case kFiles:
         if (e.kind == Kind::SelectionChanged)
-          d.edit(kFileName)->setText(item);
+          d.edit(kFileName)->setSelectedText(item);
         else
           take(d, folder / item);
         break;
@@ -229,7 +229,7 @@ void openFileDialog(Application& app, Window& owner, FileDialogOptions options,
   for (const FileType& type : options.types) labels.push_back(type.label);
   d.list(kTypes)->setItems(std::move(labels));
   d.list(kTypes)->select(0);
-  d.edit(kFileName)->setText(options.fileName);
+  d.edit(kFileName)->setSelectedText(options.fileName);
   d.setHandler(
       [browser](Dialog& dialog, const DialogEvent& e) { return browser->onEvent(dialog, e); });
   // Where the last dialog was left, else the user's download or home folder, else the root.

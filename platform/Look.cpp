@@ -211,7 +211,14 @@ void drawEditBox(const Canvas& canvas, const EditBoxLook& edit) {
   const int lineHeight = canvas.font.lineHeight();
   const int x = editTextLeft(edit.bounds);
   const int y = edit.bounds.top + (edit.bounds.height() - lineHeight) / 2;
-  drawText(canvas, x, y, edit.visibleText, kPalette.text, inside);
+  Color ink = kPalette.text;
+  if (edit.selected) {
+    const int width = canvas.font.textWidth(edit.visibleText);
+    fillRect(t, canvas.toTarget(Rect{x, y, x + width, y + lineHeight}.intersect(inside)),
+             kPalette.selection, s);
+    ink = kPalette.selectionText;
+  }
+  drawText(canvas, x, y, edit.visibleText, ink, inside);
   if (edit.caretOffset < 0) return;
   const int caretX = x + edit.caretOffset;
   fillRect(t, canvas.toTarget(Rect{caretX, y, caretX + 1, y + lineHeight}.intersect(inside)),

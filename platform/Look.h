@@ -112,6 +112,7 @@ struct EditBoxLook {
   Rect bounds;
   std::string_view visibleText;
   int caretOffset = -1;
+  bool selected = false;  // the text shown as selected: light on the selection colour
 };
 int editTextLeft(const Rect& bounds);
 void drawEditBox(const Canvas& canvas, const EditBoxLook& edit);

@@ -2,6 +2,9 @@
 // pasted text becomes, the limit, and the sideways view that keeps the caret in sight.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "WindowTestSupport.h"
 #include "platform/EditControl.h"
 
@@ -120,6 +123,53 @@ TEST(EditControl, TheViewFollowsTheCaretAndAClickPlacesIt) {
   for (int i = 0; i < 9; ++i) f.press(Key::Backspace);
   EXPECT_EQ(f.edit.text(), "abc");
   EXPECT_EQ(f.shown(), "###......") << "with room again the start shows";
+}
+
+TEST(EditControl, ASelectedTextIsTypedOverOrClearedAndACaretKeyKeepsIt) {
+  struct Case {
+    const char* what;
+    std::function<Result(EditFixture&)> act;
+    Result result;
+    const char* text;
+    size_t caret;
+  };
+  const Case cases[] = {
+      {"typed", [](EditFixture& f) { return f.edit.insert("new.csv"); }, Result::Changed,
+       "new.csv", 7},
+      {"pasted", [](EditFixture& f) { f.clipboard = "x"; return f.press(Key::V, {true, false}); },
+       Result::Changed, "x", 1},
+      {"Backspace", [](EditFixture& f) { return f.press(Key::Backspace); }, Result::Changed, "",
+       0},
+      {"Delete", [](EditFixture& f) { return f.press(Key::Delete); }, Result::Changed, "", 0},
+      {"Left", [](EditFixture& f) { return f.press(Key::Left); }, Result::Taken, "name.csv", 0},
+      {"Right", [](EditFixture& f) { return f.press(Key::Right); }, Result::Taken, "name.csv", 8},
+      {"End", [](EditFixture& f) { return f.press(Key::End); }, Result::Taken, "name.csv", 8},
+      {"a click", [](EditFixture& f) { f.edit.click(editTextLeft(kBox) + 8); return Result::Taken; },
+       Result::Taken, "name.csv", 1},
+      {"nothing printable", [](EditFixture& f) { return f.edit.insert("\t"); }, Result::Ignored,
+       "name.csv", 8},
+  };
+  for (const Case& c : cases) {
+    EditFixture f;
+    f.edit.setSelectedText("name.csv");
+    EXPECT_EQ(c.act(f), c.result) << c.what;
+    EXPECT_EQ(f.edit.text(), c.text) << c.what;
+    EXPECT_EQ(f.edit.caret(), c.caret) << c.what;
+    const bool kept = std::string_view(c.what) == "nothing printable";
+    EXPECT_EQ(f.edit.selected(), kept) << c.what;
+  }
+  // The selection shows as light text on the selection colour, while the box has the focus.
+  EditFixture f;
+  f.edit.setSelectedText("ab");
+  Bitmap b(kBox.width(), kBox.height(), {255, 255, 255});
+  f.edit.draw(Canvas{b, f.font}, true);
+  EXPECT_EQ(b.at(editTextLeft(kBox) + 2, 10), kPalette.selectionText);
+  EXPECT_EQ(b.at(editTextLeft(kBox) + 6 + 5, 3 + (kBox.height() - f.font.lineHeight()) / 2),
+            kPalette.selection);
+  f.press(Key::End);
+  EXPECT_EQ(f.shown(), "##.......") << "the caret key drops the selection";
+  f.edit.setSelectedText("");
+  EXPECT_FALSE(f.edit.selected()) << "nothing to select";
 }
 
 }  // namespace

@@ -234,6 +234,25 @@ TEST(FileDialog, SaveAsOffersTheNameAddsTheExtensionAndAsksBeforeReplacing) {
   f.app.keyDown(Key::Return);
   EXPECT_EQ(f.chosen, (std::vector<fs::path>{f.downloads / "korvalen-draws-2026-11-05.csv"}));
 
+  // The offered name is selected: a name typed at once replaces it, as does a file's name
+  // taken from the list, which the next typing replaces in turn.
+  f.chosen.clear();
+  f.show(FileDialogOptions::Kind::SaveAs, "korvalen-draws-2026-11-05.csv", "csv");
+  f.app.textInput("mine");
+  f.app.keyDown(Key::Return);
+  EXPECT_EQ(f.chosen, (std::vector<fs::path>{f.downloads / "mine.csv"}));
+  f.chosen.clear();
+  f.show(FileDialogOptions::Kind::SaveAs, "korvalen-draws-2026-11-05.csv", "csv");
+  f.dialog().focus(kFiles);
+  f.app.keyDown(Key::Down);
+  const std::string listed = f.dialog().edit(kFileName)->text();
+  EXPECT_TRUE(listed == f.files().front() || listed == f.files()[1]) << listed;
+  f.dialog().focus(kFileName);
+  f.app.textInput("other");
+  EXPECT_EQ(f.dialog().edit(kFileName)->text(), "other");
+  f.app.keyDown(Key::Escape);
+  EXPECT_FALSE(f.app.modalActive());
+
   f.chosen.clear();
   f.show(FileDialogOptions::Kind::SaveAs, {}, "csv");
   f.type("picture");
