@@ -174,8 +174,12 @@ ParsedReportRequest parseReportOptions(std::string_view kind, unsigned kindTakes
     }
     if (value.empty())
       return failure(std::string(name) + " needs " + std::string(option->valueName));
-    if (std::string error = option->apply(request, value); !error.empty())
+    if (std::string error = option->apply(request, value); !error.empty()) {
+      // A kind without "all" names only the periods it offers.
+      if (option->flag == takes::Period && (kindTakesBits & takes::PeriodAll) != takes::PeriodAll)
+        error = "--period takes 2y, 1y, 6m, 3m or 6w, not '" + std::string(value) + "'";
       return failure(std::move(error));
+    }
   }
   for (const OptionRow& option : kOptions)
     if (option.required && kindTakes(option, kindTakesBits) &&

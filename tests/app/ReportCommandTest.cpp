@@ -68,6 +68,7 @@ TEST(ReportCommand, MistakesGetOneLineAndExitCode2) {
       {{"frequency", "--period", "all"}, "--period all is not offered by the frequency report"},
       {{"conjunction", "--period=all"}, "--period all is not offered by the conjunction report"},
       {{"skips", "--period", "5y"}, "--period takes 2y, 1y, 6m, 3m, 6w or all, not '5y'"},
+      {{"frequency", "--period", "5y"}, "--period takes 2y, 1y, 6m, 3m or 6w, not '5y'"},
       {{"regression", "--number", "50"}, "--number takes a number from 1 to 49, not '50'"},
       {{"regression", "--number", "7x"}, "--number takes a number from 1 to 49, not '7x'"},
       {{"overdue", "--bonus", "maybe"}, "--bonus takes included or excluded, not 'maybe'"},
