@@ -11,17 +11,6 @@ using platform::Pen;
 using platform::ScopedBrush;
 using platform::ScopedPen;
 
-std::span<const core::DrawRecord> chosenPeriod(const AppState& s) {
-  return core::periodRecords(s.history, s.timePeriod);
-}
-
-std::string periodCaption(int timePeriod, int draws) {
-  static constexpr const char* kNames[] = {"Past 2 Years",  "Past Year",    "Past 6 Months",
-                                           "Past 3 Months", "Past 6 Weeks", "Since Day One"};
-  const char* name = timePeriod >= 1 && timePeriod <= 6 ? kNames[timePeriod - 1] : "";
-  return std::string(name) + " - " + std::to_string(draws) + " Draws";
-}
-
 void drawBonusAndPeriod(DeviceContext& dc, const AppState& s, int draws) {
   writeText(dc, 150, 5, "Bonus Numbers:", colour::DarkBlue);
   writeText(dc, 265, 5, std::string(bonusWord(s.countedPerDraw)), colour::Blue);

@@ -1,5 +1,5 @@
-// Parts that the three fair-draw windows share: their period of the archive and its
-// caption, numbers in columns, and rows that show what was drawn as a bar inside
+// Parts that the three fair-draw windows share (their period and its caption are in
+// ui/Periods.h): numbers in columns, and rows that show what was drawn as a bar inside
 // or beyond the frame of what a fair draw gives on average.
 #pragma once
 #include <span>
@@ -9,13 +9,10 @@
 #include "core/DrawRecord.h"
 #include "ui/AppState.h"
 #include "ui/Draw.h"
+#include "ui/Periods.h"
 
 namespace kv::ui {
 
-// The last archive records that the chosen TimePeriod covers (the whole archive for 6).
-std::span<const core::DrawRecord> chosenPeriod(const AppState& s);
-// "Past 2 Years - 208 Draws" ... "Past 6 Weeks - 12 Draws", "Since Day One - 1345 Draws".
-std::string periodCaption(int timePeriod, int draws);
 // The top line of a window that counts the bonus number or not, as the frequency analyzer
 // writes it: "Bonus Numbers:", "Included" or "Excluded", and the period caption.
 void drawBonusAndPeriod(DeviceContext& dc, const AppState& s, int draws);

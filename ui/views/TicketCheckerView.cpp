@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "core/Calendar.h"
-#include "core/Skips.h"
 #include "core/TicketsFile.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
+#include "ui/Periods.h"
 
 namespace kv::ui {
 
@@ -50,24 +50,9 @@ int classLeft(size_t c) { return c == 0 ? kClassesLeft : kClassRight[c - 1]; }
 
 // ---- Texts -----------------------------------------------------------------------------
 
-std::string periodCaption(int timePeriod, int archiveCount) {
-  switch (timePeriod) {
-    case 1: return "Past 2 Years - 208 Draws";
-    case 2: return "Past Year - 104 Draws";
-    case 3: return "Past 6 Months - 52 Draws";
-    case 4: return "Past 3 Months - 26 Draws";
-    case 5: return "Past 6 Weeks - 12 Draws";
-    default: return "Since Day One - " + std::to_string(archiveCount) + " Draws";
-  }
-}
-
-core::DrawDate dateOfArchiveDraw(int index) {
-  return core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(index));
-}
-
 // "December 11, 1996".
 std::string bestMatchText(int index) {
-  const core::DrawDate d = dateOfArchiveDraw(index);
+  const core::DrawDate d = core::dateOfArchiveDraw(index);
   return std::string(core::MonthNames[static_cast<size_t>(d.month)]) + " " +
          std::to_string(d.day) + ", " + std::to_string(d.year);
 }
@@ -96,7 +81,7 @@ void drawLatestDraw(DeviceContext& dc, const AppState& s) {
   const int last = s.history.archiveCount() - 1;
   const core::DrawRecord& draw = s.history.archive(last);
   writeText(dc, 10, 5, "Latest Draw:", colour::DarkBlue);
-  writeText(dc, 100, 5, core::drawDateText(dateOfArchiveDraw(last)), colour::Yellow);
+  writeText(dc, 100, 5, core::drawDateText(core::dateOfArchiveDraw(last)), colour::Yellow);
   std::array<int, core::kTicketNumbers> regulars{};
   for (int j = 1; j <= core::kTicketNumbers; ++j) regulars[static_cast<size_t>(j - 1)] = draw.at(j);
   std::sort(regulars.begin(), regulars.end());
@@ -126,7 +111,8 @@ void drawTableGrid(DeviceContext& dc, const AppState& s) {
 
   writeText(dc, 13, 33, "Line", colour::Black);
   writeText(dc, 74, 33, "Your Numbers", colour::Black);
-  const std::string caption = periodCaption(s.timePeriod, s.history.archiveCount());
+  const std::string caption =
+      periodCaption(s.timePeriod, static_cast<int>(chosenPeriod(s).size()));
   writeText(dc, 326 - 7 * static_cast<int>(caption.size()) / 2, 26, caption, colour::DarkRed);
   for (size_t c = 0; c < kClassHeadings.size(); ++c) {
     const int width = 8 * static_cast<int>(std::string(kClassHeadings[c]).size());
@@ -138,7 +124,7 @@ void drawTableGrid(DeviceContext& dc, const AppState& s) {
 
 void drawTicketRow(DeviceContext& dc, const AppState& s, int row, const core::Ticket& ticket,
                    bool chosen) {
-  const int first = s.history.archiveCount() - core::skipPeriodLength(s.timePeriod, s.history.archiveCount());
+  const int first = s.history.archiveCount() - static_cast<int>(chosenPeriod(s).size());
   const core::TicketCheck check = core::checkTicket(s.history.archiveRecords(), first, ticket);
   const int top = rowTop(row);
   const int y = top + 1;
