@@ -35,9 +35,30 @@ ResultsFile readResultsFile(const std::filesystem::path& file) {
   if (!content.text)
     return {std::nullopt, "cannot read " + file.string() + ": " +
                               (content.error.empty() ? std::string("there is no such file") : content.error)};
-  core::PublishedResults results = core::parsePublishedResults(*content.text);
-  if (results.error) return {std::nullopt, file.string() + ", " + results.error->text() + kNothingImported};
+  return resultsFromText(file.string(), *content.text);
+}
+
+ResultsFile resultsFromText(const std::string& name, std::string_view text) {
+  core::PublishedResults results = core::parsePublishedResults(text);
+  if (results.error) return {std::nullopt, name + ", " + results.error->text() + kNothingImported};
   return {std::move(results), {}};
+}
+
+std::optional<std::string> lockForImport(DrawsStore& store, std::string_view doing) {
+  const std::string draws = "the draws file " + store.file().string();
+  switch (store.lockForRun(FileLock::Holder::Writer)) {
+    case FileLock::Status::Acquired:
+      return std::nullopt;
+    case FileLock::Status::HeldByDesktop:
+      return "Korvalen is open on " + draws + "; close it before " + std::string(doing) +
+             ", or its next save would undo the import";
+    case FileLock::Status::HeldByWriter:
+      return "another Korvalen run is writing " + draws + kNothingImported;
+    case FileLock::Status::Failed:
+    case FileLock::Status::None:
+      break;
+  }
+  return draws + " cannot be locked: " + store.lock().error() + kNothingImported;
 }
 
 ResultsMerge mergeResults(const std::filesystem::path& file, const core::PublishedResults& results,
@@ -79,18 +100,7 @@ int importResults(std::string_view resultsFile, std::string_view dataOption, std
   if (auto what = store.notAFile()) return fail(draws + " is " + *what + ", not a file of draws" + kNothingImported);
   // Held to the end, so that no other run writes the draws file between the read and the
   // write.
-  switch (store.lockForRun(FileLock::Holder::Writer)) {
-    case FileLock::Status::Acquired:
-      break;
-    case FileLock::Status::HeldByDesktop:
-      return fail("Korvalen is open on " + draws +
-                  "; close it before importing, or its next save would undo the import");
-    case FileLock::Status::HeldByWriter:
-      return fail("another Korvalen run is writing " + draws + kNothingImported);
-    case FileLock::Status::Failed:
-    case FileLock::Status::None:
-      return fail(draws + " cannot be locked: " + store.lock().error() + kNothingImported);
-  }
+  if (std::optional<std::string> refusal = lockForImport(store, "importing")) return fail(*refusal);
 
   const std::filesystem::path file{std::string(resultsFile)};
   const ResultsFile read = readResultsFile(file);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/DrawsStore.h"
 #include "core/DrawRecord.h"
 #include "core/PublishedResults.h"
 
@@ -38,6 +39,12 @@ struct ResultsFile {
   std::string error;
 };
 ResultsFile readResultsFile(const std::filesystem::path& file);
+// The same for a text already in memory; `name` stands for the file in the refusal.
+ResultsFile resultsFromText(const std::string& name, std::string_view text);
+
+// The draws file's lock taken for an import (or a download, `doing` says which) for as
+// long as the store lives; the refusal to print when another run holds it.
+std::optional<std::string> lockForImport(DrawsStore& store, std::string_view doing);
 
 // Then its rows checked against the stored draws (`storedIn` says where they are kept).
 struct ResultsMerge {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CheckCommand.h"
+#include "app/HttpsGet.h"
 #include "app/Report.h"
 
 namespace kv::app {
@@ -49,7 +50,7 @@ std::string parseScale(Options& o, std::string_view value) {
 }
 
 // One row per option; a new action (an import, say) is one more row and one more Mode.
-constexpr std::array<OptionRow, 7> kOptions{{
+constexpr std::array<OptionRow, 10> kOptions{{
     {"--headless", "SCRIPT",
      "run without a display from a script of events ('-' = standard input)",
      [](Options& o, std::string_view v) {
@@ -72,6 +73,31 @@ constexpr std::array<OptionRow, 7> kOptions{{
      [](Options& o, std::string_view v) {
        o.importFile = std::string(v);
        return setMode(o, Mode::Import, "--import");
+     }},
+    {"--source", "URL",
+     "download the results from URL (https only) instead of the lottery's address",
+     [](Options& o, std::string_view v) {
+       if (!isHttpsAddress(v))
+         return "--source needs an https:// address, not '" + std::string(v) + "'";
+       o.source = std::string(v);
+       return std::string();
+     }},
+    {"--ca-file", "FILE",
+     "trust the certificates of the PEM bundle FILE for downloads (default: the system's)",
+     [](Options& o, std::string_view v) {
+       o.caFile = std::string(v);
+       return std::string();
+     }},
+    // For the tests of a server that stops sending: the limit may only be made shorter.
+    {"--stall-limit", "SECONDS", "",
+     [](Options& o, std::string_view v) {
+       long n = 0;
+       const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+       if (ec != std::errc{} || end != v.data() + v.size() || n < 1 || n > kStallSeconds)
+         return "--stall-limit needs a whole number from 1 to " + std::to_string(kStallSeconds) +
+                ", not '" + std::string(v) + "'";
+       o.stallSeconds = n;
+       return std::string();
      }},
     {"--scale", "N",
      "draw the window N times as large (default: the most that fits the screen)",
@@ -108,7 +134,12 @@ ParsedOptions failure(std::string text) { return {std::nullopt, std::move(text)}
 
 ParsedOptions parseOptions(std::span<const std::string_view> args) {
   Options options;
-  for (size_t i = 0; i < args.size(); ++i) {
+  size_t first = 0;
+  if (!args.empty() && args[0] == kUpdateCommand) {
+    options.mode = Mode::Update;
+    first = 1;
+  }
+  for (size_t i = first; i < args.size(); ++i) {
     std::string_view arg = args[i];
     std::string_view name = arg;
     std::optional<std::string_view> inlineValue;
@@ -169,9 +200,11 @@ std::string helpText() {
       "Usage: korvalen [OPTION]...\n"
       "       korvalen check N1 N2 N3 N4 N5 N6 [OPTION]...\n"
       "       korvalen report KIND [OPTION]...\n"
+      "       korvalen update [--source URL] [--ca-file FILE] [--data FILE]\n"
       "Analyses the results of the Canadian Lotto 6/49. With no option it opens the desktop\n"
       "window; only one copy runs on a draws file at a time.\n\n";
   for (const auto& option : kOptions) {
+    if (option.help.empty()) continue;
     const std::string_view shortName = shortNameOf(option.name);
     std::string left = shortName.empty() ? "      " : "  " + std::string(shortName) + ", ";
     left += option.name;
@@ -181,7 +214,9 @@ std::string helpText() {
   }
   text +=
       "\nThe draws are kept in $XDG_DATA_HOME/korvalen/draws.csv (else\n"
-      "~/.local/share/korvalen/draws.csv) unless --data names another file.\n";
+      "~/.local/share/korvalen/draws.csv) unless --data names another file.\n"
+      "\nupdate downloads the published results (one HTTPS GET, nothing else is sent) and adds\n"
+      "their new draws to the draws file as --import does.\n";
   return text + checkSummary() + reportSummary();
 }
 

@@ -23,6 +23,7 @@
 #include "app/Report.h"
 #include "app/ShowRequest.h"
 #include "app/TicketsStore.h"
+#include "app/UpdateCommand.h"
 #include "platform/Font.h"
 #include "platform/WindowScale.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -125,6 +126,18 @@ std::filesystem::path fontCacheLocation() {
   return {};
 }
 
+// Where a download asked for on the command line or in the Draws menu comes from and
+// whom it trusts.
+kv::app::DownloadSettings downloadSettings(const Options& options) {
+  kv::app::DownloadSettings settings;
+  if (!options.source.empty()) settings.source = options.source;
+  settings.caFile = options.caFile;
+  if (const char* caFile = std::getenv("KORVALEN_CA_FILE"); settings.caFile.empty() && caFile)
+    settings.caFile = caFile;
+  if (options.stallSeconds > 0) settings.stallSeconds = options.stallSeconds;
+  return settings;
+}
+
 // The help or the version printed: a standard output that could not take it (a full disk,
 // say) is a failure, as for every other answer of the program.
 int finishedStdout() {
@@ -163,6 +176,8 @@ int main(int argc, char** argv) {
       return kv::app::exportDraws(options.dataFile, options.exportFile, std::cout, std::cerr);
     case Options::Mode::Import:
       return kv::app::importResults(options.importFile, options.dataFile, std::cout, std::cerr);
+    case Options::Mode::Update:
+      return kv::app::updateResults(downloadSettings(options), options.dataFile, std::cout, std::cerr);
     case Options::Mode::Desktop:
     case Options::Mode::Headless:
       break;

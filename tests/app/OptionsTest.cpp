@@ -39,6 +39,19 @@ TEST(Options, ValuesAndModes) {
   EXPECT_EQ(parsed.options->importFile, "results.csv");
   EXPECT_EQ(parsed.options->dataFile, "x.csv");
 
+  parsed = parse({"update", "--source", "https://127.0.0.1:8443/649.zip", "--ca-file", "ca.pem",
+                  "--stall-limit=2"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->mode, Options::Mode::Update);
+  EXPECT_EQ(parsed.options->source, "https://127.0.0.1:8443/649.zip");
+  EXPECT_EQ(parsed.options->caFile, "ca.pem");
+  EXPECT_EQ(parsed.options->stallSeconds, 2);
+  // The window's download takes them too.
+  parsed = parse({"--headless", "-", "--source", "HTTPS://example.org/649.zip"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->mode, Options::Mode::Headless);
+  EXPECT_EQ(parsed.options->source, "HTTPS://example.org/649.zip");
+
   EXPECT_EQ(parse({"--help"}).options->mode, Options::Mode::Help);
   EXPECT_EQ(parse({"--version"}).options->mode, Options::Mode::Version);
   EXPECT_EQ(parse({"-h"}).options->mode, Options::Mode::Help);
@@ -49,7 +62,8 @@ TEST(Options, HelpListsEveryOptionWithItsShortSpelling) {
   const std::string help = helpText();
   for (const char* line : {"  -h, --help ", "  -V, --version ", "      --headless SCRIPT ",
                            "      --data FILE ", "      --export FILE ", "      --import FILE ",
-                           "      --scale N "})
+                           "      --scale N ", "      --source URL ", "      --ca-file FILE ",
+                           "korvalen update [--source URL]"})
     EXPECT_NE(help.find(line), std::string::npos) << line << "\n" << help;
 }
 
@@ -76,6 +90,11 @@ TEST(Options, MistakesGiveOneLineThatNamesThem) {
       {{"-h", "--export", "-"}, "--export"},
       {{"-H"}, "-H"},
       {{"-v"}, "-v"},
+      {{"update", "--source", "http://127.0.0.1/649.zip"}, "https://"},
+      {{"update", "--source", "https:///649.zip"}, "https://"},
+      {{"update", "--stall-limit", "31"}, "--stall-limit"},
+      {{"update", "--import", "f"}, "--import"},
+      {{"--data", "d", "update"}, "update"},
   };
   for (const auto& c : cases) {
     const auto parsed = parse(c.args);

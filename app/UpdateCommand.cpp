@@ -1,0 +1,67 @@
+// The update on the command line: the lock, the stored draws, the download, the merge, the
+// safe write, and the record of the download for the next, conditional, request.
+#include "app/UpdateCommand.h"
+
+#include "app/DrawsStore.h"
+#include "app/ImportCommand.h"
+#include "core/DrawHistory.h"
+
+namespace kv::app {
+
+int updateResults(const DownloadSettings& settings, std::string_view dataOption, std::ostream& out,
+                  std::ostream& err) {
+  const auto fail = [&err](const std::string& text) {
+    err << "korvalen: " << text << '\n';
+    return 1;
+  };
+  const std::string nothingAdded = "; nothing was imported";
+
+  DrawsStore store(drawsFileLocation(dataOption));
+  if (store.file().empty())
+    return fail("no home folder is known; name the draws file with --data FILE");
+  if (auto what = store.notAFile())
+    return fail("the draws file " + store.file().string() + " is " + *what + ", not a file of draws" + nothingAdded);
+  // Held from before the download to the write, as an import holds it.
+  if (std::optional<std::string> refusal = lockForImport(store, "updating")) return fail(*refusal);
+  const LoadedDraws loaded = store.load();
+  if (loaded.error)
+    return fail(*loaded.error + " Nothing was imported, and the draws file was left as it is.");
+  const std::vector<core::DrawRecord> stored = loaded.history.archiveRecords();
+
+  const std::filesystem::path recordFile = downloadRecordFile(store.target());
+  DownloadedResults download =
+      downloadResults(settings, readDownloadRecord(recordFile), static_cast<int>(stored.size()));
+  switch (download.status) {
+    case DownloadedResults::Status::Failed:
+      return fail(download.error + nothingAdded);
+    case DownloadedResults::Status::Cancelled:
+      return fail("the download was stopped" + nothingAdded);
+    case DownloadedResults::Status::NotModified:
+      out << notChangedLine(download.record) << '\n';
+      return 0;
+    case DownloadedResults::Status::Received:
+      break;
+  }
+  ResultsMerge merged = mergeResults(download.name, *download.results, stored, store.file().string());
+  int total = static_cast<int>(stored.size());
+  switch (merged.outcome) {
+    case ResultsMerge::Outcome::Refused:
+      return fail(merged.line);
+    case ResultsMerge::Outcome::NothingNew:
+      break;
+    case ResultsMerge::Outcome::Added:
+      total = static_cast<int>(merged.archive.size());
+      if (auto reason = store.save(core::DrawHistory::fromArchive(std::move(merged.archive))))
+        return fail(*reason + nothingAdded);
+      break;
+  }
+  download.record.drawCount = total;
+  // Without the record the next update only asks for the whole file again.
+  if (std::optional<std::string> reason = writeDownloadRecord(recordFile, download.record))
+    err << "korvalen: note: " << recordFile.string() << " could not be written (" << *reason
+        << "); the next update downloads the whole file again\n";
+  out << merged.line << '\n';
+  return 0;
+}
+
+}  // namespace kv::app
