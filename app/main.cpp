@@ -18,6 +18,7 @@
 #include "app/CheckCommand.h"
 #include "app/DataCommands.h"
 #include "app/ImportCommand.h"
+#include "app/Language.h"
 #include "app/Options.h"
 #include "app/Program.h"
 #include "app/Report.h"
@@ -97,6 +98,16 @@ int runProgram(const Options& options) {
     });
   draws.attach(program);
   tickets.attach(program);
+  program.state().switchLanguage = [&program] {
+    using kv::app::Language;
+    const Language next =
+        kv::app::currentLanguage() == Language::French ? Language::English : Language::French;
+    kv::app::useLanguage(next);
+    if (const auto why = kv::app::rememberLanguage(kv::app::settingsFile(), next))
+      program.app().messageBox(
+          "Korvalen", kv::app::trf("The language could not be remembered for the next start: %1.",
+                                   {*why}));
+  };
   if (options.mode == Options::Mode::Headless) {
     std::ifstream file;
     std::istream* script = &std::cin;
@@ -152,6 +163,21 @@ int main(int argc, char** argv) {
   // A file size limit (ulimit -f) then fails a write with a message instead of killing.
   std::signal(SIGXFSZ, SIG_IGN);
   kv::platform::Font::setFaceCache(fontCacheLocation());
+  // The language goes with every command, so it is taken before any of them.
+  std::vector<std::string> words(argv + 1, argv + argc);
+  const kv::app::LanguageOption language = kv::app::takeLanguageOption(words);
+  if (!language.error.empty()) {
+    std::fprintf(stderr, "korvalen: %s\n", kv::app::tr(language.error).c_str());
+    return 2;
+  }
+  kv::app::useLanguage(language.chosen ? *language.chosen
+                       : kv::app::rememberedLanguage(kv::app::settingsFile())
+                           .value_or(kv::app::languageOfEnvironment(std::getenv)));
+  std::vector<char*> rest{argv[0]};
+  for (std::string& word : words) rest.push_back(word.data());
+  argc = static_cast<int>(rest.size());
+  rest.push_back(nullptr);
+  argv = rest.data();
   if (argc > 1 && argv[1] == kv::app::kCheckCommand)
     return kv::app::runCheck(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,
                              std::cerr);

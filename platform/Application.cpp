@@ -8,6 +8,8 @@
 
 #include "platform/Look.h"
 #include "platform/MenuBarView.h"
+#include "platform/Translate.h"
+#include "platform/Utf8.h"
 
 namespace kv::platform {
 
@@ -319,7 +321,9 @@ void Application::compose(Bitmap& out, bool withMenuBar) {
     const auto& buttons = top->buttons();
     for (size_t i = 0; i < buttons.size(); ++i) {
       const bool focused = !modal && !impl_->menuBar.active() && static_cast<int>(i) == impl_->focusedButton;
-      drawButton(client, {buttons[i].bounds, buttons[i].caption, buttons[i].pressed, focused});
+      const std::string translated = translating() ? displayText(tr(buttons[i].caption)) : "";
+      drawButton(client, {buttons[i].bounds, translating() ? translated : buttons[i].caption,
+                          buttons[i].pressed, focused});
     }
   }
   for (const auto& d : impl_->dialogs) d.dialog->draw(client);
@@ -329,7 +333,7 @@ void Application::compose(Bitmap& out, bool withMenuBar) {
 
 std::string Application::title() const {
   const Window* top = impl_->top();
-  return top ? top->title() : std::string();
+  return top ? tr(top->title()) : std::string();
 }
 
 // ---- input --------------------------------------------------------------------------

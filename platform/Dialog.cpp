@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/Translate.h"
 #include "platform/Utf8.h"
 
 namespace kv::platform {
@@ -171,7 +172,7 @@ void Dialog::placeButton(int id, const Rect& bounds, std::string text) {
 }
 
 Dialog::Dialog(const DialogTemplate& t, const std::map<std::string, std::string>& vars, Font& font)
-    : caption_(expandVariables(t.caption, vars)),
+    : caption_(expandVariables(tr(t.caption), vars)),
       client_(fromUnits(t.x, t.y, t.width, t.height)),
       font_(&font) {
   for (const DialogControl& c : t.controls) {
@@ -179,10 +180,10 @@ Dialog::Dialog(const DialogTemplate& t, const std::map<std::string, std::string>
     switch (c.kind) {
       case DialogControl::Kind::Text:
       case DialogControl::Kind::CentredText:
-        placeText(c.kind, c.id, bounds, expandVariables(c.text, vars));
+        placeText(c.kind, c.id, bounds, expandVariables(tr(c.text), vars));
         break;
       case DialogControl::Kind::Button:
-        placeButton(c.id, bounds, expandVariables(c.text, vars));
+        placeButton(c.id, bounds, expandVariables(tr(c.text), vars));
         break;
       case DialogControl::Kind::Icon:
       case DialogControl::Kind::Frame:
@@ -199,17 +200,17 @@ Dialog::Dialog(const DialogTemplate& t, const std::map<std::string, std::string>
 }
 
 Dialog::Dialog(std::string caption, const Rect& client, Font& font)
-    : caption_(std::move(caption)), client_(client), font_(&font) {}
+    : caption_(tr(caption)), client_(client), font_(&font) {}
 
 Rect Dialog::fromClient(const Rect& at) const { return offset(at, client_.left, client_.top); }
 
 void Dialog::addText(int id, const Rect& at, std::string_view text, bool centred) {
   placeText(centred ? DialogControl::Kind::CentredText : DialogControl::Kind::Text, id,
-            fromClient(at), text);
+            fromClient(at), tr(text));
 }
 
 void Dialog::addButton(int id, const Rect& at, std::string caption) {
-  placeButton(id, fromClient(at), std::move(caption));
+  placeButton(id, fromClient(at), tr(caption));
 }
 
 EditControl& Dialog::addEdit(int id, const Rect& at) {
@@ -228,11 +229,12 @@ Dialog Dialog::message(std::string_view caption, std::string_view text, Font& fo
   const int buttonW = kLook.dialogButtonWidth;
   const int buttonH = kLook.dialogButtonHeight;
   const int buttonsW = withCancel ? 2 * buttonW + kLook.messageBoxButtonGap : buttonW;
+  const std::string shown = tr(text);
   const std::vector<std::string> lines =
-      wrapText(font, displayText(text), kLook.messageBoxMaxTextWidth);
+      wrapText(font, displayText(shown), kLook.messageBoxMaxTextWidth);
   int textW = 0;
   for (const std::string& line : lines) textW = std::max(textW, font.textWidth(line));
-  const int captionW = font.textWidth(displayText(caption)) + kLook.captionHeight + 2 * margin;
+  const int captionW = font.textWidth(displayText(tr(caption))) + kLook.captionHeight + 2 * margin;
   const int maxW = kClientWidth - 2 * kLook.dialogBorder;
   const int w = std::min(maxW, std::max({textW + 2 * margin, captionW, buttonsW + 2 * margin}));
   const int textH = static_cast<int>(lines.size()) * font.lineHeight();
@@ -244,7 +246,8 @@ Dialog Dialog::message(std::string_view caption, std::string_view text, Font& fo
   const int top = std::max(topRoom, (kClientHeight - h) / 2);
 
   Dialog box{std::string(caption), Rect{left, top, left + w, top + h}, font};
-  box.addText(-1, {margin, margin, w - margin, h - 2 * margin - buttonH}, text);
+  box.placeText(DialogControl::Kind::Text, -1,
+                box.fromClient({margin, margin, w - margin, h - 2 * margin - buttonH}), shown);
   const int buttonLeft = (w - buttonsW) / 2;
   const int buttonTop = h - margin - buttonH;
   box.addButton(kOkId, {buttonLeft, buttonTop, buttonLeft + buttonW, buttonTop + buttonH}, "OK");
@@ -286,7 +289,7 @@ void Dialog::setText(int id, std::string_view text) {
     if (item.id != id ||
         (item.kind != DialogControl::Kind::Text && item.kind != DialogControl::Kind::CentredText))
       continue;
-    item.text = std::string(text);
+    item.text = tr(text);
     wrapLines(item);
   }
 }
@@ -436,7 +439,7 @@ void Dialog::draw(const Canvas& canvas) const {
         for (const Line& line : item.lines) drawText(canvas, line.x, line.y, line.text, kPalette.text, clip);
         break;
       case DialogControl::Kind::Button:
-        drawButton(canvas, {item.bounds, item.text, item.pressed, focused});
+        drawButton(canvas, {item.bounds, displayText(item.text), item.pressed, focused});
         break;
       case DialogControl::Kind::Icon:
         drawIcon(canvas, item.bounds, clip);

@@ -3,24 +3,40 @@
 
 #include <algorithm>
 
+#include "platform/Translate.h"
+#include "platform/Utf8.h"
+
 namespace kv::platform {
 
 // ---- layout -------------------------------------------------------------------------
 
+// An item's text as the menu shows it: translated, in the font's Latin-1, kept until the
+// language changes. Without a translator the text is taken as it is, byte for byte.
+std::string_view MenuBarView::shownText(const std::string& text) {
+  if (!translating()) return text;
+  auto found = shown_.find(text);
+  if (found == shown_.end()) found = shown_.emplace(text, displayText(tr(text))).first;
+  return found->second;
+}
+
 void MenuBarView::sync(const Menu* menu, int version, Font& font) {
-  if (menu == menu_ && version == version_ && font_ == &font) return;
+  if (menu == menu_ && version == version_ && font_ == &font &&
+      language_ == translationVersion())
+    return;
   menu_ = menu;
+  language_ = translationVersion();
   version_ = version;
   font_ = &font;
   close();
   barItems_.clear();
   barLooks_.clear();
+  shown_.clear();
   if (!menu) return;
 
   const auto& bar = menu->layout().bar;
   const int barBottom = kLook.menuBarHeight - 1;
   auto widthOf = [&](const MenuItemTemplate& item) {
-    return font.textWidth(item.text) + 2 * kLook.menuBarTextPad;
+    return font.textWidth(shownText(item.text)) + 2 * kLook.menuBarTextPad;
   };
   // Left items from the left edge; right-aligned ones packed against the right edge.
   int x = kLook.menuBarLeft;
@@ -32,7 +48,7 @@ void MenuBarView::sync(const Menu* menu, int version, Font& font) {
     const int w = widthOf(item);
     int& at = item.rightAligned ? rightX : x;
     barItems_.push_back(&item);
-    barLooks_.push_back({Rect{at, 0, at + w, barBottom}, item.text, false});
+    barLooks_.push_back({Rect{at, 0, at + w, barBottom}, shownText(item.text), false});
     at += w;
   }
 }
@@ -47,14 +63,15 @@ Rect MenuBarView::popupBounds(size_t level) const {
   return level < levels_.size() ? levels_[level].bounds : Rect{};
 }
 
-namespace {
-
-std::vector<PopupEntryLook> looksOf(const std::vector<MenuItemTemplate>& items) {
+std::vector<PopupEntryLook> MenuBarView::looksOf(const std::vector<MenuItemTemplate>& items) {
   std::vector<PopupEntryLook> looks;
   looks.reserve(items.size());
-  for (const auto& item : items) looks.push_back({item.text, false, false, item.isPopup()});
+  for (const auto& item : items)
+    looks.push_back({shownText(item.text), false, false, item.isPopup()});
   return looks;
 }
+
+namespace {
 
 int popupHeight(size_t rows) { return 2 + static_cast<int>(rows) * kLook.popupItemHeight; }
 

@@ -2,6 +2,8 @@
 // highlighted, which popups and submenus are open, what the mouse and keys do to them,
 // and where everything lies. Popups lie in client coordinates (y 0 = just below the bar).
 #pragma once
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/Font.h"
@@ -63,12 +65,16 @@ class MenuBarView {
   Hit hitPopup(int x, int y) const;
   int barItemAt(int x) const;
   const MenuItemTemplate& highlightedItem() const;
+  std::string_view shownText(const std::string& text);
+  std::vector<PopupEntryLook> looksOf(const std::vector<MenuItemTemplate>& items);
 
   const Menu* menu_ = nullptr;
   int version_ = -1;
   Font* font_ = nullptr;
   std::vector<const MenuItemTemplate*> barItems_;
   std::vector<MenuBarEntryLook> barLooks_;
+  int language_ = -1;  // the translationVersion() the bar was laid out for
+  std::map<std::string, std::string, std::less<>> shown_;  // translated texts
   std::vector<Level> levels_;
   bool active_ = false;
   int barIndex_ = -1;

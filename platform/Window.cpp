@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/BitmapDC.h"
 #include "platform/Look.h"
+#include "platform/Translate.h"
 
 namespace kv::platform {
 
@@ -75,11 +76,18 @@ void Window::paintPending() {
   eraseRequested_ = false;
   if (erase) fillRect(pixels_, region, kBackground, app_.scale());
   BitmapDC dc(pixels_, region, app_.font());
-  paint(dc);
+  if (!translating()) {
+    paint(dc);
+    return;
+  }
+  TranslatingDC shown(dc);
+  paint(shown);
 }
 
 std::unique_ptr<DeviceContext> Window::getDC() {
-  return std::make_unique<BitmapDC>(pixels_, kClientRect, app_.font());
+  auto dc = std::make_unique<BitmapDC>(pixels_, kClientRect, app_.font());
+  if (!translating()) return dc;
+  return std::make_unique<TranslatingDC>(std::move(dc));
 }
 
 // ---- response table defaults --------------------------------------------------------

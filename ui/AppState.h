@@ -38,6 +38,9 @@ struct AppState {
 
   // Draws a new RandomSet seeded from the time of day (replaceable in tests).
   std::function<std::uint64_t()> randomSeed;
+  // Shows every text in the other language from now on, and remembers the choice (nothing
+  // set: the item does nothing).
+  std::function<void()> switchLanguage;
   // Writes the history to the draws file after a save; returns an error text for the
   // user when it could not be written (nothing set: nothing to write).
   std::function<std::optional<std::string>(const core::DrawHistory&)> persist;

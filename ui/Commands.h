@@ -46,6 +46,7 @@ inline constexpr int NewLine = 1044;
 
 // Menu commands.
 inline constexpr int About = 12;
+inline constexpr int OtherLanguage = 13;  // main menu, About: the program in the other language
 inline constexpr int TimePeriodFirst = 101;  // 101..106 -> TimePeriod 1..6
 inline constexpr int TimePeriodLast = 106;
 inline constexpr int GoBackFirst = 301;  // 301..304: 100, 200, 500, 1000 draws

@@ -56,6 +56,10 @@ bool MainWindow::onCommand(int id) {
     case cmd::BringUpToDate: bringHistoryUpToDate(*this); return true;
     case cmd::ImportResultsFile: chooseResultsFile(*this); return true;
     case cmd::ExportDrawsFile: chooseExportFile(*this); return true;
+    case cmd::OtherLanguage:
+      if (state().switchLanguage) state().switchLanguage();
+      invalidate(true);
+      return true;
     default: return AnalysisWindow::onCommand(id);
   }
 }

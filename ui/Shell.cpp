@@ -8,7 +8,8 @@ namespace kv::ui {
 namespace {
 
 // The main window's menu items that belong to no window kind.
-constexpr int kMainWindowItems[] = {cmd::About, cmd::BringUpToDate, cmd::ImportResultsFile,
+constexpr int kMainWindowItems[] = {cmd::About,           cmd::OtherLanguage,
+                                    cmd::BringUpToDate,   cmd::ImportResultsFile,
                                     cmd::ExportDrawsFile, cmd::DrawsMenuHelp};
 
 void setMainMenuItems(platform::Window& mainWindow, bool enabled) {

@@ -472,7 +472,7 @@ std::uint64_t fnv1a(const std::string& text) {
 // value on purpose: record the new one.)
 TEST(RandomizedHarness, ASeedDrawsTheSameEventsWithEveryCompiler) {
   const std::string lines = generatedEvents(42);
-  EXPECT_EQ(fnv1a(lines), 0x585ec69e9d19f483ull) << "the first events of seed 42:\n" << lines.substr(0, 600);
+  EXPECT_EQ(fnv1a(lines), 0x2fe32e4ebf2d3e7bull) << "the first events of seed 42:\n" << lines.substr(0, 600);
 }
 
 }  // namespace

@@ -43,13 +43,14 @@ const std::map<int, std::string> kCaptions = {
     {123, "Pairs and Triples Help"},
 };
 
-// The command items of the "About" and right-aligned "Help" popups of a menu.
+// The command items of the "About" and right-aligned "Help" popups of a menu (but the
+// About popup's item that switches the language, which opens no dialog).
 std::vector<int> helpItems(const platform::Menu& menu) {
   std::vector<int> ids;
   for (const auto& popup : menu.layout().bar) {
     if (!popup.rightAligned && popup.text != "About") continue;
     for (const auto& item : popup.children)
-      if (!item.isPopup()) ids.push_back(item.id);
+      if (!item.isPopup() && item.id != cmd::OtherLanguage) ids.push_back(item.id);
   }
   return ids;
 }

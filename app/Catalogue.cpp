@@ -1,0 +1,233 @@
+#include "app/Catalogue.h"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace kv::app {
+
+std::string_view embeddedFrenchMo();  // generated at build time from po/fr.po
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kWeekdays = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 7> kJours = {"dimanche", "lundi",    "mardi", "mercredi",
+                                                    "jeudi",    "vendredi", "samedi"};
+constexpr std::array<std::string_view, 12> kMonths = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMois = {
+    "janvier", "février", "mars",      "avril",   "mai",      "juin",
+    "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+
+uint32_t word(std::string_view bytes, size_t at, bool swapped) {
+  uint32_t w = 0;
+  std::memcpy(&w, bytes.data() + at, 4);
+  if (swapped) w = __builtin_bswap32(w);
+  return w;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The word of `names` that `text` holds at `at`, as its index; -1 if none.
+template <size_t N>
+int nameAt(std::string_view text, size_t at, const std::array<std::string_view, N>& names) {
+  for (size_t i = 0; i < N; ++i)
+    if (text.substr(at, names[i].size()) == names[i] &&
+        (at + names[i].size() == text.size() || !isLetter(text[at + names[i].size()])))
+      return static_cast<int>(i);
+  return -1;
+}
+
+size_t skipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && text[at] == ' ') ++at;
+  return at;
+}
+
+// A date written the program's way at `at`: "[Weekday ]Month D, YYYY". Its length and its
+// French form, or 0.
+size_t dateAt(std::string_view text, size_t at, std::string& french) {
+  size_t i = at;
+  std::string_view weekday;
+  if (const int w = nameAt(text, i, kWeekdays); w >= 0) {
+    weekday = kJours[static_cast<size_t>(w)];
+    i = skipBlanks(text, i + kWeekdays[static_cast<size_t>(w)].size());
+  }
+  const int m = nameAt(text, i, kMonths);
+  if (m < 0) return 0;
+  i = skipBlanks(text, i + kMonths[static_cast<size_t>(m)].size());
+  int day = 0;
+  const size_t dayStart = i;
+  while (i < text.size() && isDigit(text[i]) && i - dayStart < 2) day = day * 10 + (text[i++] - '0');
+  if (i == dayStart || i + 1 >= text.size() || text[i] != ',') return 0;
+  i = skipBlanks(text, i + 1);
+  int year = 0;
+  const size_t yearStart = i;
+  while (i < text.size() && isDigit(text[i]) && i - yearStart < 4) year = year * 10 + (text[i++] - '0');
+  if (i - yearStart != 4 || (i < text.size() && isDigit(text[i]))) return 0;
+  french = frenchDate(weekday, day, kMois[static_cast<size_t>(m)], year);
+  return i - at;
+}
+
+// `text` with its dates and numbers replaced by %1, %2...; their French forms in `args`.
+std::string patternOf(std::string_view text, std::vector<std::string>& args) {
+  std::string pattern;
+  size_t i = 0;
+  while (i < text.size()) {
+    std::string date;
+    const bool wordStart = i == 0 || !isLetter(text[i - 1]);
+    if (wordStart && args.size() < 9) {
+      if (const size_t n = dateAt(text, i, date); n > 0) {
+        args.push_back(date);
+        pattern += "%" + std::to_string(args.size());
+        i += n;
+        continue;
+      }
+    }
+    if (isDigit(text[i]) && args.size() < 9) {
+      size_t end = i;
+      while (end < text.size() && isDigit(text[end])) ++end;
+      if (end + 1 < text.size() && text[end] == '.' && isDigit(text[end + 1])) {
+        ++end;
+        while (end < text.size() && isDigit(text[end])) ++end;
+      }
+      args.push_back(frenchNumber(text.substr(i, end - i)));
+      pattern += "%" + std::to_string(args.size());
+      i = end;
+      continue;
+    }
+    pattern += text[i++];
+  }
+  return pattern;
+}
+
+std::string fill(std::string_view translation, const std::vector<std::string>& args) {
+  std::string out;
+  for (size_t i = 0; i < translation.size(); ++i) {
+    if (translation[i] == '%' && i + 1 < translation.size() && translation[i + 1] >= '1' &&
+        translation[i + 1] <= '9') {
+      const size_t k = static_cast<size_t>(translation[i + 1] - '1');
+      if (k < args.size()) {
+        out += args[k];
+        ++i;
+        continue;
+      }
+    }
+    out += translation[i];
+  }
+  return out;
+}
+
+// French typography: a no-break space before "%" and ":" (a blank written there becomes
+// one; a number right before "%" gets one).
+std::string frenchSpacing(std::string text) {
+  static const std::string nbsp = "\xC2\xA0";
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool mark = c == '%' || (c == ':' && i > 0 && text[i - 1] == ' ');
+    if (mark && !out.empty() && out.back() == ' ') {
+      out.back() = nbsp[0];
+      out += nbsp[1];
+    } else if (c == '%' && !out.empty() && isDigit(out.back())) {
+      out += nbsp;
+    }
+    out += c;
+  }
+  return out;
+}
+
+bool hasLetter(std::string_view text) {
+  for (char c : text)
+    if (isLetter(c)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string frenchDate(std::string_view weekday, int day, std::string_view month, int year) {
+  std::string out;
+  if (!weekday.empty()) out = std::string(weekday) + " ";
+  out += day == 1 ? std::string("1er") : std::to_string(day);
+  return out + " " + std::string(month) + " " + std::to_string(year);
+}
+
+std::string frenchNumber(std::string_view number) {
+  std::string out(number);
+  for (size_t i = 1; i + 1 < out.size(); ++i)
+    if (out[i] == '.' && isDigit(out[i - 1]) && isDigit(out[i + 1])) out[i] = ',';
+  return out;
+}
+
+std::optional<Catalogue> Catalogue::fromMo(std::string_view bytes) {
+  if (bytes.size() < 28) return std::nullopt;
+  bool swapped = false;
+  if (word(bytes, 0, false) == 0xde120495u)
+    swapped = true;
+  else if (word(bytes, 0, false) != 0x950412deu)
+    return std::nullopt;
+  const uint32_t count = word(bytes, 8, swapped);
+  const uint32_t originals = word(bytes, 12, swapped);
+  const uint32_t translations = word(bytes, 16, swapped);
+  auto stringAt = [&](uint32_t table, uint32_t i) -> std::optional<std::string_view> {
+    const uint64_t entry = uint64_t{table} + uint64_t{i} * 8;
+    if (entry + 8 > bytes.size()) return std::nullopt;
+    const uint32_t length = word(bytes, entry, swapped);
+    const uint32_t offset = word(bytes, entry + 4, swapped);
+    if (uint64_t{offset} + length > bytes.size()) return std::nullopt;
+    return bytes.substr(offset, length);
+  };
+  Catalogue catalogue;
+  for (uint32_t i = 0; i < count; ++i) {
+    const auto id = stringAt(originals, i);
+    const auto text = stringAt(translations, i);
+    if (!id || !text) return std::nullopt;
+    // The header (empty id), texts with a context and the plural forms are not the
+    // program's: it has one form of every text.
+    if (id->empty() || id->find('\x04') != std::string_view::npos ||
+        id->find('\0') != std::string_view::npos || text->empty())
+      continue;
+    catalogue.entries_.emplace(std::string(*id), std::string(*text));
+  }
+  return catalogue;
+}
+
+const Catalogue& Catalogue::french() {
+  static const Catalogue catalogue = fromMo(embeddedFrenchMo()).value_or(Catalogue{});
+  return catalogue;
+}
+
+const std::string* Catalogue::find(std::string_view english) const {
+  const auto found = entries_.find(english);
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+std::string Catalogue::translate(std::string_view english) const {
+  if (const std::string* exact = find(english)) return frenchSpacing(*exact);
+  const size_t first = english.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string(english);
+  const size_t last = english.find_last_not_of(' ');
+  const std::string_view lead = english.substr(0, first);
+  const std::string_view trail = english.substr(last + 1);
+  const std::string_view core = english.substr(first, last + 1 - first);
+  auto framed = [&](const std::string& text) {
+    return std::string(lead) + frenchSpacing(text) + std::string(trail);
+  };
+  if (const std::string* trimmed = find(core)) return framed(*trimmed);
+  std::vector<std::string> args;
+  const std::string pattern = patternOf(core, args);
+  if (!args.empty()) {
+    if (const std::string* found = find(pattern)) return framed(fill(*found, args));
+    if (!hasLetter(pattern)) return framed(fill(pattern, args));
+  }
+  if (hasLetter(core)) misses_.insert(std::string(core));
+  return std::string(english);
+}
+
+}  // namespace kv::app

@@ -1,0 +1,45 @@
+// A gettext catalogue (the .mo file msgfmt makes from po/fr.po, carried in the program) and
+// the translation of a text the program shows through it.
+//
+// A text is looked up as written; then without its leading and trailing blanks; then as a
+// pattern, its dates and numbers replaced by %1, %2... in order ("Past %1 Years - %2 Draws"),
+// which the translation puts back where its language wants them, dates and decimals written
+// the French way. A text of numbers alone is only written the French way (decimal comma, a
+// no-break space before %).
+#pragma once
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kv::app {
+
+class Catalogue {
+ public:
+  // Reads the .mo bytes; nullopt when they are not a catalogue.
+  static std::optional<Catalogue> fromMo(std::string_view bytes);
+  // The French catalogue built into the program.
+  static const Catalogue& french();
+
+  // The translation of exactly this text, or nullptr.
+  const std::string* find(std::string_view english) const;
+  // The text to show for `english` (itself when the catalogue has nothing for it).
+  std::string translate(std::string_view english) const;
+  size_t size() const { return entries_.size(); }
+
+  // Texts with letters that found no translation, for the tests' check that every text
+  // the program shows has one.
+  const std::set<std::string>& misses() const { return misses_; }
+  void clearMisses() const { misses_.clear(); }
+
+ private:
+  std::map<std::string, std::string, std::less<>> entries_;
+  mutable std::set<std::string> misses_;
+};
+
+// Dates and numbers the French way, each alone.
+std::string frenchDate(std::string_view weekday, int day, std::string_view month, int year);
+std::string frenchNumber(std::string_view number);
+
+}  // namespace kv::app

@@ -1,0 +1,144 @@
+#include "app/Language.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/Catalogue.h"
+#include "app/SafeFile.h"
+#include "platform/Translate.h"
+
+namespace kv::app {
+namespace {
+
+Language& current() {
+  static Language language = Language::English;
+  return language;
+}
+
+constexpr std::string_view kLanguageKey = "language=";
+
+}  // namespace
+
+std::optional<Language> languageNamed(std::string_view name) {
+  if (name == "en") return Language::English;
+  if (name == "fr") return Language::French;
+  return std::nullopt;
+}
+
+std::string_view languageName(Language language) {
+  return language == Language::French ? "fr" : "en";
+}
+
+Language languageOfEnvironment(const std::function<const char*(const char*)>& getenv) {
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = getenv(name);
+    if (!value || !*value) continue;
+    return std::string_view(value).substr(0, 2) == "fr" ? Language::French : Language::English;
+  }
+  return Language::English;
+}
+
+std::filesystem::path settingsFile() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME");
+      xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / "korvalen" / "settings";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".config" / "korvalen" / "settings";
+  return {};
+}
+
+namespace {
+
+// A settings file is a few short lines; anything far larger is not one.
+constexpr std::uintmax_t kLargestSettings = 64 * 1024;
+
+std::vector<std::string> settingsLines(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  if (file.empty()) return lines;
+  const FileText read = readWholeFile(file, kLargestSettings, "a settings file");
+  if (!read.text) return lines;
+  std::istringstream in(*read.text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+std::optional<Language> rememberedLanguage(const std::filesystem::path& file) {
+  std::optional<Language> language;
+  for (const std::string& line : settingsLines(file))
+    if (line.rfind(kLanguageKey, 0) == 0)
+      language = languageNamed(std::string_view(line).substr(kLanguageKey.size()));
+  return language;
+}
+
+std::optional<std::string> rememberLanguage(const std::filesystem::path& file,
+                                            Language language) {
+  if (file.empty()) return std::string("no home folder is known");
+  std::string text;
+  for (const std::string& line : settingsLines(file))
+    if (line.rfind(kLanguageKey, 0) != 0) text += line + "\n";
+  text += std::string(kLanguageKey) + std::string(languageName(language)) + "\n";
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  return writeFileSafely(file, text);
+}
+
+LanguageOption takeLanguageOption(std::vector<std::string>& args) {
+  LanguageOption option;
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    if (args[i] == "--lang") {
+      if (i + 1 == args.size()) {
+        option.error = "--lang needs a language: en or fr";
+        return option;
+      }
+      value = args[++i];
+    } else if (args[i].rfind("--lang=", 0) == 0) {
+      value = args[i].substr(7);
+    } else {
+      rest.push_back(args[i]);
+      continue;
+    }
+    option.chosen = languageNamed(value);
+    if (!option.chosen) {
+      option.error = "--lang takes en or fr, not '" + value + "'";
+      return option;
+    }
+  }
+  args = std::move(rest);
+  return option;
+}
+
+void useLanguage(Language language) {
+  current() = language;
+  if (language == Language::French)
+    platform::setTranslator(
+        [](std::string_view text) { return Catalogue::french().translate(text); });
+  else
+    platform::setTranslator({});
+}
+
+Language currentLanguage() { return current(); }
+
+std::string tr(std::string_view english) { return platform::tr(english); }
+
+std::string trf(std::string_view english, const std::vector<std::string>& args) {
+  const std::string pattern = current() == Language::French && Catalogue::french().find(english)
+                                  ? *Catalogue::french().find(english)
+                                  : std::string(english);
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+        pattern[i + 1] <= '9' && static_cast<size_t>(pattern[i + 1] - '1') < args.size()) {
+      out += args[static_cast<size_t>(pattern[i + 1] - '1')];
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace kv::app

@@ -1,0 +1,48 @@
+// The language of the program: English as written, or French through the catalogue built
+// in. Chosen by --lang, else the choice remembered from the main window's menu, else the
+// environment (the first of LANGUAGE, LC_ALL, LC_MESSAGES, LANG that is set).
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv::app {
+
+enum class Language { English, French };
+
+// "en" or "fr"; nullopt for anything else.
+std::optional<Language> languageNamed(std::string_view name);
+std::string_view languageName(Language language);
+
+// French when the first of the variables that is set and not empty begins with "fr".
+Language languageOfEnvironment(const std::function<const char*(const char*)>& getenv);
+
+// The settings file: $XDG_CONFIG_HOME/korvalen/settings, else ~/.config/korvalen/settings
+// (empty when neither is known).
+std::filesystem::path settingsFile();
+// The language remembered in `file` ("language=fr"); nullopt when none is.
+std::optional<Language> rememberedLanguage(const std::filesystem::path& file);
+// Remembers it, keeping the file's other lines; the reason when it could not be written.
+std::optional<std::string> rememberLanguage(const std::filesystem::path& file, Language language);
+
+// Takes every "--lang X" and "--lang=X" out of `args`; the language named last, or the
+// mistake in the words of the command line.
+struct LanguageOption {
+  std::optional<Language> chosen;
+  std::string error;
+};
+LanguageOption takeLanguageOption(std::vector<std::string>& args);
+
+// Every text from now on in this language.
+void useLanguage(Language language);
+Language currentLanguage();
+
+// The program's texts in the current language: the translation of `english`, and that of a
+// pattern with %1, %2... filled in with `args` (as written: the caller formats numbers).
+std::string tr(std::string_view english);
+std::string trf(std::string_view english, const std::vector<std::string>& args);
+
+}  // namespace kv::app

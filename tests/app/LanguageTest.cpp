@@ -1,0 +1,180 @@
+// The language of the program: how it is chosen and remembered, and how a text finds its
+// French through the catalogue (exactly, framed by blanks, or as a pattern of its dates
+// and numbers).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Catalogue.h"
+#include "app/Language.h"
+#include "platform/Translate.h"
+
+namespace kv::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LanguageChoice, TheFirstVariableSetDecides) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    Language expected;
+  };
+  const Case cases[] = {
+      {{}, Language::English},
+      {{{"LANG", "fr_CA.UTF-8"}}, Language::French},
+      {{{"LANG", "en_CA.UTF-8"}}, Language::English},
+      {{{"LANG", "C"}}, Language::English},
+      {{{"LC_ALL", "fr_FR"}, {"LANG", "en_US"}}, Language::French},
+      {{{"LANGUAGE", "en"}, {"LC_ALL", "fr_CA"}}, Language::English},
+      {{{"LANGUAGE", "fr:en"}, {"LANG", "en_US"}}, Language::French},
+      {{{"LANGUAGE", ""}, {"LC_MESSAGES", "fr_BE"}, {"LANG", "en_US"}}, Language::French},
+      {{{"LC_MESSAGES", "en_GB"}, {"LANG", "fr_CA"}}, Language::English},
+  };
+  for (const Case& c : cases) {
+    const Language got = languageOfEnvironment([&](const char* name) -> const char* {
+      const auto found = c.env.find(name);
+      return found == c.env.end() ? nullptr : found->second.c_str();
+    });
+    EXPECT_EQ(got, c.expected) << (c.env.empty() ? "" : c.env.begin()->second);
+  }
+}
+
+TEST(LanguageChoice, TheOptionIsTakenOutOfTheCommandLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> rest;
+    std::optional<Language> chosen;
+    bool error;
+  };
+  const Case cases[] = {
+      {{"report", "expected"}, {"report", "expected"}, std::nullopt, false},
+      {{"--lang", "fr", "report", "expected"}, {"report", "expected"}, Language::French, false},
+      {{"check", "1", "--lang=en"}, {"check", "1"}, Language::English, false},
+      {{"--lang", "fr", "--lang", "en"}, {}, Language::English, false},
+      {{"--lang", "de"}, {}, std::nullopt, true},
+      {{"--lang"}, {}, std::nullopt, true},
+  };
+  for (Case c : cases) {
+    std::vector<std::string> args = c.args;
+    const LanguageOption option = takeLanguageOption(args);
+    EXPECT_EQ(!option.error.empty(), c.error) << c.args[0];
+    if (c.error) continue;
+    EXPECT_EQ(args, c.rest);
+    EXPECT_EQ(option.chosen, c.chosen);
+  }
+}
+
+TEST(LanguageChoice, TheSettingsFileRemembersTheLanguageAndKeepsItsOtherLines) {
+  const fs::path folder = fs::temp_directory_path() / ("kv-language-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  const fs::path file = folder / "korvalen" / "settings";
+  EXPECT_EQ(rememberedLanguage(file), std::nullopt);
+  ASSERT_EQ(rememberLanguage(file, Language::French), std::nullopt);
+  EXPECT_EQ(rememberedLanguage(file), Language::French);
+  {
+    std::ofstream(file, std::ios::app) << "other=kept\n";
+  }
+  ASSERT_EQ(rememberLanguage(file, Language::English), std::nullopt);
+  EXPECT_EQ(rememberedLanguage(file), Language::English);
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "other=kept\nlanguage=en\n");
+  {
+    std::ofstream(file) << "language=xx\n";
+  }
+  EXPECT_EQ(rememberedLanguage(file), std::nullopt);
+  fs::remove_all(folder);
+}
+
+TEST(FrenchCatalogue, IsBuiltInAndSwitchesEveryText) {
+  EXPECT_GT(Catalogue::french().size(), 0u);
+  ASSERT_NE(Catalogue::french().find("Français"), nullptr);
+  useLanguage(Language::French);
+  EXPECT_EQ(platform::tr("Français"), "English");
+  useLanguage(Language::English);
+  EXPECT_EQ(platform::tr("Français"), "Français");
+  EXPECT_FALSE(platform::translating());
+}
+
+// A catalogue made by hand in the .mo layout msgfmt writes (little-endian).
+std::string moOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+  auto word = [](std::string& out, uint32_t w) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((w >> (8 * i)) & 0xff);
+  };
+  const uint32_t n = static_cast<uint32_t>(entries.size());
+  std::string head, tables, strings;
+  const uint32_t originals = 28, translations = originals + 8 * n, data = translations + 8 * n;
+  std::vector<std::pair<uint32_t, uint32_t>> idAt, textAt;
+  uint32_t at = data;
+  for (const auto& [id, text] : entries) {
+    idAt.push_back({static_cast<uint32_t>(id.size()), at});
+    strings += id + '\0';
+    at += static_cast<uint32_t>(id.size()) + 1;
+  }
+  for (const auto& [id, text] : entries) {
+    textAt.push_back({static_cast<uint32_t>(text.size()), at});
+    strings += text + '\0';
+    at += static_cast<uint32_t>(text.size()) + 1;
+  }
+  word(head, 0x950412de);
+  word(head, 0);
+  word(head, n);
+  word(head, originals);
+  word(head, translations);
+  word(head, 0);
+  word(head, 0);
+  for (auto [length, offset] : idAt) word(tables, length), word(tables, offset);
+  for (auto [length, offset] : textAt) word(tables, length), word(tables, offset);
+  return head + tables + strings;
+}
+
+TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
+  const auto catalogue = Catalogue::fromMo(moOf({
+      {"", "Content-Type: text/plain; charset=UTF-8\n"},
+      {"Exit", "Quitter"},
+      {"Number:", "Numéro :"},
+      {"Past %1 Years - %2 Draws", "%1 dernières années - %2 tirages"},
+      {"Added %1 draws, %2 to %3.", "%1 tirages ajoutés, du %2 au %3."},
+      {"p = %1", "p = %1"},
+      {"Untranslated", ""},
+  }));
+  ASSERT_TRUE(catalogue);
+  struct Case {
+    std::string english, french;
+  };
+  const Case cases[] = {
+      {"Exit", "Quitter"},
+      {"  Exit ", "  Quitter "},
+      {"Number:", "Numéro\xC2\xA0:"},
+      {"Past 2 Years - 208 Draws", "2 dernières années - 208 tirages"},
+      {"Added 3 draws, Saturday June 12, 1982 to Wednesday November  4, 2026.",
+       "3 tirages ajoutés, du samedi 12 juin 1982 au mercredi 4 novembre 2026."},
+      {"Saturday June 12, 1982", "samedi 12 juin 1982"},
+      {"  Tuesday February 1, 1983  ", "  mardi 1er février 1983  "},
+      {"p = 0.012", "p = 0,012"},
+      {"12.5", "12,5"},
+      {"95 %", "95\xC2\xA0%"},
+      {"40%", "40\xC2\xA0%"},
+      {"1982-06-12", "1982-06-12"},
+      {"Untranslated", "Untranslated"},
+      {"Nothing like it", "Nothing like it"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(catalogue->translate(c.english), c.french) << c.english;
+  EXPECT_EQ(catalogue->misses(), (std::set<std::string>{"Untranslated", "Nothing like it"}));
+}
+
+TEST(FrenchCatalogue, BytesThatAreNoCatalogueAreRefused) {
+  std::string good = moOf({{"Exit", "Quitter"}});
+  EXPECT_TRUE(Catalogue::fromMo(good));
+  EXPECT_FALSE(Catalogue::fromMo(""));
+  EXPECT_FALSE(Catalogue::fromMo(std::string(40, 'x')));
+  EXPECT_FALSE(Catalogue::fromMo(good.substr(0, good.size() - 8)));  // strings cut short
+}
+
+}  // namespace
+}  // namespace kv::app
