@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/Skips.h"
+#include "platform/BitmapDC.h"
+#include "platform/Font.h"
 #include "platform/RecordingDC.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
@@ -102,6 +104,44 @@ TEST(TicketCheckerPaint, ThePeriodChoosesTheDrawsChecked) {
   RecordingDC dc;
   paintTicketChecker(dc, s, {});
   EXPECT_EQ(rowTexts(dc, 0).back(), "none");
+}
+
+// The table's red rules on real pixels, at every scale, under a first line that paints all
+// it can near them: texts, the frame of the chosen line and a magenta bonus frame in the first
+// number cell. A rule pixel in any other colour is a notch.
+TEST(TicketCheckerPaint, NoRowBreaksTheTablesRedRulesAtAnyScale) {
+  // Layout pixels, inclusive: the border's four sides, the rule under the heading and the
+  // three rules between the line numbers, the numbers, the classes and the best match.
+  struct Rule {
+    const char* name;
+    int left, top, right, bottom;
+  };
+  constexpr Rule kRules[] = {
+      {"top border", 8, 23, 632, 25},      {"bottom border", 8, 229, 632, 231},
+      {"left border", 7, 24, 9, 230},      {"right border", 631, 24, 633, 230},
+      {"under the heading", 8, 59, 632, 61}, {"after the line number", 41, 24, 43, 230},
+      {"after the numbers", 197, 24, 199, 230}, {"before the best match", 453, 24, 455, 230},
+  };
+  core::DrawHistory history = core::DrawHistory::builtIn();
+  AppState s(history);
+  s.timePeriod = 6;
+  // 18 is the latest draw's bonus number; the second line is the latest draw's six.
+  s.tickets = {{18, 19, 20, 21, 22, 23}, {1, 3, 6, 11, 27, 47}};
+  TicketDraft chosenFirst;
+  chosenFirst.line = 0;
+  for (int scale = 1; scale <= 3; ++scale) {
+    platform::Bitmap bitmap(640 * scale, 440 * scale, colour::BackgroundGrey);
+    platform::BitmapDC dc(bitmap, {0, 0, bitmap.width(), bitmap.height()},
+                          platform::Font::system(scale));
+    paintTicketChecker(dc, s, chosenFirst);
+    for (const Rule& rule : kRules) {
+      int notched = 0;
+      for (int y = rule.top * scale; y < (rule.bottom + 1) * scale; ++y)
+        for (int x = rule.left * scale; x < (rule.right + 1) * scale; ++x)
+          notched += bitmap.at(x, y) != colour::Red;
+      EXPECT_EQ(notched, 0) << "the rule " << rule.name << " at scale " << scale;
+    }
+  }
 }
 
 class TicketCheckerWindowTest : public ::testing::Test {

@@ -91,6 +91,16 @@ void drawLatestDraw(DeviceContext& dc, const AppState& s) {
   writeText(dc, 494, 5, numberText(draw.bonus(), 2), colour::Yellow);
 }
 
+// The border, and the lines closing the heading and the columns of numbers. A row's text
+// cells and frames reach onto the lines around it, so the rules are drawn over the rows:
+// nothing a row paints may break them.
+void drawTableRules(DeviceContext& dc) {
+  drawFrame(dc, kTableLeft, kTableTop, kTableRight, kTableBottom, 3, colour::Red);
+  drawLine(dc, kTableLeft, kBodyTop, kTableRight, kBodyTop, PenStyle::Solid, 3, colour::Red);
+  for (int x : {kNumbersLeft, kClassesLeft, kBestLeft})
+    drawLine(dc, x, kTableTop, x, kTableBottom, PenStyle::Solid, 3, colour::Red);
+}
+
 void drawTableGrid(DeviceContext& dc, const AppState& s) {
   for (int row = 1; row < core::kMostTickets; ++row)
     drawLine(dc, kTableLeft, rowTop(row), kTableRight, rowTop(row), PenStyle::Solid, 1,
@@ -103,11 +113,6 @@ void drawTableGrid(DeviceContext& dc, const AppState& s) {
              colour::Blue);
   drawLine(dc, kClassesLeft, kHeadingSplit, kBestLeft, kHeadingSplit, PenStyle::Solid, 1,
            colour::Blue);
-  // The border, and the lines closing the heading and the columns of numbers.
-  drawFrame(dc, kTableLeft, kTableTop, kTableRight, kTableBottom, 3, colour::Red);
-  drawLine(dc, kTableLeft, kBodyTop, kTableRight, kBodyTop, PenStyle::Solid, 3, colour::Red);
-  for (int x : {kNumbersLeft, kClassesLeft, kBestLeft})
-    drawLine(dc, x, kTableTop, x, kTableBottom, PenStyle::Solid, 3, colour::Red);
 
   writeText(dc, 13, 33, "Line", colour::Black);
   writeText(dc, 74, 33, "Your Numbers", colour::Black);
@@ -189,6 +194,7 @@ void paintTicketChecker(DeviceContext& dc, const AppState& s, const TicketDraft&
   drawTableGrid(dc, s);
   for (size_t row = 0; row < s.tickets.size() && row < core::kMostTickets; ++row)
     drawTicketRow(dc, s, static_cast<int>(row), s.tickets[row], draft.line == static_cast<int>(row));
+  drawTableRules(dc);
   drawGrid(dc, draft);
   drawDraft(dc, s, draft);
 }
