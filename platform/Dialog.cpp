@@ -20,14 +20,17 @@ Rect offset(const Rect& r, int dx, int dy) {
   return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
-// The picture with its top left at (x, y), each of its pixels a factor x factor block,
-// clipped to `clip` (all in target pixels).
-void blit(Bitmap& target, int x, int y, const Bitmap& picture, const Rect& clip, int factor) {
+// The icon with its top left at (x, y), each of its pixels a factor x factor block,
+// clipped to `clip` (all in target pixels). Its ground, the colour of its corners that the
+// picture tool makes transparent, is left out: the dialog shows round the rounded tile.
+void blitIcon(Bitmap& target, int x, int y, const Bitmap& picture, const Rect& clip, int factor) {
   const Rect area = clip.intersect({0, 0, target.width(), target.height()});
+  const Color ground = picture.at(0, 0);
   for (int py = 0; py < picture.height() * factor; ++py)
-    for (int px = 0; px < picture.width() * factor; ++px)
-      if (area.contains(x + px, y + py))
-        target.set(x + px, y + py, picture.at(px / factor, py / factor));
+    for (int px = 0; px < picture.width() * factor; ++px) {
+      const Color c = picture.at(px / factor, py / factor);
+      if (c != ground && area.contains(x + px, y + py)) target.set(x + px, y + py, c);
+    }
 }
 
 // The icon at a control's place in a frame drawn `scale` times finer: the drawing of that
@@ -39,9 +42,9 @@ void drawIcon(const Canvas& canvas, const Rect& bounds, const Rect& clip) {
   const Rect targetClip{c.left * s, c.top * s, c.right * s, c.bottom * s};
   const Bitmap& drawn = iconBitmapDrawnAt(s);
   if (drawn.empty())
-    blit(canvas.target, place.left * s, place.top * s, iconBitmap(), targetClip, s);
+    blitIcon(canvas.target, place.left * s, place.top * s, iconBitmap(), targetClip, s);
   else
-    blit(canvas.target, place.left * s, place.top * s, drawn, targetClip, 1);
+    blitIcon(canvas.target, place.left * s, place.top * s, drawn, targetClip, 1);
 }
 
 }  // namespace

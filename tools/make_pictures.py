@@ -178,8 +178,8 @@ def icon_colour(u, v, size):
 
 
 def icon(size=32, ground=SILVER):
-    """The icon at size x size pixels; `ground` shows outside the rounded tile (the theme
-    icons make that colour transparent)."""
+    """The icon at size x size pixels; `ground` shows outside the rounded tile (the files
+    make that colour transparent)."""
     c = Canvas(size, size, ground)
     step = ICON_GRID / size
     for y in range(size):
@@ -245,8 +245,9 @@ def write_png(path, canvas, transparent=None):
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "resources"
     write_png(os.path.join(folder, "logo.png"), logo())
-    write_png(os.path.join(folder, "icon.png"), icon())
-    # The desktop's icon theme: every size drawn at that size, around it transparent.
+    # The program's own icon and the desktop's icon theme: every size drawn at that size,
+    # around it transparent.
+    write_png(os.path.join(folder, "icon.png"), icon(), SILVER)
     icons = os.path.join(folder, "icons")
     os.makedirs(icons, exist_ok=True)
     for size in ICON_SIZES:

@@ -12,6 +12,7 @@
 #include "core/DrawHistory.h"
 #include "platform/Application.h"
 #include "platform/Font.h"
+#include "platform/Look.h"
 #include "platform/RecordingDC.h"
 #include "platform/Resources.h"
 #include "ui/AppState.h"
@@ -100,16 +101,19 @@ std::vector<Rect> slopingLines(platform::Window& window) {
   return boxes;
 }
 
-// Where the 1 x frame shows the application icon (a dialog's), in layout pixels: at a scale
-// with a larger drawing of it, that drawing is shown there.
+// Where the 1 x frame shows the application icon (a dialog's), in layout pixels: its tile,
+// whatever shows through its transparent ground. At a scale with a larger drawing of it,
+// that drawing is shown there.
 std::vector<Rect> iconPlaces(const Bitmap& coarse) {
   const Bitmap& icon = platform::iconBitmap();
+  const platform::Color ground = icon.at(0, 0);
   std::vector<Rect> places;
   for (int y = 0; y + icon.height() <= coarse.height(); ++y)
     for (int x = 0; x + icon.width() <= coarse.width(); ++x) {
       bool same = true;
       for (int v = 0; same && v < icon.height(); ++v)
-        same = std::equal(icon.row(v), icon.row(v) + icon.width(), coarse.row(y + v) + x);
+        for (int u = 0; same && u < icon.width(); ++u)
+          same = icon.at(u, v) == ground || icon.at(u, v) == coarse.at(x + u, y + v);
       if (same) places.push_back({x, y, x + icon.width(), y + icon.height()});
     }
   return places;
@@ -182,6 +186,47 @@ TEST(SharpScale, EveryWindowIsItsOneTimesFrameEnlargedOutsideTextAndSlopingLines
             << what << ": the text is enlarged, not drawn finer";
       }
     }
+  }
+}
+
+// The About box's icon at every scale: the tile as drawn at that size (or the 32 x 32 one
+// enlarged), and round it, in the four corners only, the dialog's own face.
+TEST(SharpScale, TheAboutBoxShowsTheIconsTileOnItsFace) {
+  ScaledProgram one(1);
+  one.app.chooseMenu(cmd::About);
+  const std::vector<Rect> places = iconPlaces(one.frame());
+  ASSERT_EQ(places.size(), 1u);
+  for (int scale = 1; scale <= 4; ++scale) {
+    SCOPED_TRACE(scale);
+    ScaledProgram program(scale);
+    program.app.chooseMenu(cmd::About);
+    const Bitmap frame = program.frame();
+    const Bitmap& drawn = platform::iconBitmapDrawnAt(scale);
+    const Bitmap& icon = drawn.empty() ? platform::iconBitmap() : drawn;
+    const int factor = drawn.empty() ? scale : 1;
+    const platform::Color ground = icon.at(0, 0);
+    const int side = icon.width() * factor, corner = side / 5;
+    const int left = places[0].left * scale, top = places[0].top * scale;
+    int wrong = 0, faceOutsideCorners = 0;
+    int faceInCorner[4] = {};
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const platform::Color c = icon.at(x / factor, y / factor);
+        const platform::Color shown = frame.at(left + x, top + y);
+        if (c != ground) {
+          wrong += shown != c;
+          continue;
+        }
+        wrong += shown != platform::kPalette.dialog;
+        const bool right = x >= side - corner, bottom = y >= side - corner;
+        if ((x < corner || right) && (y < corner || bottom))
+          ++faceInCorner[2 * bottom + right];
+        else
+          ++faceOutsideCorners;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(faceOutsideCorners, 0);
+    for (int n : faceInCorner) EXPECT_GT(n, 0);
   }
 }
 
