@@ -100,17 +100,18 @@ std::optional<std::string> DrawsStore::saveUnder(const FileLock& lock,
   const std::string failed = "Could not save the draws to " + file().string() + ": ";
   if (notAFile_) return failed + "it is " + *notAFile_ + ", not a file of draws";
   if (!lock.held()) return failed + lockRefusal(lock);
-  if (damaged_) {
-    if (auto reason = file_.moveAside(damagedSuffix(), lock))
-      return failed + "the damaged file there could not be moved aside (" + *reason + ")";
-    damaged_ = false;
-  }
-  if (auto reason =
-          file_.replace(core::serializeDrawsFile(history.archiveRecords()), lock, stepHook_)) {
+  // A damaged file is kept whole beside the new one, and stays at its path if the save
+  // fails.
+  const std::optional<std::string> keepDamagedAs =
+      damaged_ ? std::optional<std::string>(damagedSuffix()) : std::nullopt;
+  if (auto reason = file_.replace(core::serializeDrawsFile(history.archiveRecords()), lock,
+                                  stepHook_, keepDamagedAs)) {
     if (*reason == kChangedSinceRead)
       return failed + *reason + "; start Korvalen again to read the file as it is now";
+    if (damaged_) return failed + *reason + "; the damaged file was left where it is";
     return failed + *reason;
   }
+  damaged_ = false;
   return std::nullopt;
 }
 

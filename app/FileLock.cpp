@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <system_error>
 
 namespace kv::app {
@@ -19,7 +21,12 @@ namespace {
 
 constexpr off_t kWriterByte = 0;
 constexpr off_t kDesktopByte = 1;
-constexpr off_t kBothBytes = 2;
+// A holder letting go locks one byte more than any holder ever holds, so that a run
+// meeting that lock tells a leaver from a holder.
+constexpr off_t kLeavingBytes = 3;
+// How long a run waits for a leaver to be gone; letting go takes a few system calls.
+constexpr auto kLeavingWait = std::chrono::milliseconds(500);
+constexpr auto kRetryStep = std::chrono::milliseconds(2);
 
 struct flock range(short type, off_t start, off_t length) {
   struct flock lock {};
@@ -38,9 +45,14 @@ int lockBytes(int fd, off_t start, off_t length) {
 
 bool heldByAnother(int error) { return error == EAGAIN || error == EACCES; }
 
-bool heldElsewhere(int fd, off_t byte) {
+// Who else locks `byte`: nobody, a holder, or a holder letting go (whose lock reaches
+// past the bytes holders hold).
+enum class Other { None, Holder, Leaving };
+Other otherOn(int fd, off_t byte) {
   struct flock lock = range(F_WRLCK, byte, 1);
-  return ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+  if (::fcntl(fd, F_OFD_GETLK, &lock) != 0 || lock.l_type == F_UNLCK) return Other::None;
+  return lock.l_len == 0 || lock.l_start + lock.l_len >= kLeavingBytes ? Other::Leaving
+                                                                        : Other::Holder;
 }
 
 // Whether `path` still names the file open as `fd`: a holder that let go may have removed
@@ -79,35 +91,51 @@ FileLock FileLock::take(const fs::path& file, Holder holder) {
       there && there->exists && !there->regular())
     return failed(there->type == S_IFDIR ? errnoText(EISDIR)
                                          : "it is " + fileTypeName(there->type) + ", not a regular file");
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-  if (ec) return failed(ec.message());
+  if (auto reason = makeFolders(target.parent_path())) return failed(*reason);
   lock.lockFile_ = target.parent_path() / besideName(target, ".lock");
   const std::string where = "the lock file " + lock.lockFile_.string();
 
-  constexpr int kAttempts = 20;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+  const auto giveUp = std::chrono::steady_clock::now() + kLeavingWait;
+  // A lock met while its holder lets go, or on a lock file removed meanwhile: try again.
+  const auto again = [&giveUp] {
+    if (std::chrono::steady_clock::now() >= giveUp) return false;
+    std::this_thread::sleep_for(kRetryStep);
+    return true;
+  };
+  do {
     // O_NOFOLLOW: a link planted in a shared folder must not make us open another file.
+    // The user's alone: a process of another user that could open it could hold the lock.
     lock.fd_ = FileDescriptor(::open(lock.lockFile_.c_str(),
-                                     O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+                                     O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                                     0600));
     const int fd = lock.fd_.get();
     if (!lock.fd_.valid()) return failed(where + " cannot be opened (" + errnoText(errno) + ")");
     struct stat info {};
     if (::fstat(fd, &info) != 0) return failed(where + ": " + errnoText(errno));
     if (!S_ISREG(info.st_mode)) return failed(where + " is " + fileTypeName(info.st_mode));
+    if (info.st_uid != ::geteuid()) return failed(where + " belongs to another user");
+    // One others may open (made by an older Korvalen) could be held by another user's
+    // process through a descriptor opened long ago: a private one takes its place.
+    if ((info.st_mode & 077) != 0) {
+      if (::unlink(lock.lockFile_.c_str()) != 0 && errno != ENOENT)
+        return failed(where + " cannot be made private (" + errnoText(errno) + ")");
+      continue;
+    }
 
     if (holder == Holder::Desktop && lockBytes(fd, kDesktopByte, 1) != 0) {
       if (!heldByAnother(errno)) return failed(where + " cannot be locked (" + errnoText(errno) + ")");
-      if (!stillNamed(lock.lockFile_, fd)) continue;
+      if (!stillNamed(lock.lockFile_, fd) || otherOn(fd, kDesktopByte) == Other::Leaving) continue;
       lock.fd_ = FileDescriptor();
       lock.status_ = Status::HeldByDesktop;
       return lock;
     }
     if (lockBytes(fd, kWriterByte, 1) != 0) {
       if (!heldByAnother(errno)) return failed(where + " cannot be locked (" + errnoText(errno) + ")");
-      if (!stillNamed(lock.lockFile_, fd)) continue;
+      if (!stillNamed(lock.lockFile_, fd) || otherOn(fd, kWriterByte) == Other::Leaving) continue;
       if (holder == Holder::Writer) {
-        lock.status_ = heldElsewhere(fd, kDesktopByte) ? Status::HeldByDesktop : Status::HeldByWriter;
+        const Other desktop = otherOn(fd, kDesktopByte);
+        if (desktop == Other::Leaving) continue;
+        lock.status_ = desktop == Other::Holder ? Status::HeldByDesktop : Status::HeldByWriter;
         lock.fd_ = FileDescriptor();
       } else {
         lock.status_ = Status::HeldByWriter;  // the descriptor keeps the desktop's place
@@ -117,15 +145,26 @@ FileLock FileLock::take(const fs::path& file, Holder holder) {
     if (!stillNamed(lock.lockFile_, fd)) continue;
     lock.status_ = Status::Acquired;
     return lock;
-  }
+  } while (again());
   return failed(where + " keeps being replaced");
+}
+
+FileLock FileLock::waitFor(const fs::path& file, std::chrono::milliseconds limit) {
+  const auto giveUp = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    FileLock lock = take(file, Holder::Writer);
+    if (lock.status() != Status::HeldByWriter && lock.status() != Status::HeldByDesktop)
+      return lock;
+    if (std::chrono::steady_clock::now() >= giveUp) return lock;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 void FileLock::release() {
   if (fd_.valid()) {
-    // Whoever can take both bytes is the last holder: nobody else has the lock file open
+    // Whoever can take every byte is the last holder: nobody else has the lock file open
     // under a lock, and one that opens it later finds it gone and makes a new one.
-    if (lockBytes(fd_.get(), 0, kBothBytes) == 0 && stillNamed(lockFile_, fd_.get()))
+    if (lockBytes(fd_.get(), 0, kLeavingBytes) == 0 && stillNamed(lockFile_, fd_.get()))
       ::unlink(lockFile_.c_str());
     fd_ = FileDescriptor();
   }

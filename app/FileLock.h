@@ -4,6 +4,7 @@
 // The kernel drops the lock of a holder that dies, however it dies; a holder that lets go
 // while no other run has the lock file open removes it.
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -28,9 +29,15 @@ class FileLock {
 
   FileLock() = default;
   // Tries to take the lock of `file` (links followed) without waiting; makes the file's
-  // folder if it is missing. Fails where the path names something other than a file. A Desktop holder refused because another run writes the file
-  // still keeps the desktop's place, so that no second desktop window opens on it.
+  // folder (0700) if it is missing. Fails where the path names something other than a
+  // file. A Desktop holder refused because another run writes the file still keeps the
+  // desktop's place, so that no second desktop window opens on it.
+  // The lock file is the user's alone (0600); one that belongs to another user, or is no
+  // regular file, fails. A holder met in the moment it lets go is waited for.
   static FileLock take(const std::filesystem::path& file, Holder holder);
+  // A Writer's lock, waiting up to `limit` while another holds it: for a file whose
+  // writers each hold it only for a save.
+  static FileLock waitFor(const std::filesystem::path& file, std::chrono::milliseconds limit);
 
   FileLock(FileLock&& other) noexcept { *this = std::move(other); }
   FileLock& operator=(FileLock&& other) noexcept;

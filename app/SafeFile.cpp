@@ -2,11 +2,13 @@
 #include "app/SafeFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -146,11 +148,15 @@ namespace {
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr size_t kTempTagLength = 6;
 constexpr std::string_view kTempTagLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kDigits = "0123456789";
 
-// The name of every temporary file of `file` up to its random tag.
+// The name of every temporary file of `file` up to the writer's process id: "." NAME
+// ".tmp-" PID "-" TAG. The room for the longest pid and the tag is kept when NAME is cut.
 std::string tempPrefix(const fs::path& file) {
-  std::string name = besideName(file, std::string(kTempMark) + std::string(kTempTagLength, 'x'));
-  name.resize(name.size() - kTempTagLength);
+  constexpr size_t kLongestPid = 10;
+  const std::string tail(kLongestPid + 1 + kTempTagLength, 'x');
+  std::string name = besideName(file, std::string(kTempMark) + tail);
+  name.resize(name.size() - tail.size());
   return name;
 }
 
@@ -161,6 +167,25 @@ std::string randomTag() {
     tag += kTempTagLetters[random() % kTempTagLetters.size()];
   return tag;
 }
+
+// The writer of a temporary file named `name`, when it is one of `prefix`'s.
+std::optional<pid_t> tempWriter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  name.remove_prefix(prefix.size());
+  const size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 10) return std::nullopt;
+  const std::string_view pid = name.substr(0, dash);
+  const std::string_view tag = name.substr(dash + 1);
+  if (pid.find_first_not_of(kDigits) != std::string_view::npos || tag.size() != kTempTagLength ||
+      tag.find_first_not_of(kTempTagLetters) != std::string_view::npos)
+    return std::nullopt;
+  const long long value = std::stoll(std::string(pid));
+  if (value <= 0 || value > INT_MAX) return std::nullopt;
+  return static_cast<pid_t>(value);
+}
+
+// Whether process `pid` still runs (one of another user that we may not signal does).
+bool running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 std::optional<std::string> writeAll(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -176,13 +201,13 @@ std::optional<std::string> writeAll(int fd, std::string_view text) {
 
 }  // namespace
 
-TempFile createTempBeside(const fs::path& file, mode_t mode) {
+TempFile createTempBeside(const fs::path& file) {
   const fs::path folder = file.parent_path();
-  const std::string prefix = tempPrefix(file);
+  const std::string prefix = tempPrefix(file) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temp = folder / (prefix + randomTag());
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+    const int fd = ::open(temp.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd >= 0 || errno != EEXIST) return {temp, FileDescriptor(fd)};
   }
   errno = EEXIST;
@@ -193,11 +218,27 @@ void removeStaleTemps(const fs::path& file) {
   const std::string prefix = tempPrefix(file);
   std::error_code ec;
   for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + kTempTagLength && name.starts_with(prefix) &&
-        name.find_first_not_of(kTempTagLetters, prefix.size()) == std::string::npos)
-      ::unlink(it->path().c_str());
+    const std::optional<pid_t> writer = tempWriter(it->path().filename().string(), prefix);
+    if (writer && !running(*writer)) ::unlink(it->path().c_str());
   }
+}
+
+mode_t currentUmask() {
+  // Read, not set: setting it for a moment would race with any thread making files.
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  return 022;
+}
+
+std::optional<std::string> makeFolders(const fs::path& folder) {
+  std::error_code ec;
+  if (folder.empty() || fs::is_directory(folder, ec)) return std::nullopt;
+  if (auto reason = makeFolders(folder.parent_path())) return reason;
+  if (::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, ec)))
+    return std::nullopt;
+  return errnoText(errno == EEXIST ? ENOTDIR : errno);
 }
 
 // ---- renaming ----------------------------------------------------------------------
@@ -236,32 +277,58 @@ std::optional<std::string> replaceRefusal(const fs::path& target,
 
 }  // namespace
 
+namespace {
+
+// Gives the old file at `target` a second name, the first free one of TARGET `suffix`,
+// TARGET `suffix`-2, ..., so that the rename that follows leaves it there whole. Where the
+// file system has no hard links it is renamed instead (*renamed set), to be put back
+// should the rename fail.
+std::optional<std::string> keepAside(const fs::path& target, const std::string& suffix,
+                                     fs::path& aside, bool& renamed) {
+  const std::string base = target.string() + suffix;
+  for (int n = 1; n < 100; ++n) {
+    aside = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    if (::link(target.c_str(), aside.c_str()) == 0) return std::nullopt;
+    if (errno == EEXIST) continue;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errnoText(errno);
+    if (renameNoReplace(target, aside) == 0) {
+      renamed = true;
+      return std::nullopt;
+    }
+    if (errno != EEXIST) return errnoText(errno);
+  }
+  return errnoText(EEXIST);
+}
+
+}  // namespace
+
 Replaced replaceFile(const fs::path& target, std::string_view text,
                      const std::optional<FileIdentity>& expected,
-                     const std::function<void(SaveStep)>& atStep) {
+                     const std::function<void(SaveStep)>& atStep,
+                     const std::optional<std::string>& keepOldAs) {
   const auto step = [&](SaveStep s) {
     if (atStep) atStep(s);
   };
-  const auto failed = [](std::string reason) { return Replaced{std::move(reason), {}}; };
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-  if (ec) return failed(ec.message());
+  const auto failed = [](std::string reason) { return Replaced{std::move(reason), {}, {}}; };
+  if (auto reason = makeFolders(target.parent_path())) return failed(*reason);
   FileIdentity old;
   if (auto reason = replaceRefusal(target, expected, old)) return failed(*reason);
 
   // A replaced file keeps its permissions; a new one gets the usual ones (umask applied).
+  // Until then the temporary file is the user's alone.
   struct stat oldInfo {};
   const bool replacing = old.exists && ::stat(target.c_str(), &oldInfo) == 0;
-  const mode_t mode = replacing ? (oldInfo.st_mode & 07777) : 0666;
-  TempFile temp = createTempBeside(target, mode);
+  const mode_t mode = replacing ? (oldInfo.st_mode & 07777) : (0666 & ~currentUmask());
+  removeStaleTemps(target);
+  TempFile temp = createTempBeside(target);
   if (!temp.fd.valid()) return failed(errnoText(errno));
   const auto discard = [&temp](std::string reason) {
     ::unlink(temp.path.c_str());
-    return Replaced{std::move(reason), {}};
+    return Replaced{std::move(reason), {}, {}};
   };
   if (auto reason = writeAll(temp.fd.get(), text)) return discard(*reason);
   step(SaveStep::TempWritten);
-  if (replacing && ::fchmod(temp.fd.get(), mode) != 0) return discard(errnoText(errno));
+  if (::fchmod(temp.fd.get(), mode) != 0) return discard(errnoText(errno));
   if (::fsync(temp.fd.get()) != 0) return discard(errnoText(errno));
   struct stat written {};
   if (::fstat(temp.fd.get(), &written) != 0) return discard(errnoText(errno));
@@ -269,13 +336,29 @@ Replaced replaceFile(const fs::path& target, std::string_view text,
   step(SaveStep::TempSynced);
   // Once more just before the rename: the write took time.
   if (auto reason = replaceRefusal(target, expected, old)) return discard(*reason);
-  if (::rename(temp.path.c_str(), target.c_str()) != 0) return discard(errnoText(errno));
+  // The old file is given its other name only now that the new one is safe on disk, so
+  // that a write that fails leaves it where it was.
+  fs::path aside;
+  bool renamedAside = false;
+  if (keepOldAs && old.exists) {
+    if (auto reason = keepAside(target, *keepOldAs, aside, renamedAside))
+      return discard("it could not be kept aside (" + *reason + ")");
+  }
+  if (::rename(temp.path.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    if (renamedAside) {
+      ::rename(aside.c_str(), target.c_str());
+    } else if (!aside.empty()) {
+      ::unlink(aside.c_str());
+    }
+    return discard(errnoText(error));
+  }
   step(SaveStep::Renamed);
   // The new file is in place and is what every reader now sees. A folder that cannot be
   // flushed only makes the rename less sure to outlive a power cut; calling the write
   // failed would leave the program's data different from the file's.
   syncFolder(target.parent_path());
-  return {std::nullopt, FileIdentity::of(written)};
+  return {std::nullopt, FileIdentity::of(written), aside};
 }
 
 std::optional<std::string> writeFileSafely(const fs::path& file, std::string_view text,

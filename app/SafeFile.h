@@ -82,16 +82,23 @@ std::filesystem::path resolveLinks(std::filesystem::path file);
 // folder takes.
 std::string besideName(const std::filesystem::path& file, std::string_view suffix);
 
-// A new file beside `file` with a name no other file has, open for writing. Made with
-// O_EXCL | O_NOFOLLOW, so nothing planted in a folder others can write is followed.
+// A new file beside `file` with a name no other file has, open for writing, readable by
+// the user alone, named after this process so that no other run takes it for a leftover.
+// Made with O_EXCL | O_NOFOLLOW, so nothing planted in a folder others can write is
+// followed.
 struct TempFile {
   std::filesystem::path path;
   FileDescriptor fd;  // not valid when the file could not be made (errno says why)
 };
-TempFile createTempBeside(const std::filesystem::path& file, mode_t mode);
-// Removes the temporary files of `file` that writes killed halfway left behind. Only for a
-// caller that holds the lock every writer of `file` takes, so that none is in use.
+TempFile createTempBeside(const std::filesystem::path& file);
+// Removes the temporary files of `file` that writes killed halfway left behind: those of
+// processes that no longer run. A live run's temporary file is never touched.
 void removeStaleTemps(const std::filesystem::path& file);
+
+// The process's umask, left as it is.
+mode_t currentUmask();
+// Makes `folder` and any folder missing above it, each for the user alone (0700).
+std::optional<std::string> makeFolders(const std::filesystem::path& folder);
 
 // rename() that fails with EEXIST instead of replacing an existing `to`.
 int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -106,15 +113,19 @@ enum class SaveStep { TempWritten, TempSynced, Renamed };
 struct Replaced {
   std::optional<std::string> error;  // the cause, when the old file was left as it was
   FileIdentity written;              // the new file's, when error is empty
+  std::filesystem::path keptAs;      // where the old file went, when it was kept aside
 };
 // Writes `text` to `target` (a path whose links are resolved already) through a
 // temporary file in the same folder (made if missing): written, flushed to disk, renamed
 // over the old file, the folder flushed. Only a regular file is replaced. With `expected`
 // the write is refused, changing nothing, unless the file is still that one (a file that
-// has gone since is no loss and is written anew). On failure the old file is untouched.
+// has gone since is no loss and is written anew). With `keepOldAs` the old file stays
+// beside it as TARGET `keepOldAs` (or -2, -3, ... after it, never replacing a file), named
+// so only once the new file is flushed. On failure the old file is untouched, at its path.
 Replaced replaceFile(const std::filesystem::path& target, std::string_view text,
                      const std::optional<FileIdentity>& expected = std::nullopt,
-                     const std::function<void(SaveStep)>& atStep = {});
+                     const std::function<void(SaveStep)>& atStep = {},
+                     const std::optional<std::string>& keepOldAs = std::nullopt);
 // The reason replaceFile gives when the file is not the one expected.
 inline constexpr std::string_view kChangedSinceRead =
     "it was changed by another program after Korvalen read it";

@@ -1,6 +1,7 @@
 // The tickets file's policy: where it is, what a damaged one becomes, what a save writes.
 #include "app/TicketsStore.h"
 
+#include <chrono>
 #include <cstdint>
 
 #include "core/TicketsFile.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Ten lines of six numbers take under 200 bytes; anything far larger is not read at all.
 constexpr std::uintmax_t kLargestTicketsFile = 64 * 1024;
+// Another run's save of the tickets file is waited for this long; one takes milliseconds.
+constexpr std::chrono::milliseconds kLongestTicketsWait{5000};
 
 }  // namespace
 
@@ -64,16 +67,19 @@ std::optional<std::string> TicketsStore::save(const std::vector<core::Ticket>& t
   const std::string failed = "Could not save the lines to " + file().string() + ": ";
   if (notAFile_) return failed + "it is " + *notAFile_ + ", not a file of tickets";
   if (!guard.held()) return failed + lockRefusal(guard);
-  if (damaged_) {
-    if (auto reason = file_.moveAside(damagedSuffix(), guard))
-      return failed + "the damaged file there could not be moved aside (" + *reason + ")";
-    damaged_ = false;
-  }
-  if (auto reason = file_.replace(core::serializeTicketsFile(tickets), guard)) {
+  // Every draws file in the folder shares the tickets file: its own lock keeps their
+  // runs' saves apart.
+  const FileLock own = FileLock::waitFor(file_.target(), kLongestTicketsWait);
+  if (!own.held()) return failed + lockRefusal(own);
+  const std::optional<std::string> keepDamagedAs =
+      damaged_ ? std::optional<std::string>(damagedSuffix()) : std::nullopt;
+  if (auto reason = file_.replace(core::serializeTicketsFile(tickets), own, {}, keepDamagedAs)) {
     if (*reason == kChangedSinceRead)
       return failed + *reason + "; start Korvalen again to read the file as it is now";
+    if (damaged_) return failed + *reason + "; the damaged file was left where it is";
     return failed + *reason;
   }
+  damaged_ = false;
   return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 // The tickets file on disk: tickets.csv beside the draws file, the player's lines for the
 // ticket checker. Read with the draws file's care (a damaged file is reported with its
-// line, kept, and moved aside before anything replaces it) and written with its safe
-// write, under the draws file's lock.
+// line, kept, and moved aside when something replaces it) and written with its safe
+// write, while the draws file's lock is held, under a lock of its own: every draws file
+// in the folder shares it.
 //
 // How main uses it: after `RunDraws::start`, build `RunTickets tickets(draws.store())`, and
 // after `draws.attach(program)` call `tickets.attach(program)`, which reads the file, puts
@@ -46,10 +47,11 @@ class TicketsStore {
 
   // A missing file gives no lines and no error.
   LoadedTickets load();
-  // Writes the lines while `guard` (the draws file's lock) is held; an error text for the
-  // user when they could not be written. A file found damaged by load() is first moved to
-  // tickets.csv.damaged-YYYYMMDD-HHMMSS, and nothing is written if that fails; a file
-  // changed by someone else since it was read is not written over.
+  // Writes the lines while `guard` (the draws file's lock) is held, under the tickets
+  // file's own lock (waiting a moment for another run's save); an error text for the user
+  // when they could not be written. A file found damaged by load() is kept as
+  // tickets.csv.damaged-YYYYMMDD-HHMMSS once the new one is safe, and left where it is if
+  // the save fails; a file changed by someone else since it was read is not written over.
   std::optional<std::string> save(const std::vector<core::Ticket>& tickets,
                                   const FileLock& guard);
 

@@ -1,4 +1,4 @@
-// Reading a file, then replacing or moving it only while it is still the file read.
+// Reading a file, then replacing it only while it is still the file read.
 #include "app/TrackedFile.h"
 
 #include <cerrno>
@@ -15,7 +15,7 @@ TrackedFile::TrackedFile(fs::path file)
 FileText TrackedFile::read(std::uintmax_t largestBytes, std::string_view usualContent) {
   FileText content = readWholeFile(target_, largestBytes, usualContent);
   if (content.text || content.error.empty()) read_ = content.identity;
-  // Unreadable: the file is remembered by what stat says, so that moving it aside still
+  // Unreadable: the file is remembered by what stat says, so that replacing it still
   // checks it is the same.
   else if (const std::optional<FileIdentity> seen = identityOf(target_))
     read_ = *seen;
@@ -48,34 +48,13 @@ std::optional<std::string> TrackedFile::guardReason(const FileLock& guard) const
 }
 
 std::optional<std::string> TrackedFile::replace(std::string_view text, const FileLock& guard,
-                                                const std::function<void(SaveStep)>& atStep) {
+                                                const std::function<void(SaveStep)>& atStep,
+                                                const std::optional<std::string>& keepOldAs) {
   if (auto reason = guardReason(guard)) return reason;
-  removeStaleTemps(target_);
-  Replaced replaced = replaceFile(target_, text, read_, atStep);
+  Replaced replaced = replaceFile(target_, text, read_, atStep, keepOldAs);
   if (replaced.error) return replaced.error;
   read_ = replaced.written;
   return std::nullopt;
-}
-
-std::optional<std::string> TrackedFile::moveAside(const std::string& suffix, const FileLock& guard) {
-  if (auto reason = guardReason(guard)) return reason;
-  const std::optional<FileIdentity> now = identityOf(target_);
-  if (!now) return errnoText(errno);
-  if (!now->exists) {
-    read_ = FileIdentity{};
-    return std::nullopt;
-  }
-  if (read_ && *now != *read_) return std::string(kChangedSinceRead);
-  const std::string base = target_.string() + suffix;
-  for (int n = 1; n < 100; ++n) {
-    const fs::path aside = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
-    if (renameNoReplace(target_, aside) == 0 || errno == ENOENT) {
-      read_ = FileIdentity{};
-      return std::nullopt;
-    }
-    if (errno != EEXIST) return errnoText(errno);
-  }
-  return errnoText(EEXIST);
 }
 
 }  // namespace kv::app

@@ -22,7 +22,7 @@ namespace kv::app {
 
 class TrackedFile {
  public:
-  // The file's links are resolved once, here: reading, replacing and moving aside all
+  // The file's links are resolved once, here: reading and replacing
   // happen where they end, and the links stay.
   explicit TrackedFile(std::filesystem::path file);
 
@@ -32,18 +32,14 @@ class TrackedFile {
   // Reads the file whole and remembers which file it was (or that there was none).
   FileText read(std::uintmax_t largestBytes, std::string_view usualContent);
 
-  // Replaces the file with `text` (SafeFile's replaceFile), removing first what killed
-  // writes left behind. `guard` is the lock every writer of this file holds (its own, or
-  // that of the file it belongs with); without it held nothing is written. Refused, with
-  // kChangedSinceRead, when the file is no longer the one read; a file never read is not
-  // checked. The file written is then the one read.
+  // Replaces the file with `text` (SafeFile's replaceFile). `guard` is the lock every
+  // writer of this file holds (its own, or that of the file it belongs with); without it
+  // held nothing is written. Refused, with kChangedSinceRead, when the file is no longer
+  // the one read; a file never read is not checked. The file written is then the one read.
+  // With `keepOldAs` the old file stays beside it under that suffix (replaceFile).
   std::optional<std::string> replace(std::string_view text, const FileLock& guard,
-                                     const std::function<void(SaveStep)>& atStep = {});
-
-  // Renames the file, if it is still the one read, to the first free name of TARGET
-  // `suffix`, TARGET `suffix`-2, ... (never replacing a file); afterwards there is no file,
-  // as if none had been read. A file gone already is no error.
-  std::optional<std::string> moveAside(const std::string& suffix, const FileLock& guard);
+                                     const std::function<void(SaveStep)>& atStep = {},
+                                     const std::optional<std::string>& keepOldAs = std::nullopt);
 
  private:
   std::optional<std::string> guardReason(const FileLock& guard) const;

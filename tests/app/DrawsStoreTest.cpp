@@ -3,10 +3,12 @@
 #include "app/DrawsStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -249,6 +251,68 @@ TEST(DrawsStore, MovingAsideNeverReplacesAnEarlierDamagedFile) {
   for (const std::string& name : namesIn(dir.path()))
     if (name != "draws.csv") kept.insert(readFile(dir.path() / name));
   EXPECT_EQ(kept, expected);
+}
+
+// A save that fails after its temporary file was begun (here a file size limit, as a full
+// disk would) leaves the damaged file at its path byte for byte, and nothing beside it;
+// the next save that can write keeps it aside as usual.
+TEST(DrawsStore, AFailedSaveLeavesTheDamagedFileWhereItWas) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "draws.csv";
+  const std::string damaged = "damaged\n";
+  writeFile(file, damaged);
+  DrawsStore store(file);
+  ASSERT_TRUE(store.load().error);
+  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::optional<std::string> failed = store.save(historyWithNewDraw());
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousSignal);
+  ASSERT_TRUE(failed);
+  EXPECT_NE(failed->find("File too large; the damaged file was left where it is"), std::string::npos)
+      << *failed;
+  EXPECT_EQ(readFile(file), damaged);
+  EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"draws.csv"});
+
+  ASSERT_EQ(store.save(historyWithNewDraw()), std::nullopt);
+  EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+}
+
+// Temporary files are named after their writer: those of a run that died are removed by
+// the next save, those of a live run (saving beside this one) are left to it.
+TEST(DrawsStore, OnlyTheTemporaryFilesOfDeadRunsAreRemoved) {
+  TempFolder dir;
+  const fs::path file = dir.path() / "draws.csv";
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string ofDead = ".draws.csv.tmp-" + std::to_string(dead) + "-abc123";
+  const std::string ofLive = ".draws.csv.tmp-" + std::to_string(::getppid()) + "-abc123";
+  const std::string notOurs = ".draws.csv.tmp-notapid-abc123";
+  for (const std::string& name : {ofDead, ofLive, notOurs}) writeFile(dir.path() / name, "partial");
+  DrawsStore store(file);
+  // The temporary file is this run's, and the user's alone while it is written.
+  std::string own;
+  mode_t ownMode = 0;
+  store.setStepHook([&](SaveStep step) {
+    if (step != SaveStep::TempWritten) return;
+    const std::string prefix = ".draws.csv.tmp-" + std::to_string(::getpid()) + "-";
+    for (const std::string& name : namesIn(dir.path()))
+      if (name.starts_with(prefix)) {
+        own = name;
+        struct stat info {};
+        ::stat((dir.path() / name).c_str(), &info);
+        ownMode = info.st_mode & 07777;
+      }
+  });
+  ASSERT_EQ(store.save(core::DrawHistory::builtIn()), std::nullopt);
+  EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"draws.csv", ofLive, notOurs}));
+  EXPECT_FALSE(own.empty());
+  EXPECT_EQ(ownMode, 0600u);
 }
 
 // A regular file that cannot be read is kept like a damaged one: moved aside, whole.

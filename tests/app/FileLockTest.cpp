@@ -7,11 +7,15 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace kv::app {
 namespace {
@@ -154,6 +158,125 @@ TEST_F(FileLockTest, TheLongestFileNamesHaveALockFile) {
   const FileLock other = FileLock::take(dir_ / (longName + "e"), Holder::Writer);
   EXPECT_TRUE(other.held()) << other.error();
   EXPECT_NE(lock.lockFile(), other.lockFile());
+}
+
+}  // namespace
+}  // namespace kv::app
+
+namespace kv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using Holder = FileLock::Holder;
+using Status = FileLock::Status;
+
+class PrivateLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "korvalen-lock-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  static mode_t modeOf(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+  }
+  fs::path dir_;
+};
+
+// What the lock makes is the user's alone, whatever the umask.
+TEST_F(PrivateLockTest, TheFoldersAndTheLockFileItMakesAreTheUsersAlone) {
+  const mode_t previous = ::umask(0);
+  const FileLock lock = FileLock::take(dir_ / "data" / "korvalen" / "draws.csv", Holder::Writer);
+  ::umask(previous);
+  ASSERT_TRUE(lock.held());
+  EXPECT_EQ(modeOf(dir_ / "data"), 0700u);
+  EXPECT_EQ(modeOf(dir_ / "data" / "korvalen"), 0700u);
+  EXPECT_EQ(modeOf(lock.lockFile()), 0600u);
+}
+
+// A lock file others could open is put out of their reach before it is used: a holder of
+// the old one holds a removed file that nobody else meets.
+TEST_F(PrivateLockTest, ALockFileOthersCouldOpenIsReplacedByAPrivateOne) {
+  const fs::path file = dir_ / "draws.csv";
+  const fs::path lockFile = dir_ / ".draws.csv.lock";
+  const int old = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(old, 0);
+  ASSERT_EQ(::fchmod(old, 0644), 0);
+  struct flock held {};
+  held.l_type = F_RDLCK;
+  held.l_whence = SEEK_SET;
+  held.l_len = 2;
+  ASSERT_EQ(::fcntl(old, F_OFD_SETLK, &held), 0);
+  const FileLock lock = FileLock::take(file, Holder::Desktop);
+  EXPECT_EQ(lock.status(), Status::Acquired);
+  EXPECT_EQ(modeOf(lockFile), 0600u);
+  ::close(old);
+}
+
+// A lock file that is not the user's own, or no regular file, is refused with its reason.
+TEST_F(PrivateLockTest, ALockFileOfAnotherUserOrOfAnotherKindIsRefused) {
+  const fs::path lockFile = dir_ / ".draws.csv.lock";
+  struct Case {
+    std::function<bool()> plant;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {[&] { return ::mkfifo(lockFile.c_str(), 0600) == 0; }, " is a FIFO"},
+      {[&] { return fs::create_directory(lockFile); }, " cannot be opened (Is a directory)"},
+      {[&] {
+         // Only root can give a file away.
+         return ::geteuid() == 0 && ::close(::open(lockFile.c_str(), O_CREAT | O_WRONLY, 0600)) == 0 &&
+                ::chown(lockFile.c_str(), 65534, 65534) == 0;
+       },
+       " belongs to another user"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    fs::remove_all(lockFile);
+    if (!c.plant()) continue;
+    const FileLock lock = FileLock::take(dir_ / "draws.csv", Holder::Writer);
+    EXPECT_EQ(lock.status(), Status::Failed);
+    EXPECT_EQ(lock.error(), "the lock file " + lockFile.string() + c.reason);
+  }
+}
+
+// A holder letting go takes every byte for a moment; a run meeting it then waits for it
+// instead of taking it for a desktop window or another writer.
+TEST_F(PrivateLockTest, AHolderLettingGoIsWaitedForNotTakenForAHolder) {
+  const fs::path file = dir_ / "draws.csv";
+  const fs::path lockFile = dir_ / ".draws.csv.lock";
+  for (const Holder holder : {Holder::Desktop, Holder::Writer}) {
+    SCOPED_TRACE(static_cast<int>(holder));
+    // The moment of letting go, held on purpose for 100 ms.
+    const int leaving = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(leaving, 0);
+    struct flock every {};
+    every.l_type = F_WRLCK;
+    every.l_whence = SEEK_SET;
+    every.l_len = 3;
+    ASSERT_EQ(::fcntl(leaving, F_OFD_SETLK, &every), 0);
+    std::thread gone([leaving] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ::close(leaving);
+    });
+    const FileLock lock = FileLock::take(file, holder);
+    gone.join();
+    EXPECT_EQ(lock.status(), Status::Acquired);
+  }
+}
+
+// A holder of two bytes is no leaver: refused at once, naming the holder.
+TEST_F(PrivateLockTest, RefusalsNameTheHolderMet) {
+  const fs::path file = dir_ / "draws.csv";
+  {
+    const FileLock window = FileLock::take(file, Holder::Desktop);
+    EXPECT_EQ(FileLock::take(file, Holder::Writer).status(), Status::HeldByDesktop);
+  }
+  const FileLock headless = FileLock::take(file, Holder::Writer);
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(FileLock::take(file, Holder::Writer).status(), Status::HeldByWriter);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(400));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # The tickets file beside the draws file: a line entered in the Ticket Checker is in the
 # file and on screen again after a restart; a damaged file is reported at start-up (on
 # stderr for a headless run, which then ends with code 1), left exactly as it was, and moved
-# aside whole when a line is next saved.
+# aside whole when a line is next saved; runs on two draws files of one folder never lose
+# each other's lines.
 # Usage: tickets_file.sh KORVALEN_BINARY SOURCE_DIR
 set -uo pipefail
 korvalen=$1
@@ -65,6 +66,56 @@ cmp -s "$tickets" "$work/tickets.orig" || fail "the damaged tickets file was cha
 aside=$(ls "$work/d" | grep '^tickets\.csv\.damaged-' | head -n 1)
 [ -n "$aside" ] && cmp -s "$work/d/$aside" "$work/tickets.orig" ||
   fail "the damaged file was not moved aside whole: $(ls -A "$work/d")"
+
+# Two runs on two draws files of one folder share its tickets file. Each adds a line at
+# the same moment, held inside its save by a slow file system (opens of the tickets file
+# 300 ms, its rename 500 ms in one run and 100 ms in the other): a run that ends with 0
+# has its line in the file; the other is refused with one line saying why. The rounds run
+# side by side in folders of their own.
+add_line() {
+  echo "menu 211"
+  local n
+  for n in "$@"; do echo "click $(cell "$n")"; done
+  echo "button 1041"
+}
+slow_run() {
+  KV_SLOW_MATCH=tickets.csv KV_SLOW_OPEN_MS=300 KV_SLOW_RENAME_MS=$1 LD_PRELOAD=$KV_SLOW_FILES \
+    ASAN_OPTIONS=${ASAN_OPTIONS:-}:verify_asan_link_order=0 "$korvalen" --headless - --data "$2"
+}
+race_round() {
+  local folder=$work/race/$1
+  mkdir -p "$folder"
+  add_line 1 2 3 4 5 6 | slow_run 500 "$folder/a.csv" 2>"$folder/a.err" &
+  add_line 7 8 9 10 11 12 | slow_run 100 "$folder/b.csv" 2>"$folder/b.err"
+  echo $? >"$folder/b.rc"
+  wait $!
+  echo $? >"$folder/a.rc"
+}
+if [ -f "${KV_SLOW_FILES:-}" ]; then
+  for round in $(seq 200); do
+    race_round "$round" &
+    [ $((round % 50)) -eq 0 ] && wait
+  done
+  wait
+  for round in $(seq 200); do
+    folder=$work/race/$round
+    saved=0
+    for run in a b; do
+      line=$([ "$run" = a ] && echo '1,2,3,4,5,6' || echo '7,8,9,10,11,12')
+      if [ "$(cat "$folder/$run.rc")" -eq 0 ]; then
+        saved=$((saved + 1))
+        grep -qx "$line" "$folder/tickets.csv" ||
+          fail "round $round: run $run ended with 0 but its line is not in the tickets file"
+      elif [ "$(grep -c "Could not save the lines to $folder/tickets.csv" "$folder/$run.err")" -ne 1 ]; then
+        fail "round $round: run $run ended with $(cat "$folder/$run.rc"): $(cat "$folder/$run.err")"
+      fi
+    done
+    [ "$saved" -gt 0 ] || fail "round $round: neither line was saved"
+    [ "$(ls -A "$folder" | grep -c tmp)" -eq 0 ] || fail "round $round left $(ls -A "$folder")"
+  done
+else
+  echo "skipped the two-run race: no slow file system to preload (KV_SLOW_FILES)"
+fi
 
 [ "$failures" -eq 0 ] && echo "tickets file: ok"
 exit $((failures > 0))
