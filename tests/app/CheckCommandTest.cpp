@@ -27,7 +27,7 @@ std::string readFile(const fs::path& file) {
 }
 
 std::vector<std::string> dataLines(const std::string& name) {
-  std::istringstream in(readFile(fs::path(KV_SOURCE_DIR) / "tests" / "data" / name));
+  std::istringstream in(readFile(fs::path(KV_SOURCE_DIR) / "data" / name));
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;

@@ -28,7 +28,7 @@ std::string readFile(const fs::path& file) {
 }
 
 fs::path dataFile(const std::string& name) {
-  return fs::path(KV_SOURCE_DIR) / "tests" / "data" / name;
+  return fs::path(KV_SOURCE_DIR) / name;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -46,7 +46,7 @@ std::string joined(const std::vector<std::string>& lines, size_t from, size_t to
 
 const std::vector<std::string>& laterLines() {
   static const std::vector<std::string> later =
-      lines(readFile(dataFile("lotto649-1996-later.csv")));
+      lines(readFile(dataFile("data/lotto649-1996-later.csv")));
   return later;
 }
 
@@ -70,7 +70,7 @@ class ImportCommand : public ::testing::Test {
   // The draws file holding the built-in history and every later draw.
   fs::path fullDrawsFile() {
     const fs::path draws = dir_ / "draws.csv";
-    EXPECT_EQ(import(dataFile("lotto649-1996-later.csv"), draws), 0) << err_.str();
+    EXPECT_EQ(import(dataFile("data/lotto649-1996-later.csv"), draws), 0) << err_.str();
     return draws;
   }
   std::vector<std::string> filesInDir() const {
@@ -87,7 +87,7 @@ class ImportCommand : public ::testing::Test {
 
 TEST_F(ImportCommand, TheLaterDrawsFollowTheBuiltInOnesAndASecondImportAddsNothing) {
   const fs::path draws = dir_ / "new" / "draws.csv";  // neither file nor folder exists yet
-  ASSERT_EQ(import(dataFile("lotto649-1996-later.csv"), draws), 0) << err_.str();
+  ASSERT_EQ(import(dataFile("data/lotto649-1996-later.csv"), draws), 0) << err_.str();
   EXPECT_EQ(out_.str(),
             "imported 3020 draws, 1996-12-14 to 2025-11-19; the history now holds 4365 draws\n");
   EXPECT_EQ(err_.str(), "");
@@ -95,15 +95,15 @@ TEST_F(ImportCommand, TheLaterDrawsFollowTheBuiltInOnesAndASecondImportAddsNothi
   // The export is the two data files one after the other, the 1996 record as stored.
   std::ostringstream exported;
   ASSERT_EQ(exportDraws(draws.string(), "-", exported, err_), 0) << err_.str();
-  std::vector<std::string> expected = lines(readFile(dataFile("lotto649-1982-1996.csv")));
+  std::vector<std::string> expected = lines(readFile(dataFile("data/lotto649-1982-1996.csv")));
   expected.insert(expected.end(), laterLines().begin() + 1, laterLines().end());
   ASSERT_EQ(expected[1293], "1996-06-12,1,14,20,25,27,31,21");
   expected[1293] = "1996-06-12,1,14,20,25,31,27,21";
   EXPECT_EQ(lines(exported.str()), expected);
 
   const std::string before = readFile(draws);
-  EXPECT_EQ(import(dataFile("lotto649-1996-later.csv"), draws), 0) << err_.str();
-  EXPECT_EQ(out_.str(), "nothing to import: " + dataFile("lotto649-1996-later.csv").string() +
+  EXPECT_EQ(import(dataFile("data/lotto649-1996-later.csv"), draws), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "nothing to import: " + dataFile("data/lotto649-1996-later.csv").string() +
                             " holds no draw after 2025-11-19, the last of the 4365 draws in " +
                             draws.string() + "\n");
   EXPECT_EQ(readFile(draws), before);
@@ -111,7 +111,7 @@ TEST_F(ImportCommand, TheLaterDrawsFollowTheBuiltInOnesAndASecondImportAddsNothi
 
 TEST_F(ImportCommand, TheOfficialExportImportsTheSameDrawsAsTheDrawsFileFormat) {
   const fs::path fromOfficial = dir_ / "official.csv";
-  ASSERT_EQ(import(dataFile("official-export-sample.csv"), fromOfficial), 0) << err_.str();
+  ASSERT_EQ(import(dataFile("tests/data/official-export-sample.csv"), fromOfficial), 0) << err_.str();
   EXPECT_EQ(out_.str(),
             "imported 30 draws, 1996-12-14 to 1997-03-26; the history now holds 1375 draws\n");
 
@@ -197,10 +197,10 @@ TEST_F(ImportCommand, AFaultyFileChangesNothingAndSaysWhereAndWhy) {
 }
 
 TEST_F(ImportCommand, RefusesWhatItCannotReadOrMustNotTouch) {
-  const fs::path later = dataFile("lotto649-1996-later.csv");
+  const fs::path later = dataFile("data/lotto649-1996-later.csv");
 
   // A damaged draws file is neither overwritten nor moved aside.
-  std::string damaged = readFile(dataFile("lotto649-1982-1996.csv"));
+  std::string damaged = readFile(dataFile("data/lotto649-1982-1996.csv"));
   damaged.replace(damaged.find("1982-06-19,8,33"), 15, "1982-06-19,8,50");
   const fs::path draws = write("draws.csv", damaged);
   EXPECT_EQ(import(later, draws), 1);

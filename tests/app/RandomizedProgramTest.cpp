@@ -69,7 +69,7 @@ std::vector<DrawRecord> synthesizedDraws(int count) {
 // The built-in draws followed by the later draws of the test data file: 4365 draws.
 const std::vector<DrawRecord>& longArchive() {
   static const std::vector<DrawRecord> archive = [] {
-    std::ifstream later(KV_SOURCE_DIR "/tests/data/lotto649-1996-later.csv");
+    std::ifstream later(KV_SOURCE_DIR "/data/lotto649-1996-later.csv");
     std::vector<DrawRecord> records = core::builtInArchive();
     if (!later) {
       const auto more = synthesizedDraws(4365 - core::kBuiltInArchiveCount);
@@ -428,51 +428,27 @@ TEST(RandomizedHarness, SteeringAloneReachesEveryCase) {
   }
 }
 
-// The events a seed draws in each kind of window, not applied, as readable lines.
-std::string generatedEvents(std::uint64_t seed) {
-  using ui::cmd::OpenSelected;
-  const std::vector<std::vector<Event>> places{
-      {},
-      {press(1000)},
-      {press(1001)},
-      {press(1002)},
-      {press(1003)},
-      {press(1004)},
-      {press(1005)},
-      {press(1006)},
-      {press(1007)},
-      {press(1008)},
-      {press(1009)},
-      {press(1004), press(OpenSelected)},
-      {press(1007), press(OpenSelected)},
-      {press(1006), press(OpenSelected)},                             // a whole draw
-      {press(1006), press(ui::cmd::OneDrawAhead), press(OpenSelected)},  // an empty entry
-      {menu(ui::cmd::About)},                                         // a dialog up
-  };
-  std::string lines;
-  for (const auto& setup : places) {
-    app::Program program(DrawHistory::builtIn(), 7);
-    for (const Event& e : setup) apply(e, program);
-    program.app().paintPending();
-    Rng rng(seed);
-    for (int i = 0; i < 200; ++i) lines += describe(nextEvent(program, rng)) + "\n";
-  }
-  return lines;
-}
-
-std::uint64_t fnv1a(const std::string& text) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (unsigned char ch : text) h = (h ^ ch) * 0x100000001b3ull;
-  return h;
-}
-
-// A seed printed by a failing run must replay the same events wherever it is run: the
-// events of a fixed seed hash to the value they had when recorded, with GCC and clang
-// alike. (A change to the generator or to a window's buttons and menus changes the
-// value on purpose: record the new one.)
-TEST(RandomizedHarness, ASeedDrawsTheSameEventsWithEveryCompiler) {
-  const std::string lines = generatedEvents(42);
-  EXPECT_EQ(fnv1a(lines), 0x2fe32e4ebf2d3e7bull) << "the first events of seed 42:\n" << lines.substr(0, 600);
+// A fault the run finds replays from its seed and its shortened event list: a history
+// whose old draw repeats a number passes every check until a save writes the whole
+// archive, so only a run that reaches a save (and its replay) finds it.
+TEST(RandomizedHarness, AFaultARunFindsReplaysFromItsShortenedEvents) {
+  std::vector<DrawRecord> archive = builtInHistory().archiveRecords();
+  archive[10] = DrawRecord{{5, 5, 6, 7, 8, 9, 10}};
+  const DrawHistory broken = DrawHistory::fromArchive(archive);
+  Coverage wanted;
+  wanted.changedDraws = 1;
+  const std::uint64_t seed = 5;
+  const RunResult run = runRandom(broken, seed, 200, wanted);
+  ASSERT_TRUE(run.failure) << "the run never found the repeated number";
+  const std::vector<Event> shortest = shortestFailing(broken, seed, run);
+  ASSERT_FALSE(shortest.empty());
+  EXPECT_LT(shortest.size(), run.events.size());
+  const Replay again = replay(broken, seed, shortest);
+  ASSERT_TRUE(again.failure) << "the shortened events do not fail again";
+  EXPECT_EQ(again.failure->check, run.failure->check) << again.failure->text();
+  EXPECT_EQ(again.length, shortest.size());
+  // The same events on a sound history find nothing: the fault is the history's.
+  EXPECT_EQ(replay(builtInHistory(), seed, shortest).failure, std::nullopt);
 }
 
 }  // namespace

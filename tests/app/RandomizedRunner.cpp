@@ -337,14 +337,18 @@ std::optional<std::string> runAndReport(const std::string& historyName,
   RunResult run = runRandom(start, seed, count, wanted);
   coverage.add(run.coverage);
   if (!run.failure) return std::nullopt;
+  return report(historyName, seed, run, shortestFailing(start, seed, run));
+}
+
+std::vector<Event> shortestFailing(const core::DrawHistory& start, std::uint64_t seed,
+                                   const RunResult& run) {
   const std::string check = run.failure->check;
-  const std::vector<Event> shortest = shrink(run.events, [&](std::vector<Event>& candidate) {
+  return shrink(run.events, [&](std::vector<Event>& candidate) {
     Replay r = replay(start, seed, candidate);
     if (!r.failure || r.failure->check != check) return false;
     candidate.resize(r.length);
     return true;
   });
-  return report(historyName, seed, run, shortest);
 }
 
 }  // namespace kv::randomized

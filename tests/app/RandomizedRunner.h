@@ -99,6 +99,10 @@ std::vector<Event> shrink(std::vector<Event> events,
                           const std::function<bool(std::vector<Event>&)>& stillFails,
                           int attempts = 600);
 
+// The shortest list of `run`'s events that still fails the same check when replayed.
+std::vector<Event> shortestFailing(const core::DrawHistory& start, std::uint64_t seed,
+                                   const RunResult& run);
+
 // The failure, the seed and the shrunk event list, numbered, as the test prints them.
 std::string report(const std::string& historyName, std::uint64_t seed, const RunResult& run,
                    const std::vector<Event>& shortest);

@@ -199,7 +199,7 @@ TEST(ReportCommand, FrequencyJsonHoldsTheOptionsAsGivenAnd49Counts) {
 }
 
 std::string readData(const std::string& name) {
-  std::ifstream in(std::string(KV_SOURCE_DIR) + "/tests/data/" + name, std::ios::binary);
+  std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/" + name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -393,7 +393,7 @@ const Case kCases[] = {
 constexpr const char* kPeriodNames[] = {"", "2y", "1y", "6m", "3m", "6w", "all"};
 
 std::string readData(const std::string& name) {
-  std::ifstream in(std::string(KV_SOURCE_DIR) + "/tests/data/" + name, std::ios::binary);
+  std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/" + name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

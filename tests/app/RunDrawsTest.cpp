@@ -191,7 +191,7 @@ TEST_F(RunDrawsTest, AnImportBesideAnOpenDesktopWindowIsRefusedWithAnyRuntimeFol
   ASSERT_EQ(ok, 'y');
 
   const std::string results =
-      (fs::path(KV_SOURCE_DIR) / "tests" / "data" / "lotto649-1996-later.csv").string();
+      (fs::path(KV_SOURCE_DIR) / "data" / "lotto649-1996-later.csv").string();
   const std::vector<std::optional<std::string>> runtimeFolders = {
       std::nullopt, std::string(""), (dir_ / "desktop-run").string(), (dir_ / "cron").string()};
   for (const auto& runtime : runtimeFolders) {
@@ -258,7 +258,7 @@ TEST_F(RunDrawsTest, NothingButARegularFileIsReplacedOrMoved) {
   unchanged();
 
   const std::string results =
-      (fs::path(KV_SOURCE_DIR) / "tests" / "data" / "lotto649-1996-later.csv").string();
+      (fs::path(KV_SOURCE_DIR) / "data" / "lotto649-1996-later.csv").string();
   struct Case {
     fs::path data;
     const char* kind;

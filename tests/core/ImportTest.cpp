@@ -14,7 +14,7 @@ namespace {
 
 const std::vector<PublishedRow>& laterRows() {
   static const std::vector<PublishedRow> rows = [] {
-    std::ifstream in(std::string(KV_SOURCE_DIR) + "/tests/data/lotto649-1996-later.csv");
+    std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/lotto649-1996-later.csv");
     std::stringstream text;
     text << in.rdbuf();
     return parsePublishedResults(text.str()).rows;

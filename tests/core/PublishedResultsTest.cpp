@@ -13,7 +13,7 @@ namespace kv::core {
 namespace {
 
 std::string readData(const std::string& name) {
-  std::ifstream in(std::string(KV_SOURCE_DIR) + "/tests/data/" + name, std::ios::binary);
+  std::ifstream in(std::string(KV_SOURCE_DIR) + "/" + name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -71,9 +71,9 @@ TEST(PublishedResults, BothFormatsGiveTheMainDrawsWithTheirLines) {
 }
 
 TEST(PublishedResults, OfficialSampleHoldsTheSameDrawsAsTheDrawsFileFormat) {
-  const PublishedResults official = parsePublishedResults(readData("official-export-sample.csv"));
+  const PublishedResults official = parsePublishedResults(readData("tests/data/official-export-sample.csv"));
   ASSERT_FALSE(official.error) << official.error->text();
-  const PublishedResults own = parsePublishedResults(readData("lotto649-1996-later.csv"));
+  const PublishedResults own = parsePublishedResults(readData("data/lotto649-1996-later.csv"));
   ASSERT_FALSE(own.error) << own.error->text();
   ASSERT_EQ(own.rows.size(), 3020u);
 

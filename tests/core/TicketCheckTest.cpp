@@ -162,7 +162,7 @@ struct PublishedDraw {
 };
 
 std::vector<PublishedDraw> publishedDraws() {
-  std::ifstream in(std::string(KV_SOURCE_DIR) + "/tests/data/lotto649-1982-1996.csv");
+  std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/lotto649-1982-1996.csv");
   std::vector<PublishedDraw> draws;
   std::string line;
   std::getline(in, line);  // header

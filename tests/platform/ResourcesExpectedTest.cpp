@@ -29,9 +29,22 @@ void flattenItems(const std::vector<MenuItemTemplate>& items, int depth, Lines& 
   }
 }
 
+// A switch without a default: a new control kind is a compiler warning here until named.
+const char* kindName(DialogControl::Kind kind) {
+  switch (kind) {
+    case DialogControl::Kind::Text: return "TEXT";
+    case DialogControl::Kind::CentredText: return "CTEXT";
+    case DialogControl::Kind::Button: return "BUTTON";
+    case DialogControl::Kind::Icon: return "ICON";
+    case DialogControl::Kind::Frame: return "FRAME";
+    case DialogControl::Kind::Edit: return "EDIT";
+    case DialogControl::Kind::List: return "LISTBOX";
+  }
+  return "?";
+}
+
 std::string describe(const DialogControl& c) {
-  const char* kinds[] = {"TEXT", "CTEXT", "BUTTON", "ICON", "FRAME"};
-  return std::string(kinds[static_cast<int>(c.kind)]) + " id " + std::to_string(c.id) + " at " +
+  return std::string(kindName(c.kind)) + " id " + std::to_string(c.id) + " at " +
          std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.width) + "x" +
          std::to_string(c.height) + " [" + c.text + "]";
 }
@@ -77,6 +90,25 @@ TEST(ResourcesExpected, EveryMenuAndDialogIsAsListed) {
     const std::string want = i < expected.size() ? expected[i] : "(end)";
     ASSERT_EQ(got, want) << "line " << i + 1 << " of " << kExpectedPath;
   }
+}
+
+// The list names every kind of control a template may hold, the edit box and the list box
+// as well as the texts, buttons, icons and frames.
+TEST(ResourcesExpected, EveryControlKindIsListedByItsName) {
+  const Resources r = Resources::parse(
+      "DIALOG ASK 0 0 100 60 \"Ask\" {\n"
+      "  TEXT 2 2 30 8 \"Date\"\n"
+      "  EDIT 3 2 12 60 10\n"
+      "  LISTBOX 4 2 24 60 20\n"
+      "  BUTTON 1 70 50 20 8 \"OK\"\n"
+      "}\n");
+  const Lines lines = flattened(r);
+  const Lines expected = {"DIALOG ASK [Ask] at 0,0 100x60",
+                          "  TEXT id -1 at 2,2 30x8 [Date]",
+                          "  EDIT id 3 at 2,12 60x10 []",
+                          "  LISTBOX id 4 at 2,24 60x20 []",
+                          "  BUTTON id 1 at 70,50 20x8 [OK]"};
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 set -uo pipefail
 korvalen=$1
 source_dir=$2
-data=$source_dir/tests/data
+data=$source_dir/data
 source "$(dirname "$0")/lib/sandbox.sh"
 
 # Into the default draws file, which does not exist yet.
@@ -30,7 +30,7 @@ grep -q "^nothing to import: " "$work/out" || fail "the second import says '$(ca
 cmp -s "$draws" "$work/expected.csv" || fail "the second import changed the draws file"
 
 # The official export and the same draws in the draws-file format.
-"$korvalen" --import "$data/official-export-sample.csv" --data "$work/official.csv" >/dev/null ||
+"$korvalen" --import "$source_dir/tests/data/official-export-sample.csv" --data "$work/official.csv" >/dev/null ||
   fail "the official export is refused"
 head -n 31 "$data/lotto649-1996-later.csv" >"$work/first-30.csv"
 "$korvalen" --import "$work/first-30.csv" --data "$work/own.csv" >/dev/null ||
@@ -95,7 +95,7 @@ from pixels import read_png
 work, source = sys.argv[1], sys.argv[2]
 counts = [0] * 50
 for name in ("lotto649-1982-1996.csv", "lotto649-1996-later.csv"):
-    for line in open(source + "/tests/data/" + name).read().split("\n")[1:]:
+    for line in open(source + "/data/" + name).read().split("\n")[1:]:
         for n in line.split(",")[1:8] if line else []:
             counts[int(n)] += 1
 smallest, largest = min(counts[1:]), max(counts[1:])

@@ -63,7 +63,7 @@ same "$work/saved.png" "$work/restarted.png" 0 305 ||
 # gives the same chart as a click on Saturday January 2, 1999 (January 1 was a Friday),
 # 322 months back; a date without a draw picks the draw before it, with a note.
 later=$work/later.csv
-"$korvalen" --import "$source_dir/tests/data/lotto649-1996-later.csv" --data "$later" \
+"$korvalen" --import "$source_dir/data/lotto649-1996-later.csv" --data "$later" \
   >/dev/null 2>>"$work/err" || fail "the import fails"
 {
   echo "button 1004"; echo "key Ctrl+G"; echo "type 1999-01-02"; echo "key Return"

@@ -7,7 +7,7 @@
 set -uo pipefail
 korvalen=$1
 source_dir=$2
-data=$source_dir/tests/data
+data=$source_dir/data
 source "$(dirname "$0")/lib/sandbox.sh"
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 77; }
 

@@ -11,7 +11,7 @@ source_dir=$2
 source "$(dirname "$0")/lib/sandbox.sh"
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 77; }
 
-data=$source_dir/tests/data
+data=$source_dir/data
 "$korvalen" --import "$data/lotto649-1996-later.csv" --data "$work/later.csv" \
   >/dev/null 2>"$work/err" ||
   { echo "FAULT: the import exits with $?: $(cat "$work/err")"; exit 1; }

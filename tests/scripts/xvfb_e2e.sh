@@ -58,7 +58,7 @@ kill -0 "$korvalen_pid" 2>/dev/null || die "the first copy ended"
 # Writers beside the open window on its draws file are refused, whatever their runtime
 # folder; the file is not touched.
 for runtime in "$work/run" "$work/other-run" ""; do
-  XDG_RUNTIME_DIR=$runtime "$korvalen" --import "$source_dir/tests/data/lotto649-1996-later.csv" \
+  XDG_RUNTIME_DIR=$runtime "$korvalen" --import "$source_dir/data/lotto649-1996-later.csv" \
     --data "$data" >/dev/null 2>"$work/import.err"
   rc=$?
   [ "$rc" -eq 1 ] || die "an import beside the window (XDG_RUNTIME_DIR='$runtime') exited with $rc"

@@ -20,7 +20,7 @@ using core::DrawHistory;
 using core::DrawRecord;
 
 std::string readData(const std::string& name) {
-  std::ifstream in(std::string(KV_SOURCE_DIR) + "/tests/data/" + name, std::ios::binary);
+  std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/" + name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
