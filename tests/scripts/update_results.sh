@@ -8,7 +8,7 @@
 set -uo pipefail
 korvalen=$1
 source_dir=$2
-data=$source_dir/tests/data
+data=$source_dir/data
 source "$(dirname "$0")/lib/sandbox.sh"
 source "$(dirname "$0")/lib/https_fixtures.sh"
 
