@@ -32,6 +32,7 @@ expected_files() {  # the installed files under the prefix, sorted
     echo share/man/man1/korvalen.1
     echo share/doc/korvalen/LICENSE
     echo share/doc/korvalen/README.md
+    echo share/locale/fr/LC_MESSAGES/korvalen.mo
   } | LC_ALL=C sort
 }
 listed() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
