@@ -10,6 +10,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/HttpsGet.h"
+#include "app/LineCommands.h"
 #include "app/Report.h"
 
 namespace kv::app {
@@ -199,6 +200,8 @@ std::string helpText() {
   std::string text =
       "Usage: korvalen [OPTION]...\n"
       "       korvalen check N1 N2 N3 N4 N5 N6 [OPTION]...\n"
+      "       korvalen lines --count N [OPTION]...\n"
+      "       korvalen wheel --pool N,N,... --guarantee TifM [OPTION]...\n"
       "       korvalen report KIND [OPTION]...\n"
       "       korvalen update [--source URL] [--ca-file FILE] [--data FILE]\n"
       "Analyses the results of the Canadian Lotto 6/49. With no option it opens the desktop\n"
@@ -217,7 +220,7 @@ std::string helpText() {
       "~/.local/share/korvalen/draws.csv) unless --data names another file.\n"
       "\nupdate downloads the published results (one HTTPS GET, nothing else is sent) and adds\n"
       "their new draws to the draws file as --import does.\n";
-  return text + checkSummary() + reportSummary();
+  return text + checkSummary() + lineCommandsSummary() + reportSummary();
 }
 
 }  // namespace kv::app

@@ -19,6 +19,7 @@
 #include "app/DataCommands.h"
 #include "app/ImportCommand.h"
 #include "app/Language.h"
+#include "app/LineCommands.h"
 #include "app/Options.h"
 #include "app/Program.h"
 #include "app/Report.h"
@@ -180,6 +181,12 @@ int main(int argc, char** argv) {
   argv = rest.data();
   if (argc > 1 && argv[1] == kv::app::kCheckCommand)
     return kv::app::runCheck(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,
+                             std::cerr);
+  if (argc > 1 && argv[1] == kv::app::kLinesCommand)
+    return kv::app::runLines(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,
+                             std::cerr);
+  if (argc > 1 && argv[1] == kv::app::kWheelCommand)
+    return kv::app::runWheel(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,
                              std::cerr);
   if (argc > 1 && argv[1] == kv::app::kReportCommand)
     return kv::app::runReport(std::vector<std::string_view>(argv + 2, argv + argc), std::cout,

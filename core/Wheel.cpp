@@ -1,0 +1,338 @@
+// The search works on positions 0..v-1 of the pool, a set of them being a bit mask. It keeps
+// for every m-subset (by its rank in the colex order) how many lines cover it and the list
+// of those none covers; a move swaps one number of one line for another and changes only
+// the m-subsets that hold exactly one of the two, which are counted directly.
+#include "core/Wheel.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <random>
+
+namespace kv::core {
+
+namespace {
+
+using Mask = std::uint32_t;
+
+struct Binomials {
+  std::array<std::array<std::int64_t, 7>, kLargestWheelPool + 2> c{};
+  constexpr Binomials() {
+    for (int n = 0; n < kLargestWheelPool + 2; ++n) {
+      c[n][0] = 1;
+      for (int k = 1; k <= 6; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+    }
+  }
+  std::int64_t operator()(int n, int k) const { return n < 0 || k < 0 || k > 6 ? 0 : c[n][k]; }
+};
+constexpr Binomials kChoose;
+
+// Calls fn for every subset of `mask` with `size` members.
+template <typename Fn>
+void forEachSubset(Mask mask, int size, Mask chosen, const Fn& fn) {
+  if (size == 0) {
+    fn(chosen);
+    return;
+  }
+  if (std::popcount(mask) < size) return;
+  const Mask lowest = mask & (~mask + 1);
+  forEachSubset(mask & ~lowest, size - 1, chosen | lowest, fn);
+  forEachSubset(mask & ~lowest, size, chosen, fn);
+}
+
+std::uint64_t below(std::mt19937_64& engine, std::uint64_t n) {
+  const std::uint64_t limit = ~std::uint64_t{0} - (~std::uint64_t{0} % n);
+  std::uint64_t x = engine();
+  while (x >= limit) x = engine();
+  return x % n;
+}
+
+// The k-th member (0-based) of a mask.
+int memberAt(Mask mask, std::uint64_t k) {
+  for (; k > 0; --k) mask &= mask - 1;
+  return std::countr_zero(mask);
+}
+
+class Cover {
+ public:
+  Cover(int v, Guarantee g) : v_(v), g_(g), all_((Mask{1} << v) - 1) {
+    const auto subsets = static_cast<size_t>(kChoose(v, g.m));
+    count_.assign(subsets, 0);
+    where_.assign(subsets, -1);
+    masks_.resize(subsets);
+    forEachSubset(all_, g.m, 0, [&](Mask m) { masks_[static_cast<size_t>(rank(m))] = m; });
+    for (size_t r = 0; r < subsets; ++r) markUncovered(static_cast<std::int32_t>(r));
+  }
+
+  Guarantee guarantee() const { return g_; }
+  Mask all() const { return all_; }
+  const std::vector<std::int32_t>& uncovered() const { return uncovered_; }
+  Mask subset(std::int32_t rank) const { return masks_[static_cast<size_t>(rank)]; }
+
+  std::int32_t rank(Mask m) const {
+    std::int64_t r = 0;
+    for (int i = 1; m; ++i, m &= m - 1) r += kChoose(std::countr_zero(m), i);
+    return static_cast<std::int32_t>(r);
+  }
+
+  void add(Mask line) { forEachCovered(line, [&](Mask m) { raise(rank(m)); }); }
+  void remove(Mask line) { forEachCovered(line, [&](Mask m) { lower(rank(m)); }); }
+
+  // How many m-subsets would be left uncovered by taking the line away.
+  int onlyCoveredBy(Mask line) const {
+    int only = 0;
+    forEachCovered(line, [&](Mask m) { only += count_[static_cast<size_t>(rank(m))] == 1 ? 1 : 0; });
+    return only;
+  }
+
+  // The change in uncovered m-subsets if x in the line became y.
+  int swapCost(Mask line, int x, int y) const {
+    int cost = 0;
+    forEachChanged(line, x, y, [&](Mask lost, Mask gained) {
+      if (count_[static_cast<size_t>(rank(lost))] == 1) ++cost;
+      if (count_[static_cast<size_t>(rank(gained))] == 0) --cost;
+    });
+    return cost;
+  }
+  void swap(Mask line, int x, int y) {
+    forEachChanged(line, x, y, [&](Mask lost, Mask gained) {
+      lower(rank(lost));
+      raise(rank(gained));
+    });
+  }
+
+ private:
+  template <typename Fn>
+  void forEachCovered(Mask line, const Fn& fn) const {
+    for (int j = g_.t; j <= std::min(g_.m, kTicketNumbers); ++j)
+      forEachSubset(line, j, 0, [&](Mask inside) {
+        forEachSubset(all_ & ~line, g_.m - j, 0, [&](Mask outside) { fn(inside | outside); });
+      });
+  }
+
+  // The m-subsets that hold t numbers of the line with x and would hold t - 1 without it
+  // (lost), each beside its twin with y in place of x (gained).
+  template <typename Fn>
+  void forEachChanged(Mask line, int x, int y, const Fn& fn) const {
+    const Mask bx = Mask{1} << x, by = Mask{1} << y;
+    forEachSubset(line & ~bx, g_.t - 1, 0, [&](Mask inside) {
+      forEachSubset(all_ & ~line & ~by, g_.m - g_.t, 0,
+                    [&](Mask outside) { fn(inside | outside | bx, inside | outside | by); });
+    });
+  }
+
+  void raise(std::int32_t r) {
+    if (count_[static_cast<size_t>(r)]++ == 0) {
+      const std::int32_t at = where_[static_cast<size_t>(r)];
+      const std::int32_t last = uncovered_.back();
+      uncovered_[static_cast<size_t>(at)] = last;
+      where_[static_cast<size_t>(last)] = at;
+      uncovered_.pop_back();
+      where_[static_cast<size_t>(r)] = -1;
+    }
+  }
+  void lower(std::int32_t r) {
+    if (--count_[static_cast<size_t>(r)] == 0) markUncovered(r);
+  }
+  void markUncovered(std::int32_t r) {
+    where_[static_cast<size_t>(r)] = static_cast<std::int32_t>(uncovered_.size());
+    uncovered_.push_back(r);
+  }
+
+  int v_;
+  Guarantee g_;
+  Mask all_;
+  std::vector<Mask> masks_;           // by rank
+  std::vector<std::uint16_t> count_;  // lines covering each m-subset
+  std::vector<std::int32_t> where_;   // its place in uncovered_, or -1
+  std::vector<std::int32_t> uncovered_;
+};
+
+// Lines until every m-subset is covered: each starts from t numbers of an uncovered
+// m-subset and takes the number that covers the most of a sample of the uncovered ones.
+std::vector<Mask> greedyLines(Cover& cover, std::mt19937_64& engine) {
+  const Guarantee g = cover.guarantee();
+  std::vector<Mask> lines;
+  constexpr size_t kSample = 600;
+  while (!cover.uncovered().empty()) {
+    const auto& open = cover.uncovered();
+    const Mask target = cover.subset(open[below(engine, open.size())]);
+    Mask line = 0;
+    for (int k = 0; k < g.t; ++k)
+      line |= Mask{1} << memberAt(target & ~line, below(engine, static_cast<std::uint64_t>(g.m - k)));
+    const size_t start = below(engine, open.size());
+    const size_t sample = std::min(kSample, open.size());
+    while (std::popcount(line) < kTicketNumbers) {
+      int best = -1, bestGain = -1, ties = 0;
+      for (Mask rest = cover.all() & ~line; rest; rest &= rest - 1) {
+        const int y = std::countr_zero(rest);
+        const Mask with = line | (Mask{1} << y);
+        int gain = 0;
+        for (size_t i = 0; i < sample; ++i)
+          gain += std::popcount(with & cover.subset(open[(start + i) % open.size()])) >= g.t;
+        if (gain > bestGain) {
+          best = y, bestGain = gain, ties = 1;
+        } else if (gain == bestGain && below(engine, static_cast<std::uint64_t>(++ties)) == 0) {
+          best = y;
+        }
+      }
+      line |= Mask{1} << best;
+    }
+    cover.add(line);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Simulated annealing on a fixed number of lines until nothing is uncovered or the search
+// is stopped. A move picks an uncovered m-subset and a line one number short of covering
+// it, and swaps one of the line's other numbers for one of the subset's.
+bool anneal(Cover& cover, std::vector<Mask>& lines, std::mt19937_64& engine,
+            const std::function<bool()>& stop) {
+  const Guarantee g = cover.guarantee();
+  // Found by trying: a +1 move is taken about one time in five when hottest, one in a
+  // thousand when coolest; then it starts hot again.
+  constexpr double kHottest = 0.6, kCoolest = 0.15, kCooling = 0.99;
+  const long movesPerStep = 10 * static_cast<long>(lines.size());
+  double temperature = kHottest;
+  std::uniform_real_distribution<double> chance(0.0, 1.0);
+  std::vector<size_t> near;
+  for (long move = 0; !cover.uncovered().empty(); ++move) {
+    if (move % 64 == 0 && stop()) return false;
+    if (move % movesPerStep == 0 && move > 0) {
+      temperature *= kCooling;
+      if (temperature < kCoolest) temperature = kHottest;
+    }
+    const auto& open = cover.uncovered();
+    const Mask target = cover.subset(open[below(engine, open.size())]);
+    near.clear();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (std::popcount(lines[i] & target) == g.t - 1) near.push_back(i);
+    const size_t i = near.empty() ? below(engine, lines.size()) : near[below(engine, near.size())];
+    const Mask line = lines[i];
+    const Mask leave = line & ~target, enter = target & ~line;
+    if (leave == 0 || enter == 0) continue;
+    const int x = memberAt(leave, below(engine, static_cast<std::uint64_t>(std::popcount(leave))));
+    const int y = memberAt(enter, below(engine, static_cast<std::uint64_t>(std::popcount(enter))));
+    const int cost = cover.swapCost(line, x, y);
+    if (cost > 0 && chance(engine) >= std::exp(-cost / temperature)) continue;
+    cover.swap(line, x, y);
+    lines[i] = line ^ (Mask{1} << x) ^ (Mask{1} << y);
+  }
+  return true;
+}
+
+std::vector<Ticket> ticketsOf(std::span<const int> pool, const std::vector<Mask>& lines) {
+  std::vector<Ticket> tickets;
+  for (Mask line : lines) {
+    Ticket ticket{};
+    size_t k = 0;
+    for (Mask rest = line; rest; rest &= rest - 1)
+      ticket[k++] = static_cast<std::uint8_t>(pool[static_cast<size_t>(std::countr_zero(rest))]);
+    std::sort(ticket.begin(), ticket.end());
+    tickets.push_back(ticket);
+  }
+  std::sort(tickets.begin(), tickets.end());
+  return tickets;
+}
+
+}  // namespace
+
+std::optional<Guarantee> parseGuarantee(std::string_view text) {
+  std::string plain;
+  for (char c : text)
+    if (c != ' ') plain += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (plain.size() != 4 || plain.substr(1, 2) != "if" || !std::isdigit(static_cast<unsigned char>(plain[0])) ||
+      !std::isdigit(static_cast<unsigned char>(plain[3])))
+    return std::nullopt;
+  return Guarantee{plain[0] - '0', plain[3] - '0'};
+}
+
+std::string guaranteeText(Guarantee g) { return std::to_string(g.t) + " if " + std::to_string(g.m); }
+
+std::string guaranteeProblem(int poolSize, Guarantee g) {
+  if (poolSize < kSmallestWheelPool || poolSize > kLargestWheelPool)
+    return "a wheel's pool holds " + std::to_string(kSmallestWheelPool) + " to " +
+           std::to_string(kLargestWheelPool) + " numbers, not " + std::to_string(poolSize);
+  if (g.t < 2 || g.t > 5)
+    return "the guarantee " + guaranteeText(g) + " is not one: t runs from 2 to 5";
+  if (g.m < g.t || g.m > kTicketNumbers)
+    return "the guarantee " + guaranteeText(g) + " is not one: m runs from t (" +
+           std::to_string(g.t) + ") to 6";
+  if (g.m > poolSize)
+    return "the guarantee " + guaranteeText(g) + " needs at least " + std::to_string(g.m) +
+           " numbers in the pool";
+  return {};
+}
+
+bool provesGuarantee(std::span<const int> pool, Guarantee g, std::span<const Ticket> lines) {
+  // Each line as the positions of its numbers in the pool; a number outside it counts never.
+  std::vector<Mask> masks;
+  for (const Ticket& line : lines) {
+    Mask mask = 0;
+    for (auto n : line)
+      for (size_t i = 0; i < pool.size(); ++i)
+        if (pool[i] == n) mask |= Mask{1} << i;
+    masks.push_back(mask);
+  }
+  const int v = static_cast<int>(pool.size());
+  if (!guaranteeProblem(v, g).empty()) return false;
+  bool all = true;
+  forEachSubset((Mask{1} << v) - 1, g.m, 0, [&](Mask subset) {
+    if (!all) return;
+    all = std::any_of(masks.begin(), masks.end(),
+                      [&](Mask line) { return std::popcount(line & subset) >= g.t; });
+  });
+  return all;
+}
+
+Wheel searchWheel(std::span<const int> pool, Guarantee g, const WheelSearch& search) {
+  const int v = static_cast<int>(pool.size());
+  Wheel wheel;
+  if (!guaranteeProblem(v, g).empty()) return wheel;
+  std::mt19937_64 engine(search.seed);
+  Cover cover(v, g);
+  std::vector<Mask> lines = greedyLines(cover, engine);
+  wheel.greedyLines = static_cast<int>(lines.size());
+  std::vector<Mask> best = lines;
+  search.found(static_cast<int>(best.size()));
+  const auto lowest = wheelLowerBound(v, g);
+  while (static_cast<std::int64_t>(lines.size()) > lowest && !search.stop()) {
+    // Take away the line whose loss uncovers the least, then repair.
+    size_t weakest = 0;
+    int least = INT32_MAX;
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (const int only = cover.onlyCoveredBy(lines[i]); only < least) least = only, weakest = i;
+    cover.remove(lines[weakest]);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(weakest));
+    if (!anneal(cover, lines, engine, search.stop)) break;
+    best = lines;
+    search.found(static_cast<int>(best.size()));
+  }
+  std::vector<Ticket> tickets = ticketsOf(pool, best);
+  if (provesGuarantee(pool, g, tickets)) {
+    wheel.lines = std::move(tickets);
+    wheel.proven = true;
+  }
+  return wheel;
+}
+
+std::int64_t wheelLowerBound(int v, Guarantee g) {
+  if (g.m == g.t) {
+    // ceil(v/6 * ceil((v-1)/5 * ... ceil((v-t+1)/(6-t+1))))
+    std::int64_t bound = 1;
+    for (int i = g.t - 1; i >= 0; --i) {
+      const std::int64_t n = v - i, k = kTicketNumbers - i;
+      bound = (n * bound + k - 1) / k;
+    }
+    return bound;
+  }
+  std::int64_t most = 0;
+  for (int j = g.t; j <= g.m; ++j) most += kChoose(kTicketNumbers, j) * kChoose(v - kTicketNumbers, g.m - j);
+  const std::int64_t all = kChoose(v, g.m);
+  return (all + most - 1) / most;
+}
+
+}  // namespace kv::core
