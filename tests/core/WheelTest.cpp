@@ -1,0 +1,116 @@
+// Wheels: every set the search returns holds its guarantee by a check written here, apart
+// from the program's; the proof refuses sets that miss; the guarantees no wheel can have;
+// the lower bounds; a seed repeats its wheel.
+#include "core/Wheel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace kv::core {
+namespace {
+
+std::vector<int> poolOf(int size, int first = 1) {
+  std::vector<int> pool(static_cast<size_t>(size));
+  std::iota(pool.begin(), pool.end(), first);
+  return pool;
+}
+
+// Every m numbers of the pool, in turn, against every line.
+bool holdsGuarantee(const std::vector<int>& pool, Guarantee g, const std::vector<Ticket>& lines) {
+  std::vector<bool> chosen(pool.size(), false);
+  std::fill(chosen.begin(), chosen.begin() + g.m, true);
+  do {
+    bool covered = false;
+    for (const Ticket& line : lines) {
+      int common = 0;
+      for (size_t i = 0; i < pool.size(); ++i)
+        if (chosen[i] && std::find(line.begin(), line.end(), pool[i]) != line.end()) ++common;
+      covered = covered || common >= g.t;
+    }
+    if (!covered) return false;
+  } while (std::prev_permutation(chosen.begin(), chosen.end()));
+  return true;
+}
+
+// A search that stops after its greedy start and `calls` more questions.
+WheelSearch countedSearch(std::uint64_t seed, int calls) {
+  WheelSearch search;
+  search.seed = seed;
+  search.stop = [calls]() mutable { return calls-- <= 0; };
+  return search;
+}
+
+TEST(Wheel, EveryWheelHoldsItsGuarantee) {
+  struct Case { int pool; Guarantee g; };
+  const Case cases[] = {{7, {3, 3}}, {10, {3, 3}}, {12, {4, 4}}, {12, {3, 4}}, {15, {3, 6}},
+                        {16, {4, 6}}, {9, {2, 2}}, {11, {5, 5}}, {20, {4, 5}}, {30, {3, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pool) + " numbers, " + guaranteeText(c.g));
+    const std::vector<int> pool = poolOf(c.pool, 50 - c.pool);  // the high numbers
+    const Wheel wheel = searchWheel(pool, c.g, countedSearch(1, 300));
+    ASSERT_TRUE(wheel.proven);
+    EXPECT_TRUE(holdsGuarantee(pool, c.g, wheel.lines));
+    EXPECT_LE(static_cast<int>(wheel.lines.size()), wheel.greedyLines);
+    EXPECT_GE(static_cast<std::int64_t>(wheel.lines.size()), wheelLowerBound(c.pool, c.g));
+    for (const Ticket& line : wheel.lines) {
+      EXPECT_TRUE(std::is_sorted(line.begin(), line.end()));
+      for (auto n : line) EXPECT_TRUE(std::binary_search(pool.begin(), pool.end(), n));
+    }
+  }
+}
+
+TEST(Wheel, TheSeedRepeatsTheWheelAndTheSmallestAreFound) {
+  const std::vector<int> pool = poolOf(10);
+  const Wheel a = searchWheel(pool, {3, 3}, countedSearch(7, 2000));
+  const Wheel b = searchWheel(pool, {3, 3}, countedSearch(7, 2000));
+  EXPECT_EQ(a.lines, b.lines);
+  // Seven numbers, 3 if 3: four lines, each leaving out another number, and no fewer.
+  EXPECT_EQ(searchWheel(poolOf(7), {3, 3}, countedSearch(1, 2000)).lines.size(), 4u);
+  // Seven numbers, 3 if 6: one line holds five of any six.
+  EXPECT_EQ(searchWheel(poolOf(7), {3, 6}, countedSearch(1, 10)).lines.size(), 1u);
+}
+
+TEST(Wheel, TheProofRefusesSetsThatMiss) {
+  const std::vector<int> pool = poolOf(7);
+  // Leaving out 7 and then 6: {5, 6, 7} shares only one number with the first, two with
+  // the second.
+  const std::vector<Ticket> two = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}};
+  EXPECT_FALSE(provesGuarantee(pool, {3, 3}, two));
+  EXPECT_TRUE(provesGuarantee(pool, {2, 3}, two));
+  // A line with numbers outside the pool counts only its numbers inside it.
+  EXPECT_FALSE(provesGuarantee(pool, {3, 3}, std::vector<Ticket>{{1, 2, 40, 41, 42, 43}}));
+  EXPECT_FALSE(provesGuarantee(pool, {3, 3}, {}));
+}
+
+TEST(Wheel, GuaranteesNoWheelCanHave) {
+  struct Case { int pool; Guarantee g; bool possible; };
+  const Case cases[] = {
+      {10, {3, 3}, true}, {7, {2, 6}, true},  {30, {5, 6}, true}, {6, {3, 3}, false},
+      {31, {3, 3}, false}, {10, {4, 3}, false}, {10, {1, 3}, false}, {10, {6, 6}, false},
+      {10, {3, 7}, false}, {7, {5, 5}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pool) + " numbers, " + guaranteeText(c.g));
+    EXPECT_EQ(guaranteeProblem(c.pool, c.g).empty(), c.possible) << guaranteeProblem(c.pool, c.g);
+  }
+  EXPECT_EQ(parseGuarantee("3if4"), (Guarantee{3, 4}));
+  EXPECT_EQ(parseGuarantee("4 IF 6"), (Guarantee{4, 6}));
+  for (const char* bad : {"", "3of4", "34", "3if", "if4", "13if4", "3if4x"})
+    EXPECT_FALSE(parseGuarantee(bad)) << bad;
+}
+
+TEST(Wheel, LowerBounds) {
+  struct Case { int pool; Guarantee g; std::int64_t bound; };
+  // Schonheim: 3 if 3 on 10 is ceil(10/6 ceil(9/5 ceil(8/4))) = 7, and so on; 3 if 6 on 7
+  // is one line; for m > t the m-subsets over the most one line covers.
+  const Case cases[] = {{10, {3, 3}, 7}, {12, {3, 3}, 14}, {12, {4, 4}, 36}, {7, {3, 3}, 4},
+                        {20, {3, 3}, 64}, {7, {3, 6}, 1}, {12, {3, 4}, 4}};
+  for (const Case& c : cases)
+    EXPECT_EQ(wheelLowerBound(c.pool, c.g), c.bound) << c.pool << " " << guaranteeText(c.g);
+}
+
+}  // namespace
+}  // namespace kv::core
