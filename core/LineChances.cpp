@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 namespace kv::core {
@@ -153,10 +154,11 @@ std::array<double, kChanceClassCount> randomLinesChances(int lines) {
       1 + 6 + 6 * 42 + 15 * 903 + 20 * 12341 + 15 * 11480};
   std::array<double, kChanceClassCount> chances{};
   for (int k = 0; k < kChanceClassCount; ++k) {
-    double allMiss = 1;
+    // As logarithms: one minus a product near one would lose the small chances' digits.
+    double logAllMiss = 0;
     for (int i = 0; i < lines; ++i)
-      allMiss *= (kRegularDraws - winning[k] - i) / static_cast<double>(kRegularDraws - i);
-    chances[k] = 1 - allMiss;
+      logAllMiss += std::log1p(-winning[k] / static_cast<double>(kRegularDraws - i));
+    chances[k] = -std::expm1(logAllMiss);
   }
   return chances;
 }
