@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/DrawsStore.h"
+#include "app/TicketLinesFile.h"
 #include "core/DrawDates.h"
 #include "core/DrawsFile.h"
 #include "core/TicketCheck.h"
@@ -19,12 +20,14 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kUsage =
-    "Usage: korvalen check N1 N2 N3 N4 N5 N6 [--data FILE] [--since DATE] [--format text|json]\n";
+    "Usage: korvalen check N1 N2 N3 N4 N5 N6 [--data FILE] [--since DATE] [--format text|json]\n"
+    "       korvalen check --tickets FILE [--data FILE] [--since DATE] [--format text|json]\n";
 
 constexpr std::string_view kHelp =
     "Counts how many draws the ticket N1..N6 (six different numbers from 1 to 49) matched in\n"
     "each prize class - 6, 5+bonus, 5, 4, 3 and 2+bonus - and names its best match (the\n"
     "latest draw of its best class).\n\n"
+    "  --tickets FILE     every line of FILE (the tickets-file format) instead of N1..N6\n"
     "  --data FILE        the draws file (default: the program's own)\n"
     "  --since DATE       only the draws on or after DATE (YYYY-MM-DD)\n"
     "  --format text|json aligned text (the default) or one JSON object\n";
@@ -32,6 +35,7 @@ constexpr std::string_view kHelp =
 struct CheckRequest {
   std::vector<int> numbers;
   std::string dataFile;
+  std::string ticketsFile;  // --tickets FILE
   std::optional<core::CalendarDate> since;
   bool json = false;
   bool help = false;
@@ -77,17 +81,21 @@ ParsedCheck parseCheck(std::span<const std::string_view> args) {
       r.help = true;
       continue;
     }
-    if (name != "--data" && name != "--since" && name != "--format")
+    if (name != "--data" && name != "--since" && name != "--format" && name != "--tickets")
       return fail("unknown option '" + std::string(name) + "' (try korvalen check --help)");
     if (!value) {
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) value = args[++i];
     }
     if (!value || value->empty()) {
-      const char* what = name == "--data" ? "FILE" : name == "--since" ? "DATE" : "text or json";
+      const char* what = name == "--data" || name == "--tickets" ? "FILE"
+                         : name == "--since"                        ? "DATE"
+                                                                    : "text or json";
       return fail(std::string(name) + " needs " + what);
     }
     if (name == "--data") {
       r.dataFile = std::string(*value);
+    } else if (name == "--tickets") {
+      r.ticketsFile = std::string(*value);
     } else if (name == "--since") {
       core::CalendarDate date;
       if (auto reason = core::parseIsoDate(*value, date)) return fail("--since: " + *reason);
@@ -161,8 +169,17 @@ int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ost
     if (!out) return fail(1, "could not write to standard output");
     return 0;
   }
-  const core::TicketOrReason made = core::makeTicket(request.numbers);
-  if (!made.ticket) return fail(2, made.reason + "; a ticket is six different numbers from 1 to 49");
+  std::vector<core::Ticket> tickets;
+  if (!request.ticketsFile.empty()) {
+    if (!request.numbers.empty()) return fail(2, "give the six numbers or --tickets FILE, not both");
+    TicketLines read = readTicketLines(request.ticketsFile);
+    if (!read.error.empty()) return fail(2, read.error);
+    tickets = std::move(read.lines);
+  } else {
+    const core::TicketOrReason made = core::makeTicket(request.numbers);
+    if (!made.ticket) return fail(2, made.reason + "; a ticket is six different numbers from 1 to 49");
+    tickets.push_back(*made.ticket);
+  }
 
   DrawsStore store(drawsFileLocation(request.dataFile));
   const LoadedDraws loaded = store.load();
@@ -176,11 +193,19 @@ int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ost
       return fail(2, "no draw on or after " + core::isoDate(*request.since) + "; the last is " +
                          core::archiveDrawDate(count - 1));
   }
-  const core::TicketCheck check = core::checkTicket(archive, first, *made.ticket);
+  // One ticket as before; the lines of a file as a list of the same answers.
+  Json all = Json::array();
+  for (size_t i = 0; i < tickets.size(); ++i) {
+    const core::TicketCheck check = core::checkTicket(archive, first, tickets[i]);
+    if (request.json) {
+      all.push_back(checkJson(tickets[i], check));
+    } else {
+      if (i > 0) out << '\n';
+      printText(tickets[i], check, out);
+    }
+  }
   if (request.json)
-    out << checkJson(*made.ticket, check).dump() << '\n';
-  else
-    printText(*made.ticket, check, out);
+    out << (request.ticketsFile.empty() ? all[0] : Json{{"tickets", all}}).dump() << '\n';
   out << std::flush;
   if (!out) return fail(1, "could not write to standard output");
   return 0;
@@ -188,8 +213,8 @@ int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ost
 
 std::string checkSummary() {
   return "\n" + std::string(kUsage) +
-         "  counts the draws a ticket of six numbers matched in each prize class\n"
-         "  (korvalen check --help tells more).\n";
+         "  counts the draws a ticket of six numbers (or each line of a file) matched in\n"
+         "  each prize class (korvalen check --help tells more).\n";
 }
 
 }  // namespace kv::app

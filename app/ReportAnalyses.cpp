@@ -208,8 +208,39 @@ Report drawsReport(const ReportInput& in) {
   return r;
 }
 
+namespace {
+
+// The lines of a --tickets file, a row each: the line, its count in each class, its best.
+Report linesCheckReport(const ReportInput& in) {
+  const auto& archive = in.history.archiveRecords();
+  Report r = archiveStretch(std::min(in.from, static_cast<int>(archive.size()) - 1),
+                            static_cast<int>(archive.size()) - 1);
+  r.table.columns = {{"line", true}};
+  for (core::MatchClass c : core::kMatchClasses) r.table.columns.push_back({std::string(core::matchClassName(c))});
+  r.table.columns.push_back({"best", true});
+  for (const core::Ticket& line : in.request.tickets) {
+    const core::TicketCheck check = core::checkTicket(archive, in.from, line);
+    ReportCell numbers{"", JsonValue::array()};
+    for (auto n : line) {
+      numbers.text += (numbers.text.empty() ? "" : " ") + std::to_string(n);
+      numbers.value.push_back(n);
+    }
+    std::vector<ReportCell> row{numbers};
+    for (core::MatchClass c : core::kMatchClasses) row.push_back(numberCell(check.count(c)));
+    row.push_back(check.best ? textCell(std::string(core::matchClassName(check.best->matchClass)) + " on " +
+                                        core::archiveDrawDate(check.best->index))
+                             : textCell("none"));
+    r.table.rows.push_back(std::move(row));
+  }
+  r.rowsKey = "lines";
+  return r;
+}
+
+}  // namespace
+
 // The ticket checker's counts from --from on; JSON gives them as `korvalen check` does.
 Report checkReport(const ReportInput& in) {
+  if (!in.request.tickets.empty()) return linesCheckReport(in);
   const core::TicketCheck check =
       core::checkTicket(in.history.archiveRecords(), in.from, *in.request.ticket);
   Report r = archiveStretch(check.first, check.last);

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 
+#include "app/TicketLinesFile.h"
 #include "core/DrawDates.h"
 #include "core/DrawsFile.h"
 
@@ -91,15 +92,29 @@ std::string parseDate(ReportRequest& r, std::string_view v) {
   return {};
 }
 
-constexpr std::array<OptionRow, 9> kOptions{{
+std::string parseTicketsFile(ReportRequest& r, std::string_view v) {
+  TicketLines read = readTicketLines(v);
+  if (!read.error.empty()) return "--tickets: " + read.error;
+  r.ticketsFile = std::string(v);
+  r.tickets = std::move(read.lines);
+  return {};
+}
+
+constexpr std::array<OptionRow, 10> kOptions{{
     {"--ticket", "N1,...,N6", takes::Ticket, "the six numbers of a ticket, for example 1,3,6,11,27,47",
      parseTicket,
      [](const ReportInput& in) {
+       if (!in.request.ticket) return JsonValue();
        JsonValue numbers = JsonValue::array();
        for (auto n : *in.request.ticket) numbers.push_back(n);
        return numbers;
      },
      true},
+    {"--tickets", "FILE", takes::Ticket, "every line of FILE (the tickets-file format), in place of --ticket",
+     parseTicketsFile,
+     [](const ReportInput& in) {
+       return in.request.ticketsFile.empty() ? JsonValue() : JsonValue(in.request.ticketsFile);
+     }},
     {"--number", "N", takes::Number, "the tested number, 1 to 49 (default 1)", parseNumber,
      [](const ReportInput& in) { return JsonValue(in.request.testedNumber); }},
     {"--period", "P", takes::Period,
@@ -181,11 +196,14 @@ ParsedReportRequest parseReportOptions(std::string_view kind, unsigned kindTakes
       return failure(std::move(error));
     }
   }
+  if (request.ticket && !request.tickets.empty()) return failure("--ticket and --tickets cannot go together");
   for (const OptionRow& option : kOptions)
-    if (option.required && kindTakes(option, kindTakesBits) &&
+    // --tickets stands in for --ticket.
+    if (option.required && kindTakes(option, kindTakesBits) && request.tickets.empty() &&
         std::find(given.begin(), given.end(), option.name) == given.end())
       return failure("the " + std::string(kind) + " report needs " + std::string(option.name) + " " +
-                     std::string(option.valueName));
+                     std::string(option.valueName) +
+                     (option.flag == takes::Ticket ? " or --tickets FILE" : ""));
   if (request.timePeriod == kSinceFirstDraw && (kindTakesBits & takes::PeriodAll) != takes::PeriodAll)
     return failure("--period all is not offered by the " + std::string(kind) +
                    " report; use 2y, 1y, 6m, 3m or 6w");
@@ -220,8 +238,11 @@ std::vector<std::pair<std::string, JsonValue>> reportSettings(const ReportInput&
                                                          unsigned kindTakesBits) {
   std::vector<std::pair<std::string, JsonValue>> settings;
   for (const OptionRow& option : kOptions)
-    if (option.used && kindTakes(option, kindTakesBits))
-      settings.emplace_back(std::string(option.name.substr(2)), option.used(input));
+    if (option.used && kindTakes(option, kindTakesBits)) {
+      // Of --ticket and --tickets only the one given.
+      JsonValue used = option.used(input);
+      if (!used.is_null()) settings.emplace_back(std::string(option.name.substr(2)), std::move(used));
+    }
   return settings;
 }
 

@@ -36,6 +36,8 @@ struct ReportRequest {
   int testedNumber = 1;
   std::optional<std::string> at, from, to;  // dates as typed
   std::optional<core::Ticket> ticket;       // six different numbers, ascending
+  std::string ticketsFile;                  // --tickets FILE, in place of --ticket
+  std::vector<core::Ticket> tickets;        // its lines
 };
 
 struct ParsedReportRequest {

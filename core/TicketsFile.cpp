@@ -31,13 +31,13 @@ std::optional<std::string> parseTicketLine(std::string_view line, Ticket& ticket
 
 }  // namespace
 
-ParsedTickets parseTicketsFile(std::string_view text) {
+ParsedTickets parseTicketsFile(std::string_view text, int most) {
   ParsedTickets parsed;
   auto error = walkValueLines(
       text, kTicketsFileHeader,
       [&](std::string_view line) -> std::optional<std::string> {
-        if (static_cast<int>(parsed.tickets.size()) == kMostTickets)
-          return "the file holds more than " + std::to_string(kMostTickets) +
+        if (static_cast<int>(parsed.tickets.size()) == most)
+          return "the file holds more than " + std::to_string(most) +
                  " lines of numbers";
         Ticket ticket{};
         if (auto reason = parseTicketLine(line, ticket)) return reason;

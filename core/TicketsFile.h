@@ -23,11 +23,11 @@ struct ParsedTickets {
   std::optional<DrawsFileError> error;  // the first fault found, with its line (1 = header)
 };
 
-// Accepts exactly the header and up to kMostTickets lines of six different numbers 1..49
+// Accepts exactly the header and up to `most` lines of six different numbers 1..49
 // (in any order; each ticket comes back ascending). CRLF line ends, a missing final line end,
 // blank lines at the end and a leading UTF-8 byte order mark are accepted; blanks around a
 // field are ignored.
-ParsedTickets parseTicketsFile(std::string_view text);
+ParsedTickets parseTicketsFile(std::string_view text, int most = kMostTickets);
 
 // The file for `tickets`; parseTicketsFile gives them back.
 std::string serializeTicketsFile(const std::vector<Ticket>& tickets);
