@@ -11,10 +11,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/FrameCopy.h"
 #include "platform/Resources.h"
 #include "platform/sdl/AltTap.h"
+#include "platform/sdl/HeldKeys.h"
 #include "platform/sdl/SdlLibrary.h"
 
 namespace kv::platform {
@@ -48,6 +51,8 @@ struct SdlState {
   // Alt alone opens the menu bar when it is released, as on the original platform;
   // Alt used with another key or a click is left to the window manager.
   AltTap alt;
+  HeldKeys held;
+  bool closeRefused = false;  // the close request of held keys: its quit is not the user's
 
   SdlState(const SdlLibrary& library, Application& a) : sdl(library), app(a) {}
   ~SdlState() {
@@ -252,10 +257,38 @@ std::optional<Key> keyOf(SDL_Keycode code) {
   }
 }
 
+// The modifier keys, each with its bit in SDL's modifier state.
+constexpr std::pair<SDL_Scancode, Uint16> kModifierKeys[] = {
+    {SDL_SCANCODE_LCTRL, KMOD_LCTRL}, {SDL_SCANCODE_RCTRL, KMOD_RCTRL},
+    {SDL_SCANCODE_LSHIFT, KMOD_LSHIFT}, {SDL_SCANCODE_RSHIFT, KMOD_RSHIFT},
+    {SDL_SCANCODE_LALT, KMOD_LALT}, {SDL_SCANCODE_RALT, KMOD_RALT}};
+
+// The modifier state without the modifiers held since the window opened.
+Uint16 ownModifiers(const SdlState& s, Uint16 mod) {
+  for (const auto& [key, bit] : kModifierKeys)
+    if (s.held.held(key)) mod = static_cast<Uint16>(mod & ~bit);
+  return mod;
+}
+
 KeyModifiers modifiersOf(Uint16 mod) { return {(mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0}; }
 
 // Ctrl held alone makes shortcuts, not text; Ctrl with Alt is AltGr on some layouts.
-bool typesText(SDL_Keymod mod) { return !(mod & KMOD_CTRL) || (mod & KMOD_ALT); }
+bool typesText(Uint16 mod) { return !(mod & KMOD_CTRL) || (mod & KMOD_ALT); }
+
+// What SDL knows to be down as the window opens (on X11, the modifiers; the keyboard
+// state is brought up to date with the window's first events).
+void noteHeldKeys(SdlState& s) {
+  s.sdl.PumpEvents();
+  int count = 0;
+  const Uint8* state = s.sdl.GetKeyboardState(&count);
+  std::vector<int> keys, modifiers;
+  for (int key = 0; state && key < count; ++key) {
+    if (!state[key]) continue;
+    keys.push_back(key);
+    if (key >= SDL_SCANCODE_LCTRL && key <= SDL_SCANCODE_RGUI) modifiers.push_back(key);
+  }
+  s.held.opened(std::move(keys), std::move(modifiers));
+}
 
 std::optional<MouseButton> mouseButtonOf(Uint8 button) {
   if (button == SDL_BUTTON_LEFT) return MouseButton::Left;
@@ -281,6 +314,7 @@ bool handle(SdlState& s, const SDL_Event& e) {
   }
   switch (e.type) {
     case SDL_QUIT:
+      if (std::exchange(s.closeRefused, false)) return false;
       app.closeRequest();
       return true;
     case SDL_MOUSEBUTTONDOWN:
@@ -309,7 +343,7 @@ bool handle(SdlState& s, const SDL_Event& e) {
       return true;
     }
     case SDL_TEXTINPUT:
-      if (!typesText(s.sdl.GetModState())) return false;
+      if (!s.held.takesText() || !typesText(ownModifiers(s, s.sdl.GetModState()))) return false;
       app.textInput(e.text.text);
       return true;
     case SDL_DROPFILE:
@@ -319,16 +353,19 @@ bool handle(SdlState& s, const SDL_Event& e) {
       s.sdl.free(e.drop.file);
       return true;
     case SDL_KEYDOWN: {
+      if (!s.held.takesDown(e.key.keysym.scancode)) return false;
       const SDL_Keycode code = e.key.keysym.sym;
       if (code == SDLK_LALT || code == SDLK_RALT) {
         s.alt.altDown(e.key.repeat != 0);
         return false;
       }
       s.alt.otherInput();
-      if (const auto key = keyOf(code)) app.keyDown(*key, modifiersOf(e.key.keysym.mod));
+      if (const auto key = keyOf(code))
+        app.keyDown(*key, modifiersOf(ownModifiers(s, e.key.keysym.mod)));
       return true;
     }
     case SDL_KEYUP:
+      if (!s.held.takesUp(e.key.keysym.scancode)) return false;
       // SDL releases every held key when the focus goes (Alt+Tab), before it reports the
       // focus lost; by the time that release is handled the window has no focus.
       if (e.key.keysym.sym == SDLK_LALT || e.key.keysym.sym == SDLK_RALT) {
@@ -349,6 +386,10 @@ bool handle(SdlState& s, const SDL_Event& e) {
           if (app.topWindow()) app.topWindow()->invalidate(true);
           s.resend = true;
           return true;
+        case SDL_WINDOWEVENT_CLOSE:
+          // SDL's quit for the last window's close follows.
+          s.closeRefused = !s.held.takesClose();
+          return false;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           s.resend = true;
@@ -422,6 +463,7 @@ int SdlBackend::run(Application& app) {
     ~ClipboardGone() { app.setClipboardReader({}); }
   } clipboardGone{app};
   sdl_.StartTextInput();
+  noteHeldKeys(s);
   present(s);
   SDL_Event event;
   while (!app.quitting()) {

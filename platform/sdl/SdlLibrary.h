@@ -19,7 +19,8 @@ namespace kv::platform {
   X(CreateTexture) X(DestroyTexture) X(LockTexture) X(UnlockTexture) X(RenderCopy)            \
   X(RenderPresent) X(GL_GetProcAddress) X(WaitEvent) X(PollEvent) X(MapRGBA) X(setenv)        \
   X(GetMouseState) X(GetModState) X(StartTextInput) X(GetClipboardText) X(free)              \
-  X(RegisterEvents) X(PushEvent) X(RestoreWindow) X(RaiseWindow)
+  X(RegisterEvents) X(PushEvent) X(RestoreWindow) X(RaiseWindow) X(PumpEvents)            \
+  X(GetKeyboardState)
 
 struct SdlLibrary {
 #define KV_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;

@@ -12,9 +12,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 # Xvfb picks a free display itself and tells us which; the display counts as up once a
 # client has been answered on it, so the program's first connection cannot come too early.
+# -noreset: by default the server resets itself whenever its last client leaves, and a
+# client connecting during a reset is refused (and keys held down are let go).
 start_xvfb() {
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
