@@ -244,11 +244,17 @@ Report checkReport(const ReportInput& in) {
   const core::TicketCheck check =
       core::checkTicket(in.history.archiveRecords(), in.from, *in.request.ticket);
   Report r = archiveStretch(check.first, check.last);
-  r.table.columns = {{"class", true}, {"draws"}};
+  // The text names the best match under the counts; CSV, which has the table only, gives
+  // its date on the row of its class.
+  r.textTable = ReportTable{{{"class", true}, {"draws"}}, {}};
+  r.table.columns = {{"class", true}, {"draws"}, {"best"}};
   JsonValue classes = JsonValue::object();
   for (core::MatchClass c : core::kMatchClasses) {
     const std::string name(core::matchClassName(c));
-    r.table.rows.push_back({textCell(name), numberCell(check.count(c))});
+    const bool best = check.best && check.best->matchClass == c;
+    r.textTable->rows.push_back({textCell(name), numberCell(check.count(c))});
+    r.table.rows.push_back({textCell(name), numberCell(check.count(c)),
+                            textCell(best ? core::archiveDrawDate(check.best->index) : "")});
     classes[name] = check.count(c);
   }
   r.values["classes"] = std::move(classes);

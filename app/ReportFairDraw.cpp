@@ -38,9 +38,28 @@ std::string numbersText(const core::Combination& c) {
 Report statisticsReport(const ReportInput& in) {
   const auto period = core::periodRecords(in.history, in.request.timePeriod);
   Report r = lastStretch(in.history, period.size());
+  const std::vector<core::MakeupTable> tables = core::drawMakeup(period);
   r.summary = "fair: the class's share of the 13,983,816 sets of six numbers, times the draws";
+  // Each make-up's chi-square test: in the text a line of its own, in JSON an object.
+  JsonValue tests = JsonValue::array();
+  for (const core::MakeupTable& table : tables) {
+    const core::MakeupTest& t = table.test;
+    r.summary += "\n" + std::string(table.title) + ": ";
+    r.summary += t.tested() ? "chi-square " + core::fixedText(t.chi2, 2) + " with " +
+                                  std::to_string(t.degrees()) +
+                                  (t.degrees() == 1 ? " degree" : " degrees") +
+                                  " of freedom, p = " +
+                                  core::fixedText(t.p, 3)
+                            : "too few draws for a test";
+    tests.push_back({{"makeup", table.title},
+                     {"groups", t.groups},
+                     {"chi2", t.tested() ? JsonValue(t.chi2) : JsonValue()},
+                     {"p", t.tested() ? JsonValue(t.p) : JsonValue()}});
+  }
+  r.summary += "\n" + core::makeupSentence(tables);
+  r.values["tests"] = std::move(tests);
   r.table.columns = {{"makeup", true}, {"class", true}, {"combinations"}, {"drawn"}, {"fair"}};
-  for (const core::MakeupTable& table : core::drawMakeup(period))
+  for (const core::MakeupTable& table : tables)
     for (const core::MakeupClass& c : table.classes)
       r.table.rows.push_back({textCell(std::string(table.title)), textCell(c.label),
                               {std::to_string(c.combinations), c.combinations},
@@ -53,13 +72,16 @@ Report expectedReport(const ReportInput& in) {
   const auto period = core::periodRecords(in.history, in.request.timePeriod);
   Report r = lastStretch(in.history, period.size());
   const core::NumberFairness f = core::numberFairness(period, in.request.countedPerDraw);
-  r.summary = "fair draw: " + core::fixedText(f.expected, 1) +
-              " times each number, 95 % of counts " + std::to_string(f.bandLow) + " to " +
-              std::to_string(f.bandHigh) + "; chi-square " + core::fixedText(f.chi2, 2) +
-              " with 48 degrees of freedom, p = " + core::fixedText(f.p, 3) + "\n" +
-              core::fairnessSentence(f.p);
+  r.summary = "fair draw: " + core::fixedText(f.expected, 1) + " times each number, " +
+              core::fixedText(f.bandCoverage * 100, 1) + " % of counts " +
+              std::to_string(f.bandLow) + " to " + std::to_string(f.bandHigh) + ", " +
+              core::fixedText(f.outsideExpected, 1) + " numbers outside on average; chi-square " +
+              core::fixedText(f.chi2, 2) + " with 48 degrees of freedom, p = " +
+              core::fixedText(f.p, 3) + "\n" + core::fairnessSentence(f.p);
   r.values["expected"] = f.expected;
   r.values["band"] = {f.bandLow, f.bandHigh};
+  r.values["bandCoverage"] = f.bandCoverage;
+  r.values["outsideExpected"] = f.outsideExpected;
   r.values["chi2"] = f.chi2;
   r.values["p"] = f.p;
   r.table.columns = {{"number"}, {"count", false, "counts"}, {"band", true, "outside"}};
@@ -81,22 +103,36 @@ Report pairsReport(const ReportInput& in) {
   if (t.draws > 0)
     r.summary += "\n" + core::surpriseSentence("pair", t.pairs[0].count, t.pairSurprise) + "\n" +
                  core::surpriseSentence("triple", t.triples[0].count, t.tripleSurprise);
+  if (t.draws > 0)
+    r.summary += "\nfair draw's top pair: at most " + core::fixedText(t.pairPlaceFair[0], 1) +
+                 " times on average, its top triple at most " +
+                 core::fixedText(t.triplePlaceFair[0], 1) +
+                 " (fair place: the same bound for each place of the lists)";
+  // Each average beside what a fair draw's top one reaches, at most, on average.
+  const auto top = [&](const std::vector<double>& places) {
+    return t.draws > 0 ? JsonValue(places.front()) : JsonValue();
+  };
   r.values["pairExpected"] = t.pairExpected;
+  r.values["pairTopFair"] = top(t.pairPlaceFair);
   r.values["tripleExpected"] = t.tripleExpected;
+  r.values["tripleTopFair"] = top(t.triplePlaceFair);
   r.values["pairSurprise"] = t.pairSurprise;
   r.values["tripleSurprise"] = t.tripleSurprise;
+  r.values["pairPlaceFair"] = t.pairPlaceFair;
+  r.values["triplePlaceFair"] = t.triplePlaceFair;
   JsonValue pairs = JsonValue::array(), triples = JsonValue::array();
-  r.table.columns = {{"together", true}, {"numbers", true}, {"count"}, {"fair"}};
-  for (const core::Combination& c : t.pairs) {
-    pairs.push_back(combinationJson(c));
-    r.table.rows.push_back({textCell("pair"), textCell(numbersText(c)), numberCell(c.count),
-                            decimalCell(t.pairExpected, 2)});
-  }
-  for (const core::Combination& c : t.triples) {
-    triples.push_back(combinationJson(c));
-    r.table.rows.push_back({textCell("triple"), textCell(numbersText(c)), numberCell(c.count),
-                            decimalCell(t.tripleExpected, 2)});
-  }
+  r.table.columns = {{"together", true}, {"numbers", true}, {"count"}, {"fair"}, {"fair place"}};
+  const auto list = [&](const char* together, const std::vector<core::Combination>& found,
+                        double expected, const std::vector<double>& places, JsonValue& json) {
+    for (size_t i = 0; i < found.size(); ++i) {
+      json.push_back(combinationJson(found[i]));
+      r.table.rows.push_back({textCell(together), textCell(numbersText(found[i])),
+                              numberCell(found[i].count), decimalCell(expected, 2),
+                              decimalCell(places[i], 1)});
+    }
+  };
+  list("pair", t.pairs, t.pairExpected, t.pairPlaceFair, pairs);
+  list("triple", t.triples, t.tripleExpected, t.triplePlaceFair, triples);
   r.values["pairs"] = std::move(pairs);
   r.values["triples"] = std::move(triples);
   return r;

@@ -85,8 +85,11 @@ void printCsv(const ReportTable& table, std::ostream& out) {
     out << '\n';
   };
   printRow([&](size_t k) { return table.columns[k].name; });
+  // An absent value is an empty field, not the placeholder the window and the text show.
   for (const auto& row : table.rows)
-    printRow([&](size_t k) { return k < row.size() ? row[k].text : std::string(); });
+    printRow([&](size_t k) {
+      return k < row.size() && !row[k].value.is_null() ? row[k].text : std::string();
+    });
 }
 
 // ---- JSON ------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ using JsonValue = nlohmann::ordered_json;
 enum class ReportFormat { Text, Csv, Json };
 
 // One value: its text for the text and CSV forms, and its JSON value (numbers at full
-// precision, null where the window shows a placeholder).
+// precision, null where the window shows a placeholder; CSV gives an empty field there).
 struct ReportCell {
   std::string text;
   JsonValue value;

@@ -6,7 +6,9 @@
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "core/Skips.h"
 
@@ -269,7 +271,7 @@ int makeupClass(Makeup makeup, const std::array<int, 6>& six) {
 std::vector<MakeupTable> drawMakeup(std::span<const DrawRecord> draws) {
   std::vector<MakeupTable> tables;
   for (Makeup makeup : kMakeups) {
-    MakeupTable table{makeup, titleOf(makeup), {}};
+    MakeupTable table{makeup, titleOf(makeup), {}, {}};
     const auto& combinations = combinationsCounted(makeup);
     const auto labels = labelsOf(makeup);
     for (size_t i = 0; i < combinations.size(); ++i)
@@ -284,10 +286,39 @@ std::vector<MakeupTable> drawMakeup(std::span<const DrawRecord> draws) {
     for (auto& table : tables)
       ++table.classes[static_cast<size_t>(makeupClass(table.makeup, six))].observed;
   }
-  for (auto& table : tables)
+  for (auto& table : tables) {
     for (auto& c : table.classes)
       c.expected = static_cast<double>(c.combinations) * drawn / static_cast<double>(kSixOf49);
+    table.test = makeupTest(table.classes);
+  }
   return tables;
+}
+
+MakeupTest makeupTest(const std::vector<MakeupClass>& classes) {
+  // Neighbours are merged from the first class on until the group's average reaches 5; a
+  // remainder below 5 at the end joins the last group.
+  constexpr double kSmallestAverage = 5;
+  std::vector<std::pair<double, double>> groups;  // observed, expected
+  double observed = 0, expected = 0;
+  for (const MakeupClass& c : classes) {
+    observed += c.observed;
+    expected += c.expected;
+    if (expected >= kSmallestAverage) {
+      groups.emplace_back(observed, expected);
+      observed = expected = 0;
+    }
+  }
+  if (expected > 0 && !groups.empty()) {
+    groups.back().first += observed;
+    groups.back().second += expected;
+  }
+  MakeupTest test;
+  test.groups = static_cast<int>(groups.size());
+  if (!test.tested()) return test;
+  for (const auto& [o, e] : groups) test.chi2 += (o - e) * (o - e) / e;
+  test.p = boost::math::cdf(boost::math::complement(
+      boost::math::chi_squared_distribution<double>(test.degrees()), test.chi2));
+  return test;
 }
 
 NumberFairness numberFairness(std::span<const DrawRecord> draws, int perDraw) {
@@ -309,6 +340,9 @@ NumberFairness numberFairness(std::span<const DrawRecord> draws, int perDraw) {
   const boost::math::binomial_distribution<double, Smallest> fair(n, k / kHighestNumber);
   f.bandLow = static_cast<int>(boost::math::quantile(fair, 0.025));
   f.bandHigh = static_cast<int>(boost::math::quantile(fair, 0.975));
+  f.bandCoverage = boost::math::cdf(fair, f.bandHigh) -
+                   (f.bandLow > 0 ? boost::math::cdf(fair, f.bandLow - 1) : 0.0);
+  f.outsideExpected = kHighestNumber * (1 - f.bandCoverage);
   double squares = 0;
   for (int i = 1; i <= kHighestNumber; ++i) {
     const int o = f.counts[static_cast<size_t>(i)];
@@ -364,6 +398,8 @@ TogetherStats drawnTogether(std::span<const DrawRecord> draws, int perDraw) {
   t.tripleExpected = t.draws * tripleChance;
   t.pairs = pairs.take();
   t.triples = triples.take();
+  t.pairPlaceFair = placeBounds(t.draws, pairChance, pairCombinations, t.pairs.size());
+  t.triplePlaceFair = placeBounds(t.draws, tripleChance, tripleCombinations, t.triples.size());
   if (t.draws > 0) {
     t.pairSurprise =
         std::min(1.0, pairCombinations * upperTail(t.draws, pairChance, t.pairs[0].count));
@@ -371,6 +407,69 @@ TogetherStats drawnTogether(std::span<const DrawRecord> draws, int perDraw) {
         std::min(1.0, tripleCombinations * upperTail(t.draws, tripleChance, t.triples[0].count));
   }
   return t;
+}
+
+std::vector<double> placeBounds(int draws, double chance, double combinations, size_t places) {
+  std::vector<double> bounds(places, 0.0);
+  if (draws <= 0) return bounds;
+  // The chances of each count, from the most likely one outwards until they no longer
+  // matter; the tails are summed from their far ends, so that small ones keep their digits.
+  const boost::math::binomial_distribution<double> fair(draws, chance);
+  const int mode = std::min(draws, static_cast<int>((draws + 1) * chance));
+  const double odds = chance / (1 - chance);
+  constexpr double kNegligible = 1e-20;
+  std::vector<double> below, above;  // chances of mode - 1, mode - 2, ... and mode, mode + 1, ...
+  for (double c = boost::math::pdf(fair, mode), t = mode; c > kNegligible && t <= draws; ++t) {
+    above.push_back(c);
+    c *= (draws - t) / (t + 1) * odds;
+  }
+  for (double c = boost::math::pdf(fair, mode), t = mode; t > 0;) {
+    c *= t / (draws - t + 1) / odds;
+    --t;
+    if (c <= kNegligible) break;
+    below.push_back(c);
+  }
+  // atLeast[t - first]: the chance of a count of t or more, for t = first .. mode + size.
+  const int first = mode - static_cast<int>(below.size());
+  std::vector<double> atLeast(below.size() + above.size());
+  double tail = 0;
+  for (size_t i = above.size(); i-- > 0;) atLeast[below.size() + i] = tail += above[i];
+  double head = 0;  // chances below t
+  for (size_t i = below.size(); i-- > 0;) {
+    atLeast[below.size() - 1 - i] = 1 - head;
+    head += below[i];
+  }
+  // Every count reaches each t from 1 to first - 1, but for a negligible chance.
+  for (size_t r = 1; r <= places; ++r) {
+    const double share = combinations / static_cast<double>(r);
+    double sum = (std::max(first, 1) - 1) * std::min(1.0, share);
+    for (size_t i = 0; i < atLeast.size(); ++i) {
+      const int t = first + static_cast<int>(i);
+      if (t >= 1) sum += std::min(1.0, share * atLeast[i]);
+    }
+    bounds[r - 1] = sum;
+  }
+  return bounds;
+}
+
+const TogetherStats& TogetherMemo::of(std::span<const DrawRecord> draws, int perDraw) {
+  static_assert(std::has_unique_object_representations_v<DrawRecord>,
+                "records compare as bytes");
+  constexpr size_t kKept = 12;  // every period, with the bonus and without
+  const auto same = [&](const Entry& e) {
+    return e.perDraw == perDraw && e.records.size() == draws.size() &&
+           (draws.empty() ||
+            std::memcmp(e.records.data(), draws.data(), draws.size_bytes()) == 0);
+  };
+  auto found = std::find_if(entries_.begin(), entries_.end(), same);
+  if (found == entries_.end()) {
+    if (entries_.size() == kKept) entries_.pop_back();
+    entries_.insert(entries_.begin(),
+                    {{draws.begin(), draws.end()}, perDraw, drawnTogether(draws, perDraw)});
+    return entries_.front().stats;
+  }
+  std::rotate(entries_.begin(), found, found + 1);
+  return entries_.front().stats;
 }
 
 }  // namespace kv::core

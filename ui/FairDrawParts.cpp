@@ -19,7 +19,7 @@ void drawBonusAndPeriod(DeviceContext& dc, const AppState& s, int draws) {
 
 int numberWidth(std::string_view text) {
   int width = 0;
-  for (char c : text) width += c >= '0' && c <= '9' ? 8 : 4;
+  for (char c : text) width += c >= '0' && c <= '9' ? 8 : c == 'k' ? 7 : 4;
   return width;
 }
 

@@ -17,8 +17,8 @@ namespace kv::ui {
 // writes it: "Bonus Numbers:", "Included" or "Excluded", and the period caption.
 void drawBonusAndPeriod(DeviceContext& dc, const AppState& s, int draws);
 
-// The width of a number's text in the program's font: 8 px a digit, 4 px a blank, point,
-// comma or minus sign.
+// The width of a number's text in the program's font: 8 px a digit, 7 px the "k" of
+// thousands, 4 px a blank, point, comma or minus sign.
 int numberWidth(std::string_view text);
 // Writes a number's text so that it ends at x = `right`, as numbers in a column do.
 void writeNumber(DeviceContext& dc, int right, int y, const std::string& text, Color colour);

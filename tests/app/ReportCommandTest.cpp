@@ -280,6 +280,49 @@ TEST(ReportCommand, CheckIsTheTicketCheck) {
   }
 }
 
+// Where the window shows a placeholder (the correlation of a number never drawn in six
+// weeks), CSV has an empty field; text keeps the window's placeholder.
+TEST(ReportCommand, CsvHasAnEmptyFieldWhereTheWindowHasAPlaceholder) {
+  bool emptySeen = false;
+  for (int n = 1; n <= 49; ++n) {
+    SCOPED_TRACE(n);
+    const std::vector<std::string> args = {"regression", "--number", std::to_string(n)};
+    const Outcome csv = report({args[0], args[1], args[2], "--format", "csv"});
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    EXPECT_EQ(csv.out.find("--"), std::string::npos) << csv.out;
+    const Outcome text = report(args);
+    if (csv.out.find(",,") == std::string::npos) continue;
+    emptySeen = true;
+    EXPECT_NE(text.out.find("--.---"), std::string::npos) << text.out;
+  }
+  EXPECT_TRUE(emptySeen) << "no number without a correlation";
+}
+
+// The CSV of a check gives the best match's date on the row of its class, and no other.
+TEST(ReportCommand, CheckCsvNamesTheBestMatch) {
+  for (const std::string ticket : {"3,8,17,30,34,41", "1,2,3,4,5,6"}) {
+    SCOPED_TRACE(ticket);
+    const Outcome csv = report({"check", "--ticket", ticket, "--format", "csv"});
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    const JsonValue json =
+        JsonValue::parse(report({"check", "--ticket", ticket, "--format", "json"}).out);
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "class,draws,best");
+    std::vector<std::string> withDate;
+    while (std::getline(lines, line))
+      if (line.back() != ',') withDate.push_back(line);
+    ASSERT_EQ(withDate.size(), 1u) << csv.out;
+    ASSERT_TRUE(json["best"].is_object());
+    const std::string best = json["best"]["class"].get<std::string>() + "," +
+                             std::to_string(json["classes"][json["best"]["class"].get<std::string>()]
+                                                .get<int>()) +
+                             "," + json["best"]["date"].get<std::string>();
+    EXPECT_EQ(withDate[0], best);
+  }
+}
+
 // ---- Reading the draws file ------------------------------------------------------------
 
 class ReportDrawsFile : public ::testing::Test {

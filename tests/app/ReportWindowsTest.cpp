@@ -265,7 +265,8 @@ JsonValue statisticsReported(const JsonValue& report) {
   JsonValue drawn = JsonValue::array(), fair = JsonValue::array();
   for (const JsonValue& c : report["classes"]) {
     drawn.push_back(c["drawn"]);
-    fair.push_back(core::fixedText(c["fair"].get<double>(), 1));
+    const double f = c["fair"].get<double>();
+    fair.push_back(core::fixedText(f, f < 10000 ? 1 : 0));  // whole from 10,000 on
   }
   return {{"drawn", drawn}, {"fair", fair}};
 }

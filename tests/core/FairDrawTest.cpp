@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
+#include <random>
+
+#include "core/FairDrawSentences.h"
 
 namespace kv::core {
 namespace {
@@ -151,6 +155,12 @@ TEST(FairDraw, NumberFairnessFollowsTheFormulaForSixAndSevenNumbers) {
     EXPECT_GT(1 - binomialAtMost(300, chance, f.bandHigh - 1), 0.025);
     for (int i = 1; i <= 49; ++i)
       EXPECT_EQ(f.outside[i], counts[i] < f.bandLow || counts[i] > f.bandHigh) << i;
+    // The coverage stated is the band's own, and a fair draw's red bars follow from it.
+    const double coverage =
+        binomialAtMost(300, chance, f.bandHigh) - binomialAtMost(300, chance, f.bandLow - 1);
+    EXPECT_NEAR(f.bandCoverage, coverage, 1e-12);
+    EXPECT_GE(f.bandCoverage, 0.95);
+    EXPECT_NEAR(f.outsideExpected, 49 * (1 - coverage), 1e-10);
   }
 }
 
@@ -173,6 +183,81 @@ TEST(FairDraw, SentenceInPlainWords) {
   EXPECT_EQ(fairnessSentence(0.996),
             "A fair draw gives counts this uneven or more in more than 99 % of periods like "
             "this one.");
+}
+
+// A bound is rounded up, never down, and says "less than 1 %" below 1 %.
+TEST(FairDraw, UpperBoundsAreRoundedUp) {
+  const std::pair<double, const char*> cases[] = {
+      {0.01005, "at most 2 %"}, {0.01, "at most 1 %"},   {0.03, "at most 3 %"},
+      {0.0301, "at most 4 %"},  {0.0099, "less than 1 %"}, {0.5, "at most 50 %"},
+      {0.981, "at most 99 %"},
+  };
+  for (const auto& [bound, text] : cases) EXPECT_EQ(percentAtMost(bound), text) << bound;
+  EXPECT_EQ(surpriseSentence("pair", 48, 0.01005),
+            "A fair draw gives some pair 48 times or more in at most 2 % of periods like this "
+            "one.");
+  EXPECT_EQ(surpriseSentence("triple", 1, 0.995),
+            "No surprise: a fair draw may well give some triple 1 time or more.");
+}
+
+// The chances of binomial(n, chance) counts reaching t = 0..n, summed term by term.
+std::vector<double> reachChances(int n, double chance) {
+  std::vector<double> reach(static_cast<size_t>(n) + 2, 0.0);
+  for (int t = 0; t <= n; ++t) reach[static_cast<size_t>(t)] = 1 - binomialAtMost(n, chance, t - 1);
+  return reach;
+}
+
+// The bounds on the places are the sums of min(1, N P(count >= t) / place), and a fair
+// draw's own lists, simulated, stay below them and not far below.
+TEST(FairDraw, PlaceBoundsHoldForSimulatedFairDraws) {
+  struct Case {
+    int draws, perDraw;
+  };
+  for (const Case c : {Case{104, 7}, Case{208, 6}}) {
+    SCOPED_TRACE(std::to_string(c.draws) + "/" + std::to_string(c.perDraw));
+    const double pairChance = c.perDraw * (c.perDraw - 1) / (49.0 * 48);
+    const double tripleChance = c.perDraw * (c.perDraw - 1) * (c.perDraw - 2) / (49.0 * 48 * 47);
+    const auto pairs = placeBounds(c.draws, pairChance, 1176, 20);
+    const auto triples = placeBounds(c.draws, tripleChance, 18424, 10);
+    ASSERT_EQ(pairs.size(), 20u);
+    ASSERT_EQ(triples.size(), 10u);
+    const auto pairReach = reachChances(c.draws, pairChance);
+    for (size_t r = 1; r <= 20; ++r) {
+      double sum = 0;
+      for (size_t t = 1; t < pairReach.size(); ++t) sum += std::min(1.0, 1176 * pairReach[t] / double(r));
+      EXPECT_NEAR(pairs[r - 1], sum, 1e-7) << r;  // the sums here lose digits in 1 - P
+    }
+
+    // Fair draws, simulated: the average of each place over many periods.
+    std::mt19937 random(12345);
+    std::vector<int> numbers(49);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    constexpr int kPeriods = 150;
+    std::vector<double> pairTop(20), tripleTop(10);
+    for (int period = 0; period < kPeriods; ++period) {
+      std::vector<DrawRecord> draws;
+      for (int d = 0; d < c.draws; ++d) {
+        std::shuffle(numbers.begin(), numbers.end(), random);
+        DrawRecord r;
+        for (int j = 0; j < 7; ++j) r.numbers[static_cast<size_t>(j)] = static_cast<std::uint8_t>(numbers[static_cast<size_t>(j)]);
+        draws.push_back(r);
+      }
+      const auto t = drawnTogether(draws, c.perDraw);
+      for (size_t i = 0; i < 20; ++i) pairTop[i] += double(t.pairs[i].count) / kPeriods;
+      for (size_t i = 0; i < 10; ++i) tripleTop[i] += double(t.triples[i].count) / kPeriods;
+    }
+    // The bound for the top is close; lower places are bounded more loosely.
+    EXPECT_LE(pairTop[0], pairs[0] + 0.2);
+    EXPECT_GE(pairTop[0], pairs[0] - 1.0);
+    EXPECT_LE(tripleTop[0], triples[0] + 0.2);
+    EXPECT_GE(tripleTop[0], triples[0] - 1.0);
+    for (size_t i = 1; i < 20; ++i) {
+      EXPECT_LE(pairTop[i], pairs[i] + 0.2) << i;
+      EXPECT_LE(pairs[i], pairs[i - 1]) << i;
+    }
+    for (size_t i = 1; i < 10; ++i) EXPECT_LE(tripleTop[i], triples[i] + 0.2) << i;
+  }
+  EXPECT_EQ(placeBounds(0, 0.5, 10, 3), (std::vector<double>{0, 0, 0}));
 }
 
 TEST(FairDraw, PairsAndTriplesDrawnTogetherMostOften) {
@@ -247,6 +332,73 @@ TEST(FairDraw, MostFrequentListsEqualAStableSortOfEveryCombination) {
       EXPECT_EQ(t.triples[i].count, triples[i].count) << i;
     }
   }
+}
+
+// The counts remembered are those of the records as they are now: a record changed in place
+// is counted again, and each bonus setting is kept apart.
+TEST(FairDraw, RememberedCountsFollowTheRecords) {
+  std::vector<DrawRecord> draws = {record({1, 2, 3, 10, 20, 30, 40}),
+                                   record({1, 2, 3, 11, 21, 31, 41})};
+  TogetherMemo memo;
+  for (int round = 0; round < 2; ++round)
+    for (int k : {6, 7}) {
+      const TogetherStats& t = memo.of(draws, k);
+      const TogetherStats fresh = drawnTogether(draws, k);
+      EXPECT_EQ(t.draws, fresh.draws);
+      EXPECT_EQ(t.triples[0].numbers, fresh.triples[0].numbers);
+      EXPECT_EQ(t.triples[0].count, fresh.triples[0].count);
+      EXPECT_EQ(t.pairPlaceFair, fresh.pairPlaceFair);
+    }
+  draws[1] = record({4, 5, 6, 11, 21, 31, 41});
+  EXPECT_EQ(memo.of(draws, 6).triples[0].count, 1);
+  EXPECT_EQ(memo.of(std::span(draws).first(1), 6).draws, 1);
+}
+
+// Classes merged from the first until each group's average reaches 5, a small remainder
+// joining the last group; the statistic and its chi-square tail.
+TEST(FairDraw, MakeupTestMergesSmallClasses) {
+  struct Case {
+    std::vector<std::pair<int, double>> classes;  // observed, expected
+    int groups;
+    double chi2;
+  };
+  const Case cases[] = {
+      {{{1, 2}, {4, 3}, {5, 4}, {8, 6}, {12, 10}}, 3, 0 + 9.0 / 10 + 4.0 / 10},  // 5 | 10 | 10
+      {{{9, 6}, {3, 6}, {3, 2}}, 2, 9.0 / 6 + 4.0 / 8},                      // 6 | 6 + 2
+      {{{2, 4}, {6, 4}}, 1, 0},                                             // one group: no test
+      {{{1, 1}, {1, 1}, {1, 1}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<MakeupClass> classes;
+    for (auto [o, e] : c.classes) classes.push_back({"", 0, o, e});
+    const MakeupTest test = makeupTest(classes);
+    EXPECT_EQ(test.groups, c.groups);
+    EXPECT_EQ(test.tested(), c.groups >= 2);
+    if (!test.tested()) continue;
+    EXPECT_NEAR(test.chi2, c.chi2, 1e-12);
+    // Two degrees of freedom: the tail is exp(-x / 2); one: erfc(sqrt(x / 2)).
+    const double p = c.groups == 3 ? std::exp(-c.chi2 / 2) : std::erfc(std::sqrt(c.chi2 / 2));
+    EXPECT_NEAR(test.p, p, 1e-12);
+  }
+}
+
+// The tests in one sentence, the make-ups without one named after it.
+TEST(FairDraw, MakeupSentenceNamesEachTest) {
+  std::vector<MakeupTable> tables = drawMakeup({});
+  const double ps[] = {0.52, 0.31, 0.004, 0.77, 0.995};
+  for (size_t i = 0; i < tables.size(); ++i) tables[i].test = {3, 1, ps[i]};
+  EXPECT_EQ(makeupSentence(tables),
+            "A fair draw gives classes this uneven or more in 52 % (odd), 31 % (low), less "
+            "than 1 % (sums), 77 % (neighbours) and more than 99 % (tens) of periods like this "
+            "one.");
+  tables[0].test = {};
+  tables[2].test = {1, 0, 1};
+  EXPECT_EQ(makeupSentence(tables),
+            "A fair draw gives classes this uneven or more in 31 % (low), 77 % (neighbours) and "
+            "more than 99 % (tens) of periods like this one; too few draws to test the odd "
+            "numbers and the sums.");
+  for (auto& table : tables) table.test = {};
+  EXPECT_EQ(makeupSentence(tables), "Too few draws in this period to test the make-up.");
 }
 
 TEST(FairDraw, PeriodsAreTheLastRecordsOfTheArchive) {

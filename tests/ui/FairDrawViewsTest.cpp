@@ -66,7 +66,7 @@ std::string textStartingWith(const Painted& p, const std::string& start) {
 
 TEST(FairDrawViews, NumbersInColumnsAreAsWideAsTheFontDrawsThem) {
   platform::Font& font = platform::Font::system();
-  for (const char* text : {"0", "7", "1345", "29.7", "0.743", "18,424", "-1", "  12"})
+  for (const char* text : {"0", "7", "1345", "29.7", "0.743", "18,424", "-1", "  12", "1.5k", "6k"})
     EXPECT_EQ(numberWidth(text), font.textWidth(text)) << '"' << text << '"';
 }
 
@@ -113,6 +113,10 @@ TEST(FairDrawViews, ObservedBarsAreTheCountsRedOutsideTheBand) {
       const bool outside = counts[n] < low || counts[n] > high;
       EXPECT_EQ(bars[n].pen.color, outside ? colour::Red : colour::Purple);
     }
+    int red = 0;
+    for (const auto& [n, bar] : bars) red += bar.pen.color == colour::Red;
+    EXPECT_NE(textStartingWith(p, "Outside the Band (Red): " + std::to_string(red) + " of 49;"),
+              "");
     bool fairLine = false;
     for (const DrawCall& c : testing::lines(p.dc, 1, PenStyle::Solid))
       fairLine = fairLine || (c.y1 == c.y2 && c.y1 == 355 - static_cast<int>(fair * scale));
@@ -184,6 +188,55 @@ TEST(FairDrawViews, PairsListedAreTheMostFrequent) {
       EXPECT_LE(count, previous) << pair.first << " - " << pair.second;
     }
   }
+}
+
+// Every text of the three windows, over every period and bonus setting and on the longest
+// history, stays inside the red frame, above the buttons, and clear of every other text.
+TEST(FairDrawViews, EveryTextFitsTheWindowWithoutTouchingAnother) {
+  std::vector<core::DrawRecord> longest;
+  while (longest.size() < core::kMaxArchiveCount) {
+    const auto& builtIn = core::builtInArchive();
+    longest.insert(longest.end(), builtIn.begin(),
+                   builtIn.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                         builtIn.size(), core::kMaxArchiveCount - longest.size())));
+  }
+  core::DrawHistory histories[] = {core::DrawHistory::builtIn(),
+                                   core::DrawHistory::fromArchive(longest)};
+  platform::Font& font = platform::Font::system();
+  for (core::DrawHistory& h : histories)
+    for (auto painter : {paintDrawStatistics, paintObservedExpected, paintPairsTriples})
+      for (int period = 1; period <= 6; ++period)
+        for (int counted : {6, 7}) {
+          const Painted p = paint(painter, h, period, counted);
+          struct Box {
+            int left, top, right, bottom;
+            std::string text;
+          };
+          std::vector<Box> boxes;
+          for (const DrawCall& t : p.texts)
+            boxes.push_back({t.x1, t.y1, t.x1 + font.textWidth(t.text),
+                             t.y1 + font.lineHeight(), t.text});
+          for (size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            SCOPED_TRACE(std::to_string(h.archiveCount()) + " draws, period " +
+                         std::to_string(period) + "/" + std::to_string(counted) + ": \"" +
+                         b.text + "\"");
+            EXPECT_GE(b.left, 4);
+            if (painter == paintObservedExpected && b.left < 34 && b.top > 80) {
+              EXPECT_LE(b.right, 34) << "a count label ends by 34";
+            }
+            EXPECT_LE(b.right, 634);
+            EXPECT_LE(b.bottom, 395);
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+              const Box& o = boxes[j];
+              // The two-digit number labels under the chart's axis stand in two rows.
+              if (b.top > 357 && o.top > 357 && b.text.size() == 1 && o.text.size() == 1) continue;
+              const bool apart = b.right <= o.left || o.right <= b.left || b.bottom <= o.top ||
+                                 o.bottom <= b.top;
+              EXPECT_TRUE(apart) << "touches \"" << o.text << '"';
+            }
+          }
+        }
 }
 
 // On a history longer than the built-in one, "Since Day One" covers all of it.

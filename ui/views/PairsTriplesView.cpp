@@ -1,6 +1,7 @@
 // Pairs and triples: two lists of rows, the numbers, their count and a bar beside the
-// frame of a fair draw's average (the same for every pair, and for every triple); under
-// them what a fair draw gives and how rarely it gives a top count like this one.
+// frame of what a fair draw's pair or triple in the same place of its list reaches on
+// average (a bound: the top pair of a fair draw is drawn far more often than the average
+// pair); under them what a fair draw gives and how rarely it gives a top count like this.
 #include "ui/views/PairsTriplesView.h"
 
 #include <algorithm>
@@ -30,16 +31,19 @@ struct ListPlace {
 };
 
 void drawList(DeviceContext& dc, const std::string& title,
-              const std::vector<core::Combination>& list, double expected, ListPlace at) {
+              const std::vector<core::Combination>& list, const std::vector<double>& fair,
+              ListPlace at) {
   writeText(dc, at.x, 22, title, colour::DarkBlue);
-  double largest = std::max(expected, 1.0);
+  double largest = 1;
   for (const auto& c : list) largest = std::max(largest, double(c.count));
+  for (double f : fair) largest = std::max(largest, f);
   const double scale = at.barLength / largest;
   int y = 22 + kRowHeight;
-  for (const auto& c : list) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    const core::Combination& c = list[i];
     writeText(dc, at.x, y, numbersText(c), colour::DarkRed);
     writeNumber(dc, at.countRight, y, std::to_string(c.count), colour::DarkBlue);
-    drawObservedRow(dc, at.countRight + 8, y, c.count, expected, scale);
+    drawObservedRow(dc, at.countRight + 8, y, c.count, i < fair.size() ? fair[i] : 0, scale);
     y += kRowHeight;
   }
 }
@@ -56,13 +60,24 @@ void PairsTriplesWindow::paint(DeviceContext& dc) { paintPairsTriples(dc, state(
 void paintPairsTriples(DeviceContext& dc, const AppState& s) {
   dc.setBkColor(colour::BackgroundGrey);
   drawBox(dc, 1, 1, 637, 439, 3, colour::Red);
-  const core::TogetherStats t = core::drawnTogether(chosenPeriod(s), s.countedPerDraw);
+  // Counting the triples is most of a repaint: each period and bonus setting is counted
+  // once, until its records change.
+  thread_local core::TogetherMemo memo;
+  const core::TogetherStats& t = memo.of(chosenPeriod(s), s.countedPerDraw);
   drawBonusAndPeriod(dc, s, t.draws);
 
-  drawList(dc, "Pairs Drawn Together Most Often", t.pairs, t.pairExpected, {10, 90, 200});
-  drawList(dc, "Triples Drawn Together Most Often", t.triples, t.tripleExpected,
+  drawList(dc, "Pairs Drawn Together Most Often", t.pairs, t.pairPlaceFair, {10, 90, 200});
+  drawList(dc, "Triples Drawn Together Most Often", t.triples, t.triplePlaceFair,
            {325, 435, 185});
-  drawRowKey(dc, 325, 200, "Fair Draw: its Average");
+  drawRowKey(dc, 325, 200, "Fair Draw: the same Place, on Average");
+  if (!t.pairPlaceFair.empty() && !t.triplePlaceFair.empty()) {
+    writeText(dc, 325, 245, "Frames: what a Fair Draw's Pair or Triple in", colour::DarkBlue);
+    writeText(dc, 325, 260, "the same Place reaches on Average, at most;", colour::DarkBlue);
+    writeText(dc, 325, 275,
+              "its Top Pair " + core::fixedText(t.pairPlaceFair[0], 1) + " Times, its Top Triple " +
+                  core::fixedText(t.triplePlaceFair[0], 1) + ".",
+              colour::DarkBlue);
+  }
 
   writeText(dc, 10, 342,
             "Fair Draw: " + core::fixedText(t.pairExpected, 2) +
