@@ -2,11 +2,14 @@
 // as aligned text or as one JSON object.
 #include "app/CheckCommand.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/DrawsStore.h"
 #include "app/TicketLinesFile.h"
 #include "core/DrawDates.h"
@@ -26,11 +29,7 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kHelp =
     "Counts how many draws the ticket N1..N6 (six different numbers from 1 to 49) matched in\n"
     "each prize class - 6, 5+bonus, 5, 4, 3 and 2+bonus - and names its best match (the\n"
-    "latest draw of its best class).\n\n"
-    "  --tickets FILE     every line of FILE (the tickets-file format) instead of N1..N6\n"
-    "  --data FILE        the draws file (default: the program's own)\n"
-    "  --since DATE       only the draws on or after DATE (YYYY-MM-DD)\n"
-    "  --format text|json aligned text (the default) or one JSON object\n";
+    "latest draw of its best class).\n\n";
 
 struct CheckRequest {
   std::vector<int> numbers;
@@ -39,11 +38,6 @@ struct CheckRequest {
   std::optional<core::CalendarDate> since;
   bool json = false;
   bool help = false;
-};
-
-struct ParsedCheck {
-  CheckRequest request;
-  std::string error;  // one line; set when the command makes no sense
 };
 
 // A whole number as typed, or the reason it is none. Numbers far out of range still read
@@ -56,6 +50,70 @@ std::optional<std::string> readNumber(std::string_view arg, int& value) {
   return std::nullopt;
 }
 
+struct CheckOption {
+  std::string_view name;
+  std::string_view valueName;  // as the help shows it; empty: it takes no value
+  std::string_view needs;      // what a missing value is called in the message
+  std::string_view help;       // empty: not listed
+  // Stores the value; returns the reason it is not one, or nothing.
+  std::string (*apply)(CheckRequest&, std::string_view value);
+};
+
+// One row per option: a new option of the check is one more row.
+constexpr std::array<CheckOption, 5> kOptions{{
+    {"--tickets", "FILE", "FILE", "every line of FILE (the tickets-file format) instead of N1..N6",
+     [](CheckRequest& r, std::string_view v) {
+       r.ticketsFile = std::string(v);
+       return std::string();
+     }},
+    {"--data", "FILE", "FILE", "the draws file (default: the program's own)",
+     [](CheckRequest& r, std::string_view v) {
+       r.dataFile = std::string(v);
+       return std::string();
+     }},
+    {"--since", "DATE", "DATE", "only the draws on or after DATE (YYYY-MM-DD)",
+     [](CheckRequest& r, std::string_view v) {
+       core::CalendarDate date;
+       if (auto reason = core::parseIsoDate(v, date)) return "--since: " + *reason;
+       r.since = date;
+       return std::string();
+     }},
+    {"--format", "text|json", "text or json", "aligned text (the default) or one JSON object",
+     [](CheckRequest& r, std::string_view v) {
+       if (v != "json" && v != "text")
+         return "--format needs text or json, not '" + std::string(v) + "'";
+       r.json = v == "json";
+       return std::string();
+     }},
+    {"--help", "", "", "",
+     [](CheckRequest& r, std::string_view) {
+       r.help = true;
+       return std::string();
+     }},
+}};
+
+const CheckOption* findOption(std::string_view name) {
+  for (const CheckOption& option : kOptions)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+std::string optionsHelp() {
+  std::string text;
+  for (const CheckOption& option : kOptions) {
+    if (option.help.empty()) continue;
+    std::string left = "  " + std::string(option.name) + " " + std::string(option.valueName);
+    left.resize(std::max<size_t>(left.size() + 1, 21), ' ');
+    text += left + std::string(option.help) + "\n";
+  }
+  return text;
+}
+
+struct ParsedCheck {
+  CheckRequest request;
+  std::string error;  // one line; set when the command makes no sense
+};
+
 ParsedCheck parseCheck(std::span<const std::string_view> args) {
   ParsedCheck parsed;
   CheckRequest& r = parsed.request;
@@ -63,47 +121,21 @@ ParsedCheck parseCheck(std::span<const std::string_view> args) {
     parsed.error = std::move(text);
     return parsed;
   };
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (!arg.starts_with("--")) {
+  const CommandRules rules{[](std::string_view name) {
+                             const CheckOption* option = findOption(name);
+                             return option ? OptionShape{true, option->needs, {}} : OptionShape{};
+                           },
+                           "korvalen check --help", true};
+  const SplitArguments split = splitArguments(args, rules);
+  if (!split.error.empty()) return fail(split.error);
+  for (const Argument& arg : split.arguments) {
+    if (arg.name.empty()) {
       int n = 0;
-      if (auto reason = readNumber(arg, n)) return fail(*reason + "; a ticket is six different numbers from 1 to 49");
+      if (auto reason = readNumber(arg.value, n))
+        return fail(*reason + "; a ticket is six different numbers from 1 to 49");
       r.numbers.push_back(n);
-      continue;
-    }
-    std::string_view name = arg;
-    std::optional<std::string_view> value;
-    if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    if (name == "--help") {
-      r.help = true;
-      continue;
-    }
-    if (name != "--data" && name != "--since" && name != "--format" && name != "--tickets")
-      return fail("unknown option '" + std::string(name) + "' (try korvalen check --help)");
-    if (!value) {
-      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) value = args[++i];
-    }
-    if (!value || value->empty()) {
-      const char* what = name == "--data" || name == "--tickets" ? "FILE"
-                         : name == "--since"                        ? "DATE"
-                                                                    : "text or json";
-      return fail(std::string(name) + " needs " + what);
-    }
-    if (name == "--data") {
-      r.dataFile = std::string(*value);
-    } else if (name == "--tickets") {
-      r.ticketsFile = std::string(*value);
-    } else if (name == "--since") {
-      core::CalendarDate date;
-      if (auto reason = core::parseIsoDate(*value, date)) return fail("--since: " + *reason);
-      r.since = date;
-    } else if (*value == "json" || *value == "text") {
-      r.json = *value == "json";
-    } else {
-      return fail("--format needs text or json, not '" + std::string(*value) + "'");
+    } else if (std::string error = findOption(arg.name)->apply(r, arg.value); !error.empty()) {
+      return fail(std::move(error));
     }
   }
   return parsed;
@@ -164,7 +196,7 @@ int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ost
   if (!parsed.error.empty()) return fail(2, parsed.error);
   const CheckRequest& request = parsed.request;
   if (request.help) {
-    out << kUsage << kHelp;
+    out << kUsage << kHelp << optionsHelp();
     out.flush();
     if (!out) return fail(1, "could not write to standard output");
     return 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CheckCommand.h"
+#include "app/CommandLine.h"
 #include "app/HttpsGet.h"
 #include "app/LineCommands.h"
 #include "app/Report.h"
@@ -122,8 +123,6 @@ std::string_view shortNameOf(std::string_view name) {
 }
 
 const OptionRow* findOption(std::string_view name) {
-  for (const auto& [shortName, longName] : kShortNames)
-    if (shortName == name) name = longName;
   for (const auto& option : kOptions)
     if (option.name == name) return &option;
   return nullptr;
@@ -140,36 +139,16 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
     options.mode = Mode::Update;
     first = 1;
   }
-  for (size_t i = first; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    std::string_view name = arg;
-    std::optional<std::string_view> inlineValue;
-    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      name = arg.substr(0, eq);
-      inlineValue = arg.substr(eq + 1);
-    }
-    const OptionRow* option = findOption(name);
-    if (!option) {
-      if (!arg.starts_with("-") || arg == "-")
-        return failure("unexpected argument '" + std::string(arg) + "' (try --help)");
-      return failure("unknown option '" + std::string(name) + "' (try --help)");
-    }
-    std::string_view value;
-    if (!option->valueName.empty()) {
-      if (inlineValue) {
-        value = *inlineValue;
-      } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-        value = args[++i];
-      } else {
-        return failure(std::string(name) + " needs " + std::string(option->valueName));
-      }
-      if (value.empty()) return failure(std::string(name) + " needs " + std::string(option->valueName));
-    } else if (inlineValue) {
-      return failure(std::string(name) + " takes no value");
-    }
-    if (std::string error = option->apply(options, value); !error.empty())
+  const CommandRules rules{[](std::string_view name) {
+                             const OptionRow* row = findOption(name);
+                             return row ? OptionShape{true, row->valueName, {}} : OptionShape{};
+                           },
+                           "--help", false, kShortNames};
+  const SplitArguments split = splitArguments(args.subspan(first), rules);
+  if (!split.error.empty()) return failure(split.error);
+  for (const Argument& arg : split.arguments)
+    if (std::string error = findOption(arg.name)->apply(options, arg.value); !error.empty())
       return failure(std::move(error));
-  }
   return {options, {}};
 }
 

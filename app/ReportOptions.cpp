@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 
+#include "app/CommandLine.h"
 #include "app/TicketLinesFile.h"
 #include "core/DrawDates.h"
 #include "core/DrawsFile.h"
@@ -159,40 +160,31 @@ std::string_view periodName(int timePeriod) {
 ParsedReportRequest parseReportOptions(std::string_view kind, unsigned kindTakesBits,
                                        std::span<const std::string_view> args) {
   ReportRequest request;
+  const auto rowNamed = [](std::string_view name) {
+    return std::find_if(kOptions.begin(), kOptions.end(),
+                        [&](const OptionRow& o) { return o.name == name; });
+  };
+  const CommandRules rules{[&](std::string_view name) {
+                             const auto* row = rowNamed(name);
+                             if (row == kOptions.end()) return OptionShape{};
+                             if (!kindTakes(*row, kindTakesBits))
+                               return OptionShape{true, row->valueName,
+                                                  "the " + std::string(kind) + " report takes no " +
+                                                      std::string(name) + "; it takes " +
+                                                      reportOptionNames(kindTakesBits, true)};
+                             return OptionShape{true, row->valueName, {}};
+                           },
+                           "korvalen report --help"};
+  const SplitArguments split = splitArguments(args, rules);
+  if (!split.error.empty()) return failure(split.error);
   std::vector<std::string_view> given;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    std::string_view name = arg;
-    std::optional<std::string_view> inlineValue;
-    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      name = arg.substr(0, eq);
-      inlineValue = arg.substr(eq + 1);
-    }
-    const auto* option = std::find_if(kOptions.begin(), kOptions.end(),
-                                      [&](const OptionRow& o) { return o.name == name; });
-    if (option == kOptions.end()) {
-      if (!arg.starts_with("-") || arg == "-")
-        return failure("unexpected argument '" + std::string(arg) + "' (try korvalen report --help)");
-      return failure("unknown option '" + std::string(name) + "' (try korvalen report --help)");
-    }
-    if (!kindTakes(*option, kindTakesBits))
-      return failure("the " + std::string(kind) + " report takes no " + std::string(name) +
-                     "; it takes " + reportOptionNames(kindTakesBits, true));
-    if (std::find(given.begin(), given.end(), name) != given.end())
-      return failure(std::string(name) + " is given twice");
-    given.push_back(name);
-    std::string_view value;
-    if (inlineValue) {
-      value = *inlineValue;
-    } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-      value = args[++i];
-    }
-    if (value.empty())
-      return failure(std::string(name) + " needs " + std::string(option->valueName));
-    if (std::string error = option->apply(request, value); !error.empty()) {
+  for (const Argument& arg : split.arguments) {
+    const auto* option = rowNamed(arg.name);
+    given.push_back(arg.name);
+    if (std::string error = option->apply(request, arg.value); !error.empty()) {
       // A kind without "all" names only the periods it offers.
       if (option->flag == takes::Period && (kindTakesBits & takes::PeriodAll) != takes::PeriodAll)
-        error = "--period takes 2y, 1y, 6m, 3m or 6w, not '" + std::string(value) + "'";
+        error = "--period takes 2y, 1y, 6m, 3m or 6w, not '" + std::string(arg.value) + "'";
       return failure(std::move(error));
     }
   }
