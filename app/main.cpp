@@ -17,6 +17,7 @@
 
 #include "app/CheckCommand.h"
 #include "app/DataCommands.h"
+#include "app/DownloadJob.h"
 #include "app/ImportCommand.h"
 #include "app/Language.h"
 #include "app/LineCommands.h"
@@ -58,6 +59,18 @@ int showOpenWindow(kv::app::RunDraws& draws) {
                  " be brought to the front (%s)\n",
                  draws.store().file().c_str(), why.c_str());
   return 0;
+}
+
+// Where a download asked for on the command line or in the Draws menu comes from and
+// whom it trusts.
+kv::app::DownloadSettings downloadSettings(const Options& options) {
+  kv::app::DownloadSettings settings;
+  if (!options.source.empty()) settings.source = options.source;
+  settings.caFile = options.caFile;
+  if (const char* caFile = std::getenv("KORVALEN_CA_FILE"); settings.caFile.empty() && caFile)
+    settings.caFile = caFile;
+  if (options.stallSeconds > 0) settings.stallSeconds = options.stallSeconds;
+  return settings;
 }
 
 // The draws file is locked and read first, so that a second desktop start on it ends
@@ -109,6 +122,8 @@ int runProgram(const Options& options) {
           "Korvalen", kv::app::trf("The language could not be remembered for the next start: %1.",
                                    {*why}));
   };
+  program.state().startDownload =
+      kv::app::downloadStarter(downloadSettings(options), draws.store(), program.app().tasks());
   if (options.mode == Options::Mode::Headless) {
     std::ifstream file;
     std::istream* script = &std::cin;
@@ -136,18 +151,6 @@ std::filesystem::path fontCacheLocation() {
   const char* home = std::getenv("HOME");
   if (home && *home) return std::filesystem::path(home) / ".cache" / "korvalen" / "font-file";
   return {};
-}
-
-// Where a download asked for on the command line or in the Draws menu comes from and
-// whom it trusts.
-kv::app::DownloadSettings downloadSettings(const Options& options) {
-  kv::app::DownloadSettings settings;
-  if (!options.source.empty()) settings.source = options.source;
-  settings.caFile = options.caFile;
-  if (const char* caFile = std::getenv("KORVALEN_CA_FILE"); settings.caFile.empty() && caFile)
-    settings.caFile = caFile;
-  if (options.stallSeconds > 0) settings.stallSeconds = options.stallSeconds;
-  return settings;
 }
 
 // The help or the version printed: a standard output that could not take it (a full disk,

@@ -477,6 +477,11 @@ void Application::closeRequest() {
     quit();
 }
 
+bool Application::runTasks() {
+  Impl::EventScope scope(*impl_);
+  return tasks_->runPosted();
+}
+
 // ---- scripted input -----------------------------------------------------------------
 
 bool Application::pressButton(int id) {

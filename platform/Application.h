@@ -14,6 +14,7 @@
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Resources.h"
+#include "platform/TaskQueue.h"
 #include "platform/Window.h"
 
 namespace kv::platform {
@@ -80,6 +81,12 @@ class Application {
   const std::filesystem::path& fileDialogFolder() const;
   void setFileDialogFolder(std::filesystem::path folder);
 
+  // Work finished on other threads comes back through this queue (shared, so that a thread
+  // that outlives the application posts into it harmlessly); backends run its tasks with
+  // runTasks as they run events.
+  const std::shared_ptr<TaskQueue>& tasks() const { return tasks_; }
+  bool runTasks();
+
   void quit() { quitting_ = true; }
   bool quitting() const { return quitting_; }
 
@@ -123,6 +130,7 @@ class Application {
   const Resources& resources_;
   Font& font_;
   bool quitting_ = false;
+  std::shared_ptr<TaskQueue> tasks_ = std::make_shared<TaskQueue>();
 };
 
 // A backend runs the event loop: turns its events into Application input and presents

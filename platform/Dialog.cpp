@@ -430,8 +430,30 @@ Dialog::Outcome Dialog::text(std::string_view typed) {
 
 // ---- drawing ------------------------------------------------------------------------
 
+void Dialog::addBar(int id, const Rect& at) { bars_.push_back({id, fromClient(at), 0}); }
+
+void Dialog::setBar(int id, int thousandths) {
+  for (Bar& b : bars_)
+    if (b.id == id) b.thousandths = std::clamp(thousandths, 0, 1000);
+}
+
+int Dialog::bar(int id) const {
+  for (const Bar& b : bars_)
+    if (b.id == id) return b.thousandths;
+  return -1;
+}
+
 void Dialog::draw(const Canvas& canvas) const {
   drawDialogFrame(canvas, {client_, displayText(caption_)});
+  for (const Bar& b : bars_) {
+    const Rect outline = canvas.toTarget(b.bounds);
+    const Rect inside{outline.left + 1, outline.top + 1, outline.right - 1, outline.bottom - 1};
+    fillRect(canvas.target, inside, kPalette.dialog, canvas.scale());
+    const int filled = inside.width() * b.thousandths / 1000;
+    fillRect(canvas.target, {inside.left, inside.top, inside.left + filled, inside.bottom},
+             kPalette.selection, canvas.scale());
+    frameRect(canvas.target, outline, kPalette.frame, canvas.scale());
+  }
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
     const bool focused = static_cast<int>(i) == focused_;

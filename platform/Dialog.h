@@ -66,6 +66,8 @@ class Dialog {
   void addButton(int id, const Rect& at, std::string caption);
   EditControl& addEdit(int id, const Rect& at);
   ListBox& addList(int id, const Rect& at);
+  // A bar that fills from the left as work goes on (how far: setBar).
+  void addBar(int id, const Rect& at);
   void setHandler(DialogHandler handler) { handler_ = std::move(handler); }
 
   // The controls by id (null: no such control of that kind).
@@ -73,6 +75,10 @@ class Dialog {
   ListBox* list(int id);
   // New words for a static text with an id, wrapped again in its rectangle.
   void setText(int id, std::string_view text);
+  // How much of the bar with this id is filled, in thousandths (clamped to 0..1000).
+  void setBar(int id, int thousandths);
+  // The bar's filling in thousandths; -1 when there is no such bar.
+  int bar(int id) const;
   // Gives the keyboard focus to the button, edit box or list box with this id.
   void focus(int id);
   // The id of the control holding the focus; 0 when none does.
@@ -135,6 +141,12 @@ class Dialog {
   std::string caption_;
   Rect client_;
   Font* font_;
+  struct Bar {
+    int id = 0;
+    Rect bounds;
+    int thousandths = 0;
+  };
+  std::vector<Bar> bars_;
   std::deque<Item> items_;  // a deque: controls handed out by reference stay where they are
   DialogHandler handler_;
   int focused_ = -1;   // index of the focused control

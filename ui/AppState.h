@@ -12,6 +12,7 @@
 #include "core/DrawHistory.h"
 #include "core/RandomSet.h"
 #include "core/TicketCheck.h"
+#include "ui/Download.h"
 #include "ui/WindowKinds.h"
 
 namespace kv::ui {
@@ -59,6 +60,9 @@ struct AppState {
       mergeResultsFile;
   std::function<std::optional<std::string>(const std::string& file, std::string_view bytes)>
       writeUserFile;
+  // The Draws menu's download (nothing set: the command does nothing) and the one under way.
+  DownloadStarter startDownload;
+  std::unique_ptr<RunningDownload> download;
 
   // EntryHalfWeek: the ring half-week of the entry selection.
   int entryHalfWeek() const { return history.ringDrawCount() + entryDraw - 202; }

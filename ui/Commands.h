@@ -59,6 +59,7 @@ inline constexpr int NumberLast = 649;
 inline constexpr int BringUpToDate = 201;
 inline constexpr int ImportResultsFile = 202;
 inline constexpr int ExportDrawsFile = 203;
+inline constexpr int DownloadLatestResults = 204;
 // The main window's Tools menu.
 inline constexpr int TicketChecker = 211;
 
@@ -84,6 +85,7 @@ inline constexpr int DataEntryHelp = 1152;
 inline constexpr int TrendGraphDateHelp = 1161;
 inline constexpr int TrendGraphHelp = 1162;
 inline constexpr int DrawsMenuHelp = 119;
+inline constexpr int DownloadHelp = 124;
 
 // Internal commands: redraw one part of the window on top at once.
 inline constexpr int RefreshDatePanel = 11115;

@@ -7,6 +7,7 @@
 #include "core/DrawHistory.h"
 #include "core/DrawsFile.h"
 #include "platform/FileDialog.h"
+#include "ui/DownloadBox.h"
 
 namespace kv::ui {
 namespace {
@@ -64,6 +65,46 @@ std::string upToDateMessage(const std::vector<core::DrawRecord>& stored, const c
                      longDrawDate(last + 1);
   if (result.addedCount > 1) text += " to " + longDrawDate(total - 1);
   return text + ". The history now holds " + drawsText(total) + ".";
+}
+
+std::string downloadMessage(int storedCount, const DownloadEnd& end) {
+  using Kind = DownloadEnd::Kind;
+  switch (end.kind) {
+    case Kind::Added: {
+      const int total = static_cast<int>(end.archive.size());
+      const int added = total - storedCount;
+      std::string text = "Added " + std::to_string(added) + (added == 1 ? " published draw, " : " published draws, ") +
+                         longDrawDate(storedCount);
+      if (added > 1) text += " to " + longDrawDate(total - 1);
+      return text + ". The history now holds " + drawsText(total) + ".";
+    }
+    case Kind::NothingNew:
+      return "The history already holds every published draw: its last draw is " + longDrawDate(storedCount - 1) +
+             ". Nothing was added.";
+    case Kind::NotChanged:
+      return "The published results have not changed since " + end.text + ". Nothing was added.";
+    case Kind::Refused: {
+      std::string text = end.text;
+      if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+      return text + ". Nothing was added, and the draws file was left as it is.";
+    }
+    case Kind::Cancelled:
+      break;
+  }
+  return {};
+}
+
+void finishDownload(AnalysisWindow& mainWindow, DownloadEnd end) {
+  if (end.kind == DownloadEnd::Kind::Cancelled) return;
+  AppState& s = mainWindow.state();
+  const std::string message = downloadMessage(s.history.archiveCount(), end);
+  if (end.kind == DownloadEnd::Kind::Added)
+    if (std::optional<std::string> error = keep(s, std::move(end.archive))) {
+      mainWindow.app().messageBox(kDownloadCaption, *error + ". Nothing was added.");
+      return;
+    }
+  if (end.remember) end.remember();
+  mainWindow.app().messageBox(kDownloadCaption, message);
 }
 
 std::string exportFileName(int year, int month, int day) {

@@ -7,6 +7,7 @@
 
 #include "platform/Resources.h"
 #include "ui/Commands.h"
+#include "ui/DownloadBox.h"
 #include "ui/DrawsMenu.h"
 
 namespace kv::ui {
@@ -60,6 +61,7 @@ bool MainWindow::onCommand(int id) {
       if (state().switchLanguage) state().switchLanguage();
       invalidate(true);
       return true;
+    case cmd::DownloadLatestResults: downloadLatestResults(*this); return true;
     default: return AnalysisWindow::onCommand(id);
   }
 }

@@ -8,9 +8,14 @@ namespace kv::ui {
 namespace {
 
 // The main window's menu items that belong to no window kind.
-constexpr int kMainWindowItems[] = {cmd::About,           cmd::OtherLanguage,
-                                    cmd::BringUpToDate,   cmd::ImportResultsFile,
-                                    cmd::ExportDrawsFile, cmd::DrawsMenuHelp};
+constexpr int kMainWindowItems[] = {cmd::About,
+                                    cmd::OtherLanguage,
+                                    cmd::BringUpToDate,
+                                    cmd::ImportResultsFile,
+                                    cmd::ExportDrawsFile,
+                                    cmd::DownloadLatestResults,
+                                    cmd::DrawsMenuHelp,
+                                    cmd::DownloadHelp};
 
 void setMainMenuItems(platform::Window& mainWindow, bool enabled) {
   platform::Menu* menu = mainWindow.menu();
@@ -31,6 +36,7 @@ std::span<const int> mainWindowItems() { return kMainWindowItems; }
 std::string_view dialogForCommand(int id) {
   if (id == cmd::About) return "About";
   if (id == cmd::DrawsMenuHelp) return "DIALOG_DRAWS";
+  if (id == cmd::DownloadHelp) return "DIALOG_DOWNLOAD";
   for (const WindowKind& kind : windowKinds()) {
     if (kind.help.command == id) return kind.help.dialog;
     if (kind.mainHelp.command == id) return kind.mainHelp.dialog;

@@ -48,6 +48,7 @@ struct SdlState {
   SDL_Surface* filled = nullptr;  // the window surface that holds `shown`
   std::string shownTitle;
   std::uint32_t showEvent = 0;  // the event type of requestShow (0: none)
+  std::uint32_t taskEvent = 0;  // the event type of a task posted to the application
   // Alt alone opens the menu bar when it is released, as on the original platform;
   // Alt used with another key or a click is left to the window manager.
   AltTap alt;
@@ -312,6 +313,10 @@ bool handle(SdlState& s, const SDL_Event& e) {
     bringToFront(s);
     return true;
   }
+  if (s.taskEvent != 0 && e.type == s.taskEvent) {
+    app.runTasks();
+    return true;
+  }
   switch (e.type) {
     case SDL_QUIT:
       if (std::exchange(s.closeRefused, false)) return false;
@@ -429,8 +434,11 @@ std::unique_ptr<SdlBackend> SdlBackend::connect(std::string_view windowClass,
   SDL_Rect usable{};
   if (sdl->GetDisplayUsableBounds(0, &usable) == 0)
     backend->usable_ = {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
-  const Uint32 showEvent = sdl->RegisterEvents(1);
-  if (showEvent != static_cast<Uint32>(-1)) backend->showEvent_ = showEvent;
+  const Uint32 showEvent = sdl->RegisterEvents(2);
+  if (showEvent != static_cast<Uint32>(-1)) {
+    backend->showEvent_ = showEvent;
+    backend->taskEvent_ = showEvent + 1;
+  }
   return backend;
 }
 
@@ -446,6 +454,7 @@ int SdlBackend::run(Application& app) {
   SdlState s(sdl_, app);
   s.scale = scale_;
   s.showEvent = showEvent_;
+  s.taskEvent = taskEvent_;
   if (!open(s, usable_)) {
     std::fprintf(stderr, "korvalen: cannot open a window: %s\n", sdl_.GetError());
     return 1;
@@ -462,6 +471,18 @@ int SdlBackend::run(Application& app) {
     Application& app;
     ~ClipboardGone() { app.setClipboardReader({}); }
   } clipboardGone{app};
+  // Tasks posted from other threads wake the loop (SDL_PushEvent may be called from any).
+  if (taskEvent_ != 0)
+    app.tasks()->setWaker([&sdl, type = taskEvent_] {
+      SDL_Event posted{};
+      posted.type = type;
+      sdl.PushEvent(&posted);
+    });
+  struct WakerGone {
+    Application& app;
+    ~WakerGone() { app.tasks()->setWaker({}); }
+  } wakerGone{app};
+  app.runTasks();
   sdl_.StartTextInput();
   noteHeldKeys(s);
   present(s);

@@ -45,6 +45,7 @@ class SdlBackend final : public Backend {
 
   const SdlLibrary& sdl_;
   std::uint32_t showEvent_ = 0;  // 0: SDL had no event type left for it
+  std::uint32_t taskEvent_ = 0;  // the event that wakes the loop for posted tasks
   Rect usable_{};
   int scale_ = 1;
 };

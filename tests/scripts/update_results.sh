@@ -96,6 +96,22 @@ CASES
   --data "$work/redirected.csv" >"$work/out" 2>"$work/err" ||
   fail "the https redirect exits with $?: $(cat "$work/err")"
 
+# The Draws menu's download in a headless run: `menu 204` waits for the end, so the Escape
+# after it closes the message box; the draws are added, and the record kept for next time.
+menu_draws=$work/menu/draws.csv
+"$korvalen" --import "$work/first.csv" --data "$menu_draws" >/dev/null
+printf 'menu 204\nkey Escape\nshot-window %s\n' "$work/after-menu.png" >"$work/script"
+"$korvalen" --headless "$work/script" --source "$good/649.zip" --ca-file "$certs/ca.pem" \
+  --data "$menu_draws" >"$work/out" 2>"$work/err" || fail "menu 204 exits with $?: $(cat "$work/err")"
+grep -qF "Download Latest Results: Added 20 published draws, Saturday September 13, 2025 to Wednesday November 19, 2025. The history now holds 4365 draws." \
+  "$work/err" || fail "menu 204 says '$(cat "$work/err")'"
+cmp -s "$menu_draws" "$work/expected.csv" || fail "menu 204 did not add the draws"
+[ -s "$work/menu/.draws.csv.download" ] || fail "menu 204 kept no record of the download"
+"$korvalen" --headless "$work/script" --source "$good/649.zip" --ca-file "$certs/ca.pem" \
+  --data "$menu_draws" >"$work/out" 2>"$work/err" || fail "menu 204 again exits with $?"
+grep -qF "The published results have not changed since 2026-12-23" "$work/err" ||
+  fail "menu 204 again says '$(cat "$work/err")'"
+
 # Mistakes in the command: exit 2 before anything is sent.
 for args in "--source" "--stall-limit 31" "--stall-limit 0" "--source ftp://127.0.0.1/649.zip" "extra"; do
   # shellcheck disable=SC2086
