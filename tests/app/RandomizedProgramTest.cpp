@@ -437,7 +437,8 @@ TEST(RandomizedHarness, AFaultARunFindsReplaysFromItsShortenedEvents) {
   const DrawHistory broken = DrawHistory::fromArchive(archive);
   Coverage wanted;
   wanted.changedDraws = 1;
-  const std::uint64_t seed = 5;
+  // A seed whose run reaches a save; a new menu item or button changes which seeds do.
+  const std::uint64_t seed = 3;
   const RunResult run = runRandom(broken, seed, 200, wanted);
   ASSERT_TRUE(run.failure) << "the run never found the repeated number";
   const std::vector<Event> shortest = shortestFailing(broken, seed, run);

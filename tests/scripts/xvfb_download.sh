@@ -27,11 +27,11 @@ trap cleanup EXIT
 make_ca ca
 make_cert good ca IP:127.0.0.1 2
 mkdir -p "$work/www" "$work/d"
-python3 "$(dirname "$0")/lib/results_zips.py" "$source_dir/tests/data/lotto649-1996-later.csv" "$work/www" ||
+python3 "$(dirname "$0")/lib/results_zips.py" "$source_dir/data/lotto649-1996-later.csv" "$work/www" ||
   die "the zips could not be made"
 start_server good good "$work/www"
 data=$work/d/draws.csv
-"$korvalen" --import "$source_dir/tests/data/lotto649-1996-later.csv" --data "$data" >/dev/null ||
+"$korvalen" --import "$source_dir/data/lotto649-1996-later.csv" --data "$data" >/dev/null ||
   die "the draws file could not be made"
 cp -a "$work/d" "$work/before"
 printf 'shot-window %s\n' "$work/main.png" | "$korvalen" --headless - --data "$data" ||
