@@ -1,11 +1,17 @@
 // Reading and writing the draws file's text. The reader trusts nothing: every fault is
 // reported with its line and a reason a user can act on, and nothing half-read is returned.
+// A file is read in one walk over its bytes: the common line (digits, dashes and commas of
+// the expected date and seven numbers) is read in place, and only a line that is anything
+// else is split into fields to find what is wrong with it, or to read what an editor made
+// of it (blanks around the fields, leading zeros).
 #include "core/DrawsFile.h"
 
-#include <array>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 
+#include "core/CsvFields.h"
 #include "core/DrawHistory.h"
-#include "core/TextLines.h"
 
 namespace kv::core {
 
@@ -13,28 +19,117 @@ namespace {
 
 constexpr int kFieldCount = 1 + kNumbersPerDraw;
 constexpr size_t kLongestShown = 30;
+constexpr size_t kDateLength = 10;  // YYYY-MM-DD
+// Of the common line: a date and seven numbers of one or two digits.
+constexpr size_t kShortestDrawLine = kDateLength + 2 * kNumbersPerDraw;
+constexpr size_t kLongestDrawLine = kDateLength + 3 * kNumbersPerDraw;
+
+// The dates of the draw schedule in archive order, as YYYY-MM-DD. A date is the last one
+// moved on by the days between their half-weeks while that stays within the 28 days every
+// month has; otherwise the calendar walks there from the last Saturday's date. Either way a
+// date costs as much at the end of a long archive as at its start.
+class ScheduleDates {
+ public:
+  // Moves to the date of archive index 0, then 1, 2, ... on each call.
+  void next() {
+    const int halfWeek = halfWeekOfArchiveDraw(index_++);
+    const int days = dayOfHalfWeek(halfWeek) - dayOfHalfWeek(halfWeek_);
+    halfWeek_ = halfWeek;
+    if (index_ > 1 && day_ + days <= kDaysOfEveryMonth) {
+      day_ += days;
+    } else {
+      const DrawDate date = dateOfHalfWeek(saturday_, halfWeek - saturdayHalfWeek_);
+      day_ = date.day;
+      month_ = date.month;
+      year_ = date.year;
+      putTwoDigits(&text_[0], year_ / 100);
+      putTwoDigits(&text_[2], year_ % 100);
+      putTwoDigits(&text_[5], month_);
+    }
+    putTwoDigits(&text_[8], day_);
+    if (halfWeek % 2 == 0) {
+      saturday_ = {day_, month_, year_};
+      saturdayHalfWeek_ = halfWeek;
+    }
+  }
+  // The current date as the draws file writes it (every year of the schedule has four
+  // digits: the last draw a file may hold falls in the 2290s).
+  std::string_view text() const { return {text_, sizeof text_}; }
+
+ private:
+  static constexpr int kDaysOfEveryMonth = 28;
+  // Days from the first Saturday: half-week 2n is the Saturday n weeks on, 2n + 1 the
+  // Wednesday after it.
+  static int dayOfHalfWeek(int halfWeek) {
+    const auto h = static_cast<unsigned>(halfWeek);  // never negative
+    return static_cast<int>(7 * (h >> 1) + 4 * (h & 1));
+  }
+  static void putTwoDigits(char* at, int value) {
+    at[0] = static_cast<char>('0' + value / 10);
+    at[1] = static_cast<char>('0' + value % 10);
+  }
+
+  int index_ = 0;
+  int halfWeek_ = 0;
+  int day_ = 0;
+  int month_ = 0;
+  int year_ = 0;
+  Epoch saturday_ = ArchiveEpoch;
+  int saturdayHalfWeek_ = 0;
+  char text_[10] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0'};
+};
+
+// A line of exactly the expected date and seven distinct numbers 1..49 of one or two
+// digits, with nothing around them, read into `record`. False for any other line, which
+// parseDrawLine then judges: it accepts every line this one does, the same way.
+bool readCommonLine(std::string_view line, std::string_view expectedDate, DrawRecord& record) {
+  if (line.size() < kShortestDrawLine || line.size() > kLongestDrawLine ||
+      std::memcmp(line.data(), expectedDate.data(), kDateLength) != 0)
+    return false;
+  const char* p = line.data() + kDateLength;
+  const char* const end = line.data() + line.size();
+  std::uint64_t seen = 0;
+  for (std::uint8_t& number : record.numbers) {
+    if (end - p < 2 || p[0] != ',') return false;
+    unsigned value = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+    const unsigned second = end - p > 2 ? static_cast<unsigned char>(p[2]) - unsigned{'0'} : 10;
+    if (value > 9) return false;
+    if (second <= 9) {
+      value = value * 10 + second;
+      p += 3;
+    } else {
+      p += 2;
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (value & 63);
+    if (value - 1 >= unsigned{kHighestNumber} || (seen & bit) != 0) return false;
+    seen |= bit;
+    number = static_cast<std::uint8_t>(value);
+  }
+  return p == end;
+}
 
 bool hasDateShape(std::string_view s) {
-  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+  if (s.size() != kDateLength || s[4] != '-' || s[7] != '-') return false;
   for (size_t k : {0, 1, 2, 3, 5, 6, 8, 9})
     if (s[k] < '0' || s[k] > '9') return false;
   return true;
 }
 
-std::optional<std::string> dateReason(std::string_view field, int index) {
+std::optional<std::string> dateReason(std::string_view field, std::string_view expected) {
   if (!hasDateShape(field)) return quoted(field) + " is not a date of the form YYYY-MM-DD";
-  const std::string expected = archiveDrawDate(index);
   if (field == expected) return std::nullopt;
-  return "expected " + expected + " but found " + std::string(field);
+  return "expected " + std::string(expected) + " but found " + std::string(field);
 }
 
-// One draw line; the reason it is not one, if any.
-std::optional<std::string> parseDrawLine(std::string_view line, int index, DrawRecord& record) {
-  const std::vector<std::string_view> fields = splitPlainFields(line);
-  if (static_cast<int>(fields.size()) != kFieldCount)
+// One draw line of text; the reason it is not one, if any.
+std::optional<std::string> parseDrawLine(std::string_view line, std::string_view expected,
+                                         DrawRecord& record) {
+  CsvFields fields(CsvFields::Quotes::Plain);
+  fields.split(line);
+  if (fields.size() != kFieldCount)
     return "expected 8 fields (a date and seven numbers) but found " +
            std::to_string(fields.size());
-  if (auto reason = dateReason(fields[0], index)) return reason;
+  if (auto reason = dateReason(fields[0], expected)) return reason;
   std::array<bool, kHighestNumber + 1> seen{};
   for (int j = 1; j <= kNumbersPerDraw; ++j) {
     std::uint8_t& number = record.at(j);
@@ -49,17 +144,13 @@ ParsedDraws failure(int line, std::string reason) {
   return ParsedDraws{{}, DrawsFileError{line, std::move(reason)}};
 }
 
-}  // namespace
-
-std::vector<std::string_view> splitPlainFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (;;) {
-    const size_t comma = line.find(',');
-    fields.push_back(trimBlanks(line.substr(0, comma)));
-    if (comma == std::string_view::npos) return fields;
-    line.remove_prefix(comma + 1);
-  }
+void appendNumber(std::string& text, int value) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, static_cast<size_t>(end - digits));
 }
+
+}  // namespace
 
 std::optional<std::string> parseLotteryNumber(std::string_view field, std::uint8_t& number) {
   if (field.empty()) return "a number is missing";
@@ -91,46 +182,54 @@ std::optional<std::string> nonTextReason(std::string_view line) {
   return std::nullopt;
 }
 
-std::optional<DrawsFileError> walkValueLines(
-    std::string_view text, std::string_view header,
-    const std::function<std::optional<std::string>(std::string_view)>& onLine) {
-  TextLines lines(text);
-  if (lines.empty()) return DrawsFileError{1, "the file is empty"};
-  std::string_view line;
-  int firstBlankLine = 0;  // of the blank lines since the last value line; 0: none
-  while (lines.next(line)) {
-    const int lineNumber = lines.number();
-    if (lineNumber > 1 && trimBlanks(line).empty()) {
-      if (firstBlankLine == 0) firstBlankLine = lineNumber;
-      continue;
-    }
-    if (firstBlankLine != 0) return DrawsFileError{firstBlankLine, "the line is empty"};
-    if (auto reason = nonTextReason(line)) return DrawsFileError{lineNumber, *reason};
-    if (lineNumber == 1) {
-      if (line != header)
-        return DrawsFileError{
-            1, "expected the header " + std::string(header) + " but found " + quoted(line)};
-      continue;
-    }
-    if (auto reason = onLine(line)) return DrawsFileError{lineNumber, *reason};
+ValueLines::ValueLines(std::string_view text, std::string_view header)
+    : lines_(text), header_(header) {
+  if (lines_.empty()) error_ = DrawsFileError{1, "the file is empty"};
+}
+
+ValueLines::Judged ValueLines::judge(std::string_view line) {
+  const int lineNumber = lines_.number();
+  if (lineNumber > 1 && trimBlanks(line).empty()) {
+    if (firstBlankLine_ == 0) firstBlankLine_ = lineNumber;
+    return Judged::Skipped;
   }
-  return std::nullopt;
+  if (firstBlankLine_ != 0) {
+    error_ = DrawsFileError{firstBlankLine_, "the line is empty"};
+    return Judged::Fault;
+  }
+  if (lineNumber > 1) return Judged::ValueLine;
+  if (auto reason = nonTextReason(line)) {
+    error_ = DrawsFileError{1, *reason};
+    return Judged::Fault;
+  }
+  if (line != header_) {
+    error_ = DrawsFileError{
+        1, "expected the header " + std::string(header_) + " but found " + quoted(line)};
+    return Judged::Fault;
+  }
+  return Judged::Skipped;
 }
 
 ParsedDraws parseDrawsFile(std::string_view text) {
   ParsedDraws parsed;
-  auto error = walkValueLines(
-      text, kDrawsFileHeader,
-      [&](std::string_view line) -> std::optional<std::string> {
-        const int index = static_cast<int>(parsed.records.size());
-        if (index >= kMaxArchiveCount)
-          return "the file holds more than " + std::to_string(kMaxArchiveCount) + " draws";
-        DrawRecord record;
-        if (auto reason = parseDrawLine(line, index, record)) return reason;
-        parsed.records.push_back(record);
-        return std::nullopt;
-      });
-  if (error) return failure(error->line, std::move(error->reason));
+  parsed.records.reserve(
+      std::min(text.size() / (kShortestDrawLine + 1) + 1, size_t{kMaxArchiveCount}));
+  ValueLines lines(text, kDrawsFileHeader);
+  ScheduleDates dates;
+  std::string_view line;
+  while (lines.next(line)) {
+    dates.next();
+    const std::string_view expected = dates.text();
+    DrawRecord& record = parsed.records.emplace_back();
+    const bool roomLeft = parsed.records.size() <= size_t{kMaxArchiveCount};
+    if (roomLeft && readCommonLine(line, expected, record)) continue;
+    std::optional<std::string> reason = nonTextReason(line);
+    if (!reason && !roomLeft)
+      reason = "the file holds more than " + std::to_string(kMaxArchiveCount) + " draws";
+    if (!reason) reason = parseDrawLine(line, expected, record);
+    if (reason) return failure(lines.number(), std::move(*reason));
+  }
+  if (lines.error()) return failure(lines.error()->line, lines.error()->reason);
   const int count = static_cast<int>(parsed.records.size());
   if (count < kBuiltInArchiveCount)
     return failure(count + 2, "the file ends after " + std::to_string(count) +
@@ -141,13 +240,17 @@ ParsedDraws parseDrawsFile(std::string_view text) {
 }
 
 std::string serializeDrawsFile(const std::vector<DrawRecord>& records) {
-  std::string text(kDrawsFileHeader);
+  std::string text;
+  text.reserve(kDrawsFileHeader.size() + 1 + records.size() * (kLongestDrawLine + 1));
+  text += kDrawsFileHeader;
   text += '\n';
-  for (size_t i = 0; i < records.size(); ++i) {
-    text += archiveDrawDate(static_cast<int>(i));
-    for (auto n : records[i].numbers) {
+  ScheduleDates dates;
+  for (const DrawRecord& record : records) {
+    dates.next();
+    text += dates.text();
+    for (auto n : record.numbers) {
       text += ',';
-      text += std::to_string(n);
+      appendNumber(text, n);
     }
     text += '\n';
   }

@@ -6,7 +6,6 @@
 //   ...
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "core/Calendar.h"
 #include "core/DrawRecord.h"
+#include "core/TextLines.h"
 
 namespace kv::core {
 
@@ -41,18 +41,48 @@ ParsedDraws parseDrawsFile(std::string_view text);
 // The file for `records` (numbers in stored order); parseDrawsFile gives them back.
 std::string serializeDrawsFile(const std::vector<DrawRecord>& records);
 
-// The fields of a line of a plain CSV file (no quoting), each without the blanks around it.
-std::vector<std::string_view> splitPlainFields(std::string_view line);
 // A field holding a number 1..49, or the reason it does not ("a number is missing", ...).
 std::optional<std::string> parseLotteryNumber(std::string_view field, std::uint8_t& number);
 
-// Walks a file of one header line and lines of values, the way both of the program's CSV
-// files are read: the header must be exactly `header`, control bytes and blank lines are
-// faults (blank lines at the end excepted, where an editor may leave them), and each other
-// line goes to `onLine(line)`, whose reason, if any, stops the walk.
-std::optional<DrawsFileError> walkValueLines(
-    std::string_view text, std::string_view header,
-    const std::function<std::optional<std::string>(std::string_view)>& onLine);
+// The lines of a file of one header line and lines of values, the way both of the
+// program's CSV files are read: the header must be exactly `header`, control bytes in it
+// and blank lines are faults (blank lines at the end excepted, where an editor may leave
+// them). Each value line is handed out as it is: whether it holds only text is for the
+// reader of its values to check (nonTextReason) before it judges anything else.
+class ValueLines {
+ public:
+  ValueLines(std::string_view text, std::string_view header);
+  // The next value line; false at the end of the file or at a fault, which error() holds.
+  bool next(std::string_view& line) {
+    if (error_) return false;
+    while (lines_.next(line)) {
+      // The common case first: a line of the body that starts with something else than a
+      // blank, with no blank line before it.
+      const bool plain = lines_.number() > 1 && firstBlankLine_ == 0 && !line.empty() &&
+                         line.front() != ' ' && line.front() != '\t';
+      if (plain) return true;
+      switch (judge(line)) {
+        case Judged::ValueLine: return true;
+        case Judged::Skipped: break;
+        case Judged::Fault: return false;
+      }
+    }
+    return false;
+  }
+  // The 1-based line number of the line next() handed out last.
+  int number() const { return lines_.number(); }
+  const std::optional<DrawsFileError>& error() const { return error_; }
+
+ private:
+  enum class Judged { ValueLine, Skipped, Fault };
+  // Any line but the common one: the header, blank lines, a line after blank lines.
+  Judged judge(std::string_view line);
+
+  TextLines lines_;
+  std::string_view header_;
+  int firstBlankLine_ = 0;  // of the blank lines since the last value line; 0: none
+  std::optional<DrawsFileError> error_;
+};
 
 // A piece of a file as a message shows it: quoted, and cut after 30 characters.
 std::string quoted(std::string_view text);

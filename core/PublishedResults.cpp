@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/Calendar.h"
+#include "core/CsvFields.h"
 #include "core/DrawDates.h"
 #include "core/TextLines.h"
 
@@ -26,59 +27,21 @@ constexpr size_t kOwnFirstNumber = 1;
 // Larger values are not kept: no lottery number or draw sequence comes near.
 constexpr int kLargestKeptValue = 99'999'999;
 constexpr size_t kLongestShown = 30;
+// The shortest line of a draw, which is what the rows are reserved for.
+constexpr size_t kShortestRow = 10 + 2 * kNumbersPerDraw;
 
 // The names the national game's rows carry in the PRODUCT column.
 constexpr std::string_view kNationalProducts[] = {"649", "6/49", "LOTTO 6/49", "LOTTO 649"};
 
-struct Fields {
-  std::vector<std::string> values;
-  std::optional<std::string> error;
-};
-
-// Comma-separated fields, each bare or in double quotes ("" inside quotes is one quote).
-Fields splitFields(std::string_view line) {
-  Fields fields;
-  for (;;) {
-    const size_t lead = line.find_first_not_of(" \t");
-    line.remove_prefix(lead == std::string_view::npos ? line.size() : lead);
-    std::string value;
-    if (line.starts_with('"')) {
-      size_t k = 1;
-      for (;; ++k) {
-        if (k >= line.size()) {
-          fields.error = "a quoted field is not closed";
-          return fields;
-        }
-        if (line[k] != '"') {
-          value += line[k];
-        } else if (k + 1 < line.size() && line[k + 1] == '"') {
-          value += '"';
-          ++k;
-        } else {
-          break;
-        }
-      }
-      line.remove_prefix(k + 1);
-      const size_t comma = line.find(',');
-      if (!trimBlanks(line.substr(0, comma)).empty()) {
-        fields.error = "a quoted field is followed by more text before the next comma";
-        return fields;
-      }
-      line.remove_prefix(comma == std::string_view::npos ? line.size() : comma);
-    } else {
-      const size_t comma = line.find(',');
-      value = std::string(trimBlanks(line.substr(0, comma)));
-      line.remove_prefix(comma == std::string_view::npos ? line.size() : comma);
-    }
-    fields.values.push_back(std::move(value));
-    if (line.empty()) return fields;
-    line.remove_prefix(1);  // the comma
-  }
-}
-
-std::string joined(const std::vector<std::string>& values) {
+// The fields of a header line joined by commas (their quotes and blanks gone); too many
+// fields to be either header give nothing that could match.
+std::string joinedHeader(const CsvFields& fields) {
   std::string text;
-  for (const std::string& v : values) text += (text.empty() ? "" : ",") + v;
+  if (fields.size() > CsvFields::kMostKept) return text;
+  for (size_t k = 0; k < fields.size(); ++k) {
+    if (k > 0) text += ',';
+    text += fields[k];
+  }
   return text;
 }
 
@@ -98,7 +61,7 @@ std::optional<std::string> parseWholeNumber(std::string_view field, int& value, 
 enum class RowKind { Draw, Skipped, OtherProduct, Bad };
 
 // Sorts a data line by its fields; a Draw fills `row`, Bad sets `reason`.
-RowKind parseRow(ResultsFormat format, const std::vector<std::string>& fields, PublishedRow& row,
+RowKind parseRow(ResultsFormat format, const CsvFields& fields, PublishedRow& row,
                  std::optional<std::string>& reason) {
   const bool official = format == ResultsFormat::OfficialExport;
   const size_t expected = official ? kOfficialFieldCount : kOwnFieldCount;
@@ -144,16 +107,17 @@ PublishedResults failure(int line, std::string reason) {
 PublishedResults parsePublishedResults(std::string_view text) {
   TextLines lines(text);
   PublishedResults results;
+  results.rows.reserve(text.size() / kShortestRow + 1);
+  CsvFields fields(CsvFields::Quotes::Honoured);
   int firstOtherLine = 0;
   std::string_view line;
   while (lines.next(line)) {
     const int lineNumber = lines.number();
     if (auto reason = nonTextReason(line)) return failure(lineNumber, *reason);
     if (lineNumber > 1 && trimBlanks(line).empty()) continue;
-    Fields fields = splitFields(line);
-    if (fields.error) return failure(lineNumber, *fields.error);
+    if (!fields.split(line)) return failure(lineNumber, fields.reason());
     if (lineNumber == 1) {
-      const std::string header = joined(fields.values);
+      const std::string header = joinedHeader(fields);
       if (header == kDrawsFileHeader) {
         results.format = ResultsFormat::DrawsFile;
       } else if (header == kOfficialExportHeader) {
@@ -169,7 +133,7 @@ PublishedResults parsePublishedResults(std::string_view text) {
     PublishedRow row;
     row.line = lineNumber;
     std::optional<std::string> reason;
-    switch (parseRow(results.format, fields.values, row, reason)) {
+    switch (parseRow(results.format, fields, row, reason)) {
       case RowKind::Draw:
         results.rows.push_back(row);
         break;
@@ -177,7 +141,7 @@ PublishedResults parsePublishedResults(std::string_view text) {
         break;
       case RowKind::OtherProduct:
         if (results.otherProductRows++ == 0) {
-          results.otherProduct = fields.values[kProductColumn];
+          results.otherProduct = fields[kProductColumn];
           firstOtherLine = lineNumber;
         }
         break;

@@ -1,6 +1,7 @@
 // The lines of a text file as the user's editor shows them: LF or CRLF line ends, a
 // missing final line end, and a leading UTF-8 byte order mark are all taken in stride.
 #pragma once
+#include <cstring>
 #include <string_view>
 
 namespace kv::core {
@@ -14,10 +15,17 @@ class TextLines {
   // The next line without its line end; false when the text is used up.
   bool next(std::string_view& line) {
     if (rest_.empty()) return false;
-    const size_t end = rest_.find('\n');
-    line = rest_.substr(0, end);
-    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    const char* start = rest_.data();
+    const auto* end = static_cast<const char*>(std::memchr(start, '\n', rest_.size()));
+    size_t length = rest_.size();
+    if (end != nullptr) {
+      length = static_cast<size_t>(end - start);
+      rest_ = std::string_view(end + 1, rest_.size() - length - 1);
+    } else {
+      rest_ = {};
+    }
+    if (length > 0 && start[length - 1] == '\r') --length;
+    line = std::string_view(start, length);
     ++number_;
     return true;
   }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/CsvFields.h"
 
 namespace kv::core {
 
@@ -14,7 +15,8 @@ ParsedTickets failure(int line, std::string reason) {
 }
 
 std::optional<std::string> parseTicketLine(std::string_view line, Ticket& ticket) {
-  const std::vector<std::string_view> fields = splitPlainFields(line);
+  CsvFields fields(CsvFields::Quotes::Plain);
+  fields.split(line);
   if (fields.size() != kTicketNumbers)
     return "expected 6 numbers but found " + std::to_string(fields.size()) + " fields";
   std::array<int, kTicketNumbers> numbers{};
@@ -33,18 +35,18 @@ std::optional<std::string> parseTicketLine(std::string_view line, Ticket& ticket
 
 ParsedTickets parseTicketsFile(std::string_view text, int most) {
   ParsedTickets parsed;
-  auto error = walkValueLines(
-      text, kTicketsFileHeader,
-      [&](std::string_view line) -> std::optional<std::string> {
-        if (static_cast<int>(parsed.tickets.size()) == most)
-          return "the file holds more than " + std::to_string(most) +
-                 " lines of numbers";
-        Ticket ticket{};
-        if (auto reason = parseTicketLine(line, ticket)) return reason;
-        parsed.tickets.push_back(ticket);
-        return std::nullopt;
-      });
-  if (error) return failure(error->line, std::move(error->reason));
+  ValueLines lines(text, kTicketsFileHeader);
+  std::string_view line;
+  while (lines.next(line)) {
+    std::optional<std::string> reason = nonTextReason(line);
+    if (!reason && static_cast<int>(parsed.tickets.size()) == most)
+      reason = "the file holds more than " + std::to_string(most) + " lines of numbers";
+    Ticket ticket{};
+    if (!reason) reason = parseTicketLine(line, ticket);
+    if (reason) return failure(lines.number(), std::move(*reason));
+    parsed.tickets.push_back(ticket);
+  }
+  if (lines.error()) return failure(lines.error()->line, lines.error()->reason);
   return parsed;
 }
 

@@ -56,9 +56,12 @@ TEST(DrawsFile, LongerArchivesRoundTripUpToTheLimit) {
   ASSERT_FALSE(parsed.error) << parsed.error->text();
   EXPECT_EQ(parsed.records, records);
   EXPECT_EQ(serializeDrawsFile(parsed.records), text);
+  // The dates written are the calendar's, past February 2100 too.
+  std::vector<std::string> lines = splitLines(text);
+  for (int index : {0, 169, 170, 1344, 9999, 24999, 25000, kMaxArchiveCount - 1})
+    EXPECT_EQ(lines[static_cast<size_t>(index) + 1].substr(0, 10), archiveDrawDate(index)) << index;
 
   // One more draw is past what the program can hold.
-  std::vector<std::string> lines = splitLines(text);
   lines.push_back(archiveDrawDate(kMaxArchiveCount) + ",1,2,3,4,5,6,7");
   EXPECT_EQ(errorOf(joinLines(lines)), "line 32769: the file holds more than 32767 draws");
 }
@@ -72,6 +75,8 @@ TEST(DrawsFile, AcceptsCrlfMissingFinalNewlineByteOrderMarkBlanksAndBlankLinesAt
   unterminated.pop_back();
   std::vector<std::string> spaced = lines;
   spaced[5] = " 1982-07-10 , 5,  14 ,21,31,34,47,45\t";
+  spaced[6] = "1982-07-17,08,020,0021,25,31,41,33";
+  ASSERT_EQ(lines[6], "1982-07-17,8,20,21,25,31,41,33");
   ASSERT_EQ(lines[5], "1982-07-10,5,14,21,31,34,47,45");
   // What an editor may leave at the end: a blank line, a line of blanks, several.
   const std::string trailing = joinLines(lines) + "\n";
@@ -105,6 +110,10 @@ const Fault kFaults[] = {
      "line 11: expected 1982-08-14 but found 1982-08-11"},
     {"draw listed twice", [](auto& l) { l.insert(l.begin() + 200, l[199]); },
      "line 201: expected 1985-12-21 but found 1985-12-18"},
+    {"a day off", [](auto& l) { l[1] = "1982-06-13,3,11,12,14,41,43,13"; },
+     "line 2: expected 1982-06-12 but found 1982-06-13"},
+    {"a year off", [](auto& l) { l[2] = "1983-06-19,8,33,36,37,39,41,9"; },
+     "line 3: expected 1982-06-19 but found 1983-06-19"},
     {"not a date", [](auto& l) { l[20] = "1983/10/22,1,2,3,4,5,6,7"; },
      "line 21: \"1983/10/22\" is not a date of the form YYYY-MM-DD"},
     {"number 50", [](auto& l) { l[11] = "1982-08-21,7,9,50,33,38,42,45"; },
@@ -117,6 +126,8 @@ const Fault kFaults[] = {
      "line 12: \"2l\" is not a number"},
     {"negative number", [](auto& l) { l[11] = "1982-08-21,7,9,-21,33,38,42,45"; },
      "line 12: \"-21\" is not a number"},
+    {"three digits", [](auto& l) { l[11] = "1982-08-21,7,9,100,33,38,42,45"; },
+     "line 12: 100 is not a number from 1 to 49"},
     {"number missing", [](auto& l) { l[11] = "1982-08-21,7,9,,33,38,42,45"; },
      "line 12: a number is missing"},
     {"repeated number", [](auto& l) { l[4] = "1982-07-03,5,5,10,20,30,40,45"; },
@@ -126,6 +137,8 @@ const Fault kFaults[] = {
     {"short line", [](auto& l) { l[1293] = "1996-06-12,1,14,20"; },
      "line 1294: expected 8 fields (a date and seven numbers) but found 4"},
     {"extra field", [](auto& l) { l[2] += ",8"; },
+     "line 3: expected 8 fields (a date and seven numbers) but found 9"},
+    {"comma at the end", [](auto& l) { l[2] += ","; },
      "line 3: expected 8 fields (a date and seven numbers) but found 9"},
     {"empty line", [](auto& l) { l.insert(l.begin() + 700, ""); }, "line 701: the line is empty"},
     {"blank lines before the last draw",

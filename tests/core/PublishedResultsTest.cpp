@@ -136,6 +136,11 @@ TEST(PublishedResults, MalformedLinesAreNamed) {
        "line 1: the header \"\" is neither that of a draws file "
        "(date,n1,n2,n3,n4,n5,n6,bonus) nor that of the official export (PRODUCT,"
        "DRAW NUMBER,SEQUENCE NUMBER,DRAW DATE,...)"},
+      // An empty column before the header's own is a different header, not the same one.
+      {"," + official + "649,1,0,2025-11-19,14,17,28,31,42,48,5\n",
+       "line 1: the header \",PRODUCT,DRAW NUMBER,SEQUENCE ...\" is neither that of a draws "
+       "file (date,n1,n2,n3,n4,n5,n6,bonus) nor that of the official export (PRODUCT,DRAW "
+       "NUMBER,SEQUENCE NUMBER,DRAW DATE,...)"},
       {own + "2025-11-19,14,17,28,31,42,48\n", "line 2: expected 8 fields but found 7"},
       {official + "649,1,0,2025-11-19,14,17,28,31,42,48,5,\n",
        "line 2: expected 11 fields but found 12"},
@@ -157,6 +162,11 @@ TEST(PublishedResults, MalformedLinesAreNamed) {
        "line 2: a quoted field is followed by more text before the next comma"},
       {official + "649,1,,2025-11-19,14,17,28,31,42,48,5\n",
        "line 2: SEQUENCE NUMBER: a number is missing"},
+      // A doubled quote is one quote of the field's text, which the message quotes again.
+      {official + "649,1,0,2025-11-19,\"1\"\"4\",\"\"\"\",28,31,42,48,5\n",
+       "line 2: \"1\"4\" is not a number"},
+      {official + "649,1,0,2025-11-19,14,\"1\"\"7\",\"2\"\"8\",31,42,48,5\n",
+       "line 2: \"1\"7\" is not a number"},
       {official + "649,1,0,2025-11-19,14,17,28,31,42,48,5\n649,2,A,2025-11-22,1,2,3,4,5,6,7\n",
        "line 3: SEQUENCE NUMBER: \"A\" is not a number"},
       {own + "2025-11-19,14,17,28,31,42,48,5\n\x01\x02\n",
