@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "core/DrawHistory.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapDC.h"
 #include "platform/DeviceContext.h"
@@ -186,6 +187,39 @@ void composeWindow(benchmark::State& state, const WindowPath& path) {
     benchmark::ClobberMemory();
   }
 }
+
+// The longest history a draws file may hold: the built-in draws repeated to 32,767.
+kv::core::DrawHistory longestHistory() {
+  std::vector<kv::core::DrawRecord> records;
+  const auto& builtIn = kv::core::builtInArchive();
+  while (records.size() < static_cast<size_t>(kv::core::kMaxArchiveCount))
+    records.push_back(builtIn[records.size() % builtIn.size()]);
+  return kv::core::DrawHistory::fromArchive(std::move(records));
+}
+
+// Pairs and Triples over every draw of the longest history, the heaviest count of any
+// window, repainted with the bonus included (as it opens).
+void BM_RepaintLongest_PairsTriplesSinceDayOne(benchmark::State& state) {
+  kv::app::Program program(longestHistory(), kSeed);
+  const WindowPath& path = *std::find_if(kWindowPaths.begin(), kWindowPaths.end(),
+                                         [](const WindowPath& p) { return p.view == ViewState::PairsTriples; });
+  if (!openWindow(program, path, state)) return;
+  constexpr int kSinceDayOne = 106;
+  if (!program.app().chooseMenu(kSinceDayOne)) {
+    state.SkipWithError("no Since Day One");
+    return;
+  }
+  program.app().paintPending();
+  kv::platform::Window& top = *program.app().topWindow();
+  const MultipleOfBaseline multiple(state);
+  for (auto _ : state) {
+    top.invalidate(true);
+    program.app().paintPending();
+    benchmark::DoNotOptimize(top.pixels().row(0));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RepaintLongest_PairsTriplesSinceDayOne);
 
 [[maybe_unused]] const bool registered = [] {
   for (const WindowPath& path : kWindowPaths) {
