@@ -2,6 +2,7 @@
 // store, the merge, the safe write and the one line that tells the user what happened.
 #include "app/ImportCommand.h"
 
+#include <ctime>
 #include <filesystem>
 
 #include "app/DrawsStore.h"
@@ -61,10 +62,22 @@ std::optional<std::string> lockForImport(DrawsStore& store, std::string_view doi
   return draws + " cannot be locked: " + store.lock().error() + kNothingImported;
 }
 
+namespace {
+
+// The user's own date: a draw dated after it has not been held.
+core::CalendarDate localToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace
+
 ResultsMerge mergeResults(const std::filesystem::path& file, const core::PublishedResults& results,
                           const std::vector<core::DrawRecord>& stored, const std::string& storedIn) {
   using Outcome = ResultsMerge::Outcome;
-  core::ImportResult merged = core::mergePublishedResults(stored, results.rows);
+  core::ImportResult merged = core::mergePublishedResults(stored, results.rows, localToday());
   if (merged.error) return {Outcome::Refused, {}, file.string() + ", " + merged.error->text() + kNothingImported};
   const int storedCount = static_cast<int>(stored.size());
   if (merged.addedCount == 0)

@@ -1,6 +1,8 @@
-// The draw calendar: dates of half-weeks by the game's fixed schedule, the date and count
-// texts, and the month calendar of the date windows.
+// The draw calendar: dates of half-weeks by the game's fixed schedule on the common
+// calendar, the date and count texts, and the month calendar of the date windows.
 #include "core/Calendar.h"
+
+#include <chrono>
 
 namespace kv::core {
 
@@ -12,10 +14,14 @@ const std::array<const char*, 13> MonthNames = {
 
 namespace {
 
-constexpr std::array<int, 13> kMonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kEightYears = 2922;
-constexpr int kFourYears = 1461;
+namespace chrono = std::chrono;
+
 constexpr int kWeeklyDraws = 170;  // archive indices 0..169 are Saturdays only
+
+chrono::sys_days daysOf(int year, int month, int day) {
+  return chrono::sys_days{chrono::year{year} / chrono::month{static_cast<unsigned>(month)} /
+                          chrono::day{static_cast<unsigned>(day)}};
+}
 
 // The day in two characters, a single digit after one blank.
 std::string dayText(int day) { return (day < 10 ? " " : "") + std::to_string(day); }
@@ -28,41 +34,15 @@ int halfWeekOfArchiveDraw(int index) {
 
 int halfWeekOfRingDraw(int ringDraw) { return ringDraw + 6; }
 
-// The day count runs past the end of the epoch's month and is walked forward month by
-// month; the 8- and 4-year steps only shorten the walk. February follows the every-fourth-
-// year rule, which matches the common calendar up to February 2100.
+// By the common (Gregorian) calendar: a century year is a leap year only when it divides
+// by 400, so 2100 is none.
 DrawDate dateOfHalfWeek(const Epoch& epoch, int halfWeek) {
-  DrawDate date;
-  int dayCount = 7 * (halfWeek / 2) + epoch.day;
-  if (halfWeek % 2 != 0) {
-    date.weekday = "Wednesday";
-    dayCount += 4;
-  } else {
-    date.weekday = "Saturday";
-  }
-  int month = epoch.month;
-  int year = epoch.year;
-  while (dayCount > kEightYears) {
-    dayCount -= kEightYears;
-    year += 8;
-  }
-  while (dayCount > kFourYears) {
-    dayCount -= kFourYears;
-    year += 4;
-  }
-  for (;;) {
-    const int length = month == 2 ? (year % 4 == 0 ? 29 : 28) : kMonthLengths[month];
-    if (dayCount <= length) break;
-    dayCount -= length;
-    if (++month > 12) {
-      month = 1;
-      ++year;
-    }
-  }
-  date.day = dayCount;
-  date.month = month;
-  date.year = year;
-  return date;
+  const bool wednesday = halfWeek % 2 != 0;
+  const chrono::sys_days day = daysOf(epoch.year, epoch.month, epoch.day) +
+                               chrono::days{7 * (halfWeek / 2) + (wednesday ? 4 : 0)};
+  const chrono::year_month_day date{day};
+  return {wednesday ? "Wednesday" : "Saturday", static_cast<int>(unsigned{date.day()}),
+          static_cast<int>(unsigned{date.month()}), static_cast<int>(date.year())};
 }
 
 DrawDate dateOfArchiveDraw(int index) {
@@ -81,24 +61,14 @@ std::string drawCountText(std::string_view dateText, int selectedDraw) {
   return text;
 }
 
-// January and February count as months 13 and 14 of the year before; the correction term
-// for years past 2000 keeps the formula true up to 2199.
 int firstWeekdayOfMonth(int year, int month) {
-  int y = year;
-  int m = month;
-  if (m < 3) {
-    --y;
-    m += 12;
-  }
-  const int c = y > 2000 ? 1 : 0;
-  const int s = y + y / 4 - c * ((y - 2000) / 100) + (259 * (m - 2)) / 100;
-  return s % 7 + 1;
+  return static_cast<int>(chrono::weekday{daysOf(year, month, 1)}.c_encoding()) + 1;
 }
 
 int calendarMonthLength(int year, int month) {
-  if (month != 2) return kMonthLengths[static_cast<size_t>(month)];
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year == 2000;
-  return leap ? 29 : 28;
+  const chrono::year_month_day_last last{chrono::year{year} /
+                                         chrono::month{static_cast<unsigned>(month)} / chrono::last};
+  return static_cast<int>(unsigned{last.day()});
 }
 
 MonthGrid monthGrid(int year, int month) {

@@ -104,19 +104,19 @@ ScheduledIndex archiveIndexOfDate(const CalendarDate& date) {
   } else {
     return {-1, text + " is a Wednesday before 1985-09-11, when the game drew on Saturdays only"};
   }
-  // The program's calendar counts every fourth year as a leap year, which holds up to
-  // 2100; dates past the archive's limit are left for the merge to refuse.
-  if (index < kMaxArchiveCount && archiveDrawDate(static_cast<int>(index)) != text)
-    return {-1, text + " lies beyond the dates this program's calendar can show"};
   return {static_cast<int>(index), {}};
 }
 
 ImportResult mergePublishedResults(const std::vector<DrawRecord>& stored,
-                                   const std::vector<PublishedRow>& rows) {
+                                   const std::vector<PublishedRow>& rows,
+                                   const CalendarDate& today) {
   // Each row on its own, in file order.
   std::vector<PlacedRow> placed;
   placed.reserve(rows.size());
   for (const PublishedRow& row : rows) {
+    if (row.date > today)
+      return failure(row.line, isoDate(row.date) + " is after today, " + isoDate(today) +
+                                   ": no draw of that day has been held");
     const ScheduledIndex scheduled = archiveIndexOfDate(row.date);
     if (scheduled.index < 0) return failure(row.line, scheduled.reason);
     if (auto reason = drawReason(row)) return failure(row.line, isoDate(row.date) + ": " + *reason);

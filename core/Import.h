@@ -34,8 +34,10 @@ bool sameDraw(const DrawRecord& a, const DrawRecord& b);
 // and the bonus, since a stored draw need not be in ascending order); the rows after the
 // last stored draw must continue it without a gap and keep the archive within
 // kMaxArchiveCount draws. Two rows of one date must hold the same draw. New draws are
-// stored with the regular numbers in the file's order and the bonus last.
+// stored with the regular numbers in the file's order and the bonus last. A row dated
+// after `today` holds no draw that has been held, and is refused.
 ImportResult mergePublishedResults(const std::vector<DrawRecord>& stored,
-                                   const std::vector<PublishedRow>& rows);
+                                   const std::vector<PublishedRow>& rows,
+                                   const CalendarDate& today);
 
 }  // namespace kv::core

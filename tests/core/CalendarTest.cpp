@@ -27,6 +27,11 @@ TEST(ArchiveDates, ScheduleChangesAfterSeptember7_1985) {
       {171, 340, "Saturday September 14, 1985"},
       {172, 341, "Wednesday September 18, 1985"},
       {1344, 1513, "Wednesday December 11, 1996"},
+      // 2100 is no leap year: February 27 is followed by Wednesday March 3.
+      {12115, 12284, "Saturday February 27, 2100"},
+      {12116, 12285, "Wednesday March  3, 2100"},
+      {20000, 20169, "Wednesday September 20, 2175"},
+      {32766, 32935, "Wednesday January 19, 2298"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(halfWeekOfArchiveDraw(c.index), c.halfWeek) << "index " << c.index;
@@ -64,9 +69,9 @@ TEST(RingDates, RingHalfWeeksOfTheBuiltInRing) {
     EXPECT_EQ(dateOfHalfWeek(RingEpoch, h), dateOfHalfWeek(ArchiveEpoch, h + 608)) << h;
 }
 
-// Every half-week up to February 2100, for both epochs, against the common calendar.
-TEST(DateOfHalfWeek, MatchesTheCommonCalendarUntil2100) {
-  const chr::sys_days limit = chr::year_month_day{chr::year{2100}, chr::March, chr::day{1}};
+// Every half-week of the longest archive, for both epochs, against the common calendar.
+TEST(DateOfHalfWeek, MatchesTheCommonCalendarAcrossTheLongestArchive) {
+  const chr::sys_days limit = chr::year_month_day{chr::year{2300}, chr::January, chr::day{1}};
   for (const Epoch& epoch : {ArchiveEpoch, RingEpoch}) {
     const chr::sys_days start = chr::year_month_day{
         chr::year{epoch.year}, chr::month{static_cast<unsigned>(epoch.month)},
@@ -112,9 +117,10 @@ TEST(CentreText, AddsOneBlankEachSideUntilLongEnough) {
   EXPECT_EQ(monthTitle(1985, 9).size(), 31u);  // "September  1985" is odd-length
 }
 
-TEST(FirstWeekdayOfMonth, MatchesTheCommonCalendar1901To2199) {
+TEST(FirstWeekdayOfMonth, MatchesTheCommonCalendar1901To2399) {
   EXPECT_EQ(firstWeekdayOfMonth(1982, 6), 3);  // Tuesday
-  for (int year = 1901; year <= 2199; ++year) {
+  EXPECT_EQ(firstWeekdayOfMonth(2100, 3), 2);  // Monday
+  for (int year = 1901; year <= 2399; ++year) {
     for (unsigned month = 1; month <= 12; ++month) {
       const chr::weekday w{chr::sys_days{chr::year{year} / chr::month{month} / 1}};
       ASSERT_EQ(firstWeekdayOfMonth(year, static_cast<int>(month)),
@@ -127,7 +133,7 @@ TEST(FirstWeekdayOfMonth, MatchesTheCommonCalendar1901To2199) {
 TEST(CalendarMonthLength, LeapRuleOfTheCalendar) {
   const std::tuple<int, int, int> cases[] = {
       {1996, 2, 29}, {1997, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
-      {2100, 2, 28}, {1982, 6, 30}, {1982, 12, 31},
+      {2100, 2, 28}, {2200, 2, 28}, {2400, 2, 29}, {1982, 6, 30}, {1982, 12, 31},
   };
   for (const auto& [year, month, length] : cases)
     EXPECT_EQ(calendarMonthLength(year, month), length) << year << "-" << month;

@@ -12,6 +12,9 @@
 namespace kv::core {
 namespace {
 
+// A day after every date of these tests: no row is refused for being after today.
+constexpr CalendarDate kToday{2300, 1, 1};
+
 const std::vector<PublishedRow>& laterRows() {
   static const std::vector<PublishedRow> rows = [] {
     std::ifstream in(std::string(KV_SOURCE_DIR) + "/data/lotto649-1996-later.csv");
@@ -40,16 +43,15 @@ TEST(Import, DatesMapToTheirArchiveIndexAndBack) {
   const Case cases[] = {{{1982, 6, 12}, 0},     {{1982, 6, 19}, 1},     {{1985, 9, 7}, 169},
                         {{1985, 9, 11}, 170},   {{1985, 9, 14}, 171},   {{1996, 6, 12}, 1292},
                         {{1996, 12, 11}, 1344}, {{1996, 12, 14}, 1345}, {{2022, 5, 25}, 4000},
-                        {{2025, 11, 19}, 4364}, {{2298, 1, 22}, 32767}};
+                        {{2025, 11, 19}, 4364}, {{2100, 2, 27}, 12115}, {{2100, 3, 3}, 12116},
+                        {{2298, 1, 22}, 32767}};
   for (const Case& c : cases) {
     const ScheduledIndex scheduled = archiveIndexOfDate(c.date);
     EXPECT_EQ(scheduled.index, c.index) << isoDate(c.date) << ": " << scheduled.reason;
   }
-  // Every date of the schedule up to February 2100, where the program's calendar leaves
-  // the common one, comes back to its own index.
+  // Every date of the schedule comes back to its own index.
   for (int index = 0; index < kMaxArchiveCount; ++index) {
     const std::string text = archiveDrawDate(index);
-    if (text >= "2100-03") break;
     const CalendarDate date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
                             std::stoi(text.substr(8, 2))};
     ASSERT_EQ(archiveIndexOfDate(date).index, index) << text;
@@ -69,7 +71,7 @@ TEST(Import, DaysOffTheScheduleAreNamed) {
        "2025-11-16 is a Sunday, and the game draws on Wednesdays and Saturdays only"},
       {{1985, 9, 4},
        "1985-09-04 is a Wednesday before 1985-09-11, when the game drew on Saturdays only"},
-      {{2100, 3, 3}, "2100-03-03 lies beyond the dates this program's calendar can show"},
+      {{2100, 3, 2}, "2100-03-02 is a Tuesday, and the game draws on Wednesdays and Saturdays only"},
   };
   for (const Case& c : cases) {
     const ScheduledIndex scheduled = archiveIndexOfDate(c.date);
@@ -79,7 +81,7 @@ TEST(Import, DaysOffTheScheduleAreNamed) {
 }
 
 TEST(Import, TheLaterDrawsFollowTheBuiltInHistory) {
-  const ImportResult merged = mergePublishedResults(builtInArchive(), laterRows());
+  const ImportResult merged = mergePublishedResults(builtInArchive(), laterRows(), kToday);
   ASSERT_FALSE(merged.error) << merged.error->text();
   EXPECT_EQ(merged.addedCount, 3020);
   ASSERT_EQ(merged.archive.size(), 4365u);
@@ -88,7 +90,7 @@ TEST(Import, TheLaterDrawsFollowTheBuiltInHistory) {
   EXPECT_EQ(merged.archive[4364], (DrawRecord{{14, 17, 28, 31, 42, 48, 5}}));
 
   // Merging again adds nothing: every row agrees with its stored draw.
-  const ImportResult again = mergePublishedResults(merged.archive, laterRows());
+  const ImportResult again = mergePublishedResults(merged.archive, laterRows(), kToday);
   ASSERT_FALSE(again.error) << again.error->text();
   EXPECT_EQ(again.addedCount, 0);
   EXPECT_EQ(again.archive, merged.archive);
@@ -104,7 +106,7 @@ TEST(Import, StoredDrawsAreComparedAsSetsAndKeptAsStored) {
       row(5, {1996, 12, 18}, {36, 23, 18, 12, 8, 7, 19}),
       row(6, {1982, 6, 12}, {43, 41, 14, 12, 11, 3, 13}),
   };
-  const ImportResult merged = mergePublishedResults(builtInArchive(), rows);
+  const ImportResult merged = mergePublishedResults(builtInArchive(), rows, kToday);
   ASSERT_FALSE(merged.error) << merged.error->text();
   EXPECT_EQ(merged.addedCount, 2);
   ASSERT_EQ(merged.archive.size(), 1347u);
@@ -157,7 +159,15 @@ TEST(Import, EveryFaultStopsTheMergeWithItsLine) {
        "line 3: 1996-12-17 is a Tuesday, and the game draws on Wednesdays and Saturdays only"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(errorOf(mergePublishedResults(builtInArchive(), c.rows)), c.error) << c.what;
+    EXPECT_EQ(errorOf(mergePublishedResults(builtInArchive(), c.rows, kToday)), c.error) << c.what;
+}
+
+// Today's draw may be imported; a row dated after today is made up or mistyped.
+TEST(Import, ADrawDatedAfterTodayIsRefused) {
+  const std::vector<PublishedRow> rows = {row(2, {1996, 12, 14}, {14, 15, 32, 38, 40, 46, 3})};
+  EXPECT_EQ(errorOf(mergePublishedResults(builtInArchive(), rows, {1996, 12, 13})),
+            "line 2: 1996-12-14 is after today, 1996-12-13: no draw of that day has been held");
+  EXPECT_EQ(errorOf(mergePublishedResults(builtInArchive(), rows, {1996, 12, 14})), "(accepted)");
 }
 
 TEST(Import, TheArchiveStopsAtItsLimit) {
@@ -165,7 +175,7 @@ TEST(Import, TheArchiveStopsAtItsLimit) {
   while (stored.size() < kMaxArchiveCount) stored.push_back(stored[stored.size() % 1345]);
   // 2298-01-22 is the date of index 32767 by the common calendar.
   const std::vector<PublishedRow> rows = {row(2, {2298, 1, 22}, {1, 2, 3, 4, 5, 6, 7})};
-  EXPECT_EQ(errorOf(mergePublishedResults(stored, rows)),
+  EXPECT_EQ(errorOf(mergePublishedResults(stored, rows, kToday)),
             "line 2: 2298-01-22 would be draw 32768, more than the 32767 draws the program can "
             "hold");
 }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& row : parsed.rows) check(row.line >= 2 && row.line <= lines);
 
   const auto& stored = kv::core::builtInArchive();
-  const kv::core::ImportResult merged = kv::core::mergePublishedResults(stored, parsed.rows);
+  const kv::core::ImportResult merged = kv::core::mergePublishedResults(stored, parsed.rows, {9999, 12, 31});
   if (merged.error) {
     check(merged.archive.empty());
     check(merged.error->line >= 1 && merged.error->line <= lines + 1);

@@ -132,9 +132,9 @@ TEST_P(LongHistoryWindows, TheSkipTableCountsSinceDayOne) {
 INSTANTIATE_TEST_SUITE_P(
     Histories, LongHistoryWindows,
     ::testing::Values(LongHistory{"Published", publishedArchive, "Wednesday November 19, 2025"},
-                      // The program's calendar has a February 29 in 2100 and 2200.
-                      LongHistory{"Cycled", cycledArchive, "Wednesday January 17, 2298"},
-                      LongHistory{"SameDraw", sameDrawArchive, "Wednesday January 17, 2298"}),
+                      // By the common calendar: no February 29 in 2100 and 2200.
+                      LongHistory{"Cycled", cycledArchive, "Wednesday January 19, 2298"},
+                      LongHistory{"SameDraw", sameDrawArchive, "Wednesday January 19, 2298"}),
     [](const ::testing::TestParamInfo<LongHistory>& param) {
       return std::string(param.param.name);
     });
