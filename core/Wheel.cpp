@@ -57,7 +57,7 @@ int memberAt(Mask mask, std::uint64_t k) {
 
 class Cover {
  public:
-  Cover(int v, Guarantee g) : v_(v), g_(g), all_((Mask{1} << v) - 1) {
+  Cover(int v, Guarantee g) : g_(g), all_((Mask{1} << v) - 1) {
     const auto subsets = static_cast<size_t>(kChoose(v, g.m));
     count_.assign(subsets, 0);
     where_.assign(subsets, -1);
@@ -141,7 +141,6 @@ class Cover {
     uncovered_.push_back(r);
   }
 
-  int v_;
   Guarantee g_;
   Mask all_;
   std::vector<Mask> masks_;           // by rank
