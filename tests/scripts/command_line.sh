@@ -23,13 +23,15 @@ for args in "--help" "-V" "report --help" "check --help"; do
     fail "'$args' into a full disk says '$(cat "$work/err")'"
 done
 
-# SDL and the libraries it brings are mapped only when the desktop window opens.
+# SDL and the libraries it brings are mapped only when the desktop window opens; libcurl
+# and libarchive only when a download starts.
 printf 'shot %s\n' "$work/sdl-shot.png" >"$work/sdl-script"
 for args in "--version" "--help" "--headless $work/sdl-script --data $work/sdl.csv" \
   "--export $work/sdl-export.csv --data $work/sdl.csv"; do
   # shellcheck disable=SC2086
   LD_DEBUG=files "$korvalen" $args >/dev/null 2>"$work/loaded" </dev/null
   grep -qi "file=.*libSDL" "$work/loaded" && fail "'$args' loads SDL"
+  grep -qiE "file=.*lib(curl|archive)" "$work/loaded" && fail "'$args' loads libcurl or libarchive"
   grep -q "file=" "$work/loaded" || fail "'$args': LD_DEBUG listed nothing to check"
 done
 

@@ -2,8 +2,8 @@
 # The real desktop window's download from a slow HTTPS server of its own on 127.0.0.1: the
 # Draws menu's "Download Latest Results..." shows the progress box while the window goes on
 # repainting it, Cancel stops the transfer and brings back the main window exactly as the
-# headless program draws it, and the draws file is byte for byte as it was, with nothing
-# written beside it. Skips (exit 77) when Xvfb, xdotool, xwd, python3 or openssl is missing.
+# headless program draws it, "Exit Program" then ends it with code 0, and the draws file is
+# byte for byte as it was, with nothing written beside it. Skips (exit 77) when Xvfb, xdotool, xwd, python3 or openssl is missing.
 # Usage: xvfb_download.sh KORVALEN_BINARY SOURCE_DIR
 set -uo pipefail
 korvalen=$1
@@ -61,9 +61,14 @@ wait_for "Cancel did not bring back the main window" same_as "$work/main.png"
 sleep 1
 same_as "$work/main.png" || die "a message box followed Cancel"
 kill -0 "$korvalen_pid" 2>/dev/null || die "the program ended"
-xdotool key alt+F4 2>/dev/null
-kill "$korvalen_pid" 2>/dev/null
-wait "$korvalen_pid" 2>/dev/null
+bar=$(python3 -c "import sys; sys.path.insert(0, '$source_dir/tests/scripts')
+from pixels import read_png; print(read_png('$work/main.png').height - 440)")
+xdotool mousemove --window "$window" 319 $((295 + bar)) click 1  # "Exit Program"
+for _ in $(seq 100); do kill -0 "$korvalen_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$korvalen_pid" 2>/dev/null && die "'Exit Program' did not end the program"
+wait "$korvalen_pid"
+rc=$?
 korvalen_pid=""
+[ "$rc" -eq 0 ] || die "the program ended with $rc: $(cat "$work/korvalen.log")"
 diff -r "$work/before" "$work/d" >/dev/null || die "the cancelled download changed the draws folder"
 echo "xvfb_download: all checks passed"
