@@ -20,6 +20,7 @@ inline constexpr int ExitProgram = 1010;
 inline constexpr int DrawStatistics = 212;
 inline constexpr int ObservedExpected = 213;
 inline constexpr int PairsTriples = 214;
+inline constexpr int LineGenerator = 215;
 
 // Shared buttons of the function windows.
 inline constexpr int BonusIncluded = 1011;
@@ -43,6 +44,11 @@ inline constexpr int AddLine = 1041;
 inline constexpr int ChangeLine = 1042;
 inline constexpr int DeleteLine = 1043;
 inline constexpr int NewLine = 1044;
+// The line generator's own buttons.
+inline constexpr int GenerateLines = 1051;
+inline constexpr int LineSettings = 1052;
+inline constexpr int SaveLines = 1053;
+inline constexpr int LinesToTicketChecker = 1054;
 
 // Menu commands.
 inline constexpr int About = 12;
@@ -78,6 +84,7 @@ inline constexpr int TicketCheckerHelp = 120;
 inline constexpr int DrawStatisticsHelp = 121;
 inline constexpr int ObservedExpectedHelp = 122;
 inline constexpr int PairsTriplesHelp = 123;
+inline constexpr int LineGeneratorHelp = 125;
 inline constexpr int FrequencyChartDateHelp = 1131;
 inline constexpr int FrequencyChartViewHelp = 1132;
 inline constexpr int EntryDateHelp = 1151;

@@ -19,6 +19,7 @@
 #include "ui/views/RandomGeneratorView.h"
 #include "ui/views/RegressionView.h"
 #include "ui/views/SkippingHabitView.h"
+#include "ui/views/LineGeneratorView.h"
 #include "ui/views/TicketCheckerView.h"
 #include "ui/views/TrendGraphView.h"
 
@@ -83,6 +84,9 @@ constexpr std::array<WindowKind, kWindowKindCount> kKinds{{
     {V::TicketChecker, "Ticket Checker", "menu_tickets", V::Main, cmd::TicketChecker,
      {cmd::TicketCheckerHelp, "DIALOG_TICKETS"}, {cmd::TicketCheckerHelp, "DIALOG_TICKETS"},
      false, open<TicketCheckerWindow>},
+    {V::LineGenerator, "Line Generator", "menu_lines", V::Main, cmd::LineGenerator,
+     {cmd::LineGeneratorHelp, "DIALOG_LINES"}, {cmd::LineGeneratorHelp, "DIALOG_LINES"},
+     false, open<LineGeneratorWindow>},
 }};
 
 constexpr bool inViewStateOrder() {

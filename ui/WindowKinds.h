@@ -37,9 +37,10 @@ enum class ViewState : std::int16_t {
   ObservedExpected = 15,
   PairsTriples = 16,
   TicketChecker = 17,
+  LineGenerator = 18,
 };
 // One past the last ViewState: the number of rows of the table.
-inline constexpr int kWindowKindCount = 18;
+inline constexpr int kWindowKindCount = 19;
 
 // A help command and the dialog resource it opens.
 struct HelpItem {

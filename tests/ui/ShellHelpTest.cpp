@@ -42,6 +42,7 @@ const std::map<int, std::string> kCaptions = {
     {122, "Observed and Expected Help"},
     {123, "Pairs and Triples Help"},
     {124, "Download Latest Results Help"},
+    {125, "Line Generator Help"},
 };
 
 // The command items of the "About" and right-aligned "Help" popups of a menu (but the
@@ -85,7 +86,7 @@ std::function<void(ShellProgram&)> secondWindow(int button, ViewState second) {
 const std::vector<WindowPath>& paths() {
   static const std::vector<WindowPath> all = {
       {"main", [](ShellProgram&) {},
-       {12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118, 119, 120, 121, 122, 123, 124}},
+       {12, 109, 110, 111, 112, 113, 114, 117, 116, 115, 118, 119, 120, 121, 122, 123, 124, 125}},
       {"frequency analyzer", pressing(1000), {109}},
       {"regression analyzer", pressing(1001), {110}},
       {"conjunction analyzer", pressing(1002), {111}},
@@ -103,6 +104,7 @@ const std::vector<WindowPath>& paths() {
       {"observed and expected", choosing(213), {122}},
       {"pairs and triples", choosing(214), {123}},
       {"ticket checker", choosing(211), {120}},
+      {"line generator", choosing(215), {125}},
   };
   return all;
 }
