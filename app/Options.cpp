@@ -52,12 +52,18 @@ std::string parseScale(Options& o, std::string_view value) {
 }
 
 // One row per option; a new action (an import, say) is one more row and one more Mode.
-constexpr std::array<OptionRow, 10> kOptions{{
+constexpr std::array<OptionRow, 11> kOptions{{
     {"--headless", "SCRIPT",
      "run without a display from a script of events ('-' = standard input)",
      [](Options& o, std::string_view v) {
        o.script = std::string(v);
        return setMode(o, Mode::Headless, "--headless");
+     }},
+    {"--lenient", "",
+     "with --headless: a script line that does nothing is noted, not a failure",
+     [](Options& o, std::string_view) {
+       o.lenient = true;
+       return std::string();
      }},
     {"--data", "FILE", "read and save the draws in FILE instead of the default draws file",
      [](Options& o, std::string_view v) {
@@ -149,6 +155,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
   for (const Argument& arg : split.arguments)
     if (std::string error = findOption(arg.name)->apply(options, arg.value); !error.empty())
       return failure(std::move(error));
+  if (options.lenient && options.mode != Mode::Headless)
+    return failure("--lenient goes with --headless only");
   return {options, {}};
 }
 

@@ -11,6 +11,7 @@ struct Options {
   enum class Mode { Desktop, Headless, Export, Import, Update, Help, Version };
   Mode mode = Mode::Desktop;
   std::string script;      // --headless SCRIPT ("-" = standard input)
+  bool lenient = false;    // --lenient: a script line that does nothing is only noted
   std::string exportFile;  // --export FILE ("-" = standard output)
   std::string importFile;  // --import FILE: published results to add to the draws file
   std::string dataFile;    // --data FILE; empty = the default draws file

@@ -135,7 +135,7 @@ int runProgram(const Options& options) {
       }
       script = &file;
     }
-    kv::platform::HeadlessBackend backend(*script, std::cerr);
+    kv::platform::HeadlessBackend backend(*script, std::cerr, options.lenient);
     const int code = backend.run(program.app());
     return code == 0 && (draws.failed() || tickets.failed()) ? 1 : code;
   }

@@ -11,13 +11,28 @@
 
 namespace kv::platform {
 
-HeadlessBackend::HeadlessBackend(std::istream& script, std::ostream& errors)
-    : script_(script), errors_(errors) {}
+namespace {
+
+// "line 5" or "lines 5, 9 and 12".
+std::string lineList(const std::vector<int>& numbers) {
+  std::string text = numbers.size() == 1 ? "line " : "lines ";
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += i + 1 == numbers.size() ? " and " : ", ";
+    text += std::to_string(numbers[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(std::istream& script, std::ostream& errors, bool lenient)
+    : script_(script), errors_(errors), lenient_(lenient) {}
 
 int HeadlessBackend::run(Application& app) {
   app.paintPending();
   std::string line;
   int number = 0;
+  std::vector<int> idle;  // the lines that did nothing
   while (!app.quitting()) {
     const ScriptRead read = readScriptLine(script_, line);
     if (read == ScriptRead::End) break;
@@ -37,14 +52,18 @@ int HeadlessBackend::run(Application& app) {
       case ScriptEvent::Kind::Nothing:
         break;
       case ScriptEvent::Kind::Button:
-        if (!app.pressButton(e.id))
+        if (!app.pressButton(e.id)) {
           errors_ << "script line " << number << ": note: \"" << app.title()
                   << "\" has no button " << e.id << " (nothing done)\n";
+          idle.push_back(number);
+        }
         break;
       case ScriptEvent::Kind::Menu:
-        if (!app.chooseMenu(e.id))
+        if (!app.chooseMenu(e.id)) {
           errors_ << "script line " << number << ": note: \"" << app.title()
                   << "\" has no menu item " << e.id << " (nothing done)\n";
+          idle.push_back(number);
+        }
         break;
       case ScriptEvent::Kind::Click:
       case ScriptEvent::Kind::RightClick: {
@@ -94,6 +113,12 @@ int HeadlessBackend::run(Application& app) {
   // A script that could not be read to its end (a folder, an I/O error) did not run.
   if (script_.bad()) {
     errors_ << "script line " << number + 1 << ": the script cannot be read\n";
+    return kFailed;
+  }
+  // The rest ran, but not the script as written: what came after may have gone elsewhere.
+  if (!idle.empty() && !lenient_) {
+    errors_ << "the script did not run as written: " << lineList(idle)
+            << " did nothing\n";
     return kFailed;
   }
   return 0;

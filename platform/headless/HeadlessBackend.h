@@ -2,6 +2,7 @@
 // line, and writes PNG screenshots of the composed frame.
 #pragma once
 #include <iosfwd>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
@@ -10,12 +11,15 @@ namespace kv::platform {
 
 class HeadlessBackend final : public Backend {
  public:
-  // Notes and errors go to `errors` (standard error in the program).
-  HeadlessBackend(std::istream& script, std::ostream& errors);
+  // Notes and errors go to `errors` (standard error in the program). A button or menu
+  // line that the top window does not have is noted and the script goes on; the run then
+  // fails at its end, unless it is `lenient` (a stream of random events presses what may
+  // not be there).
+  HeadlessBackend(std::istream& script, std::ostream& errors, bool lenient = false);
 
   // 0 at the end of the script or when the application quits; 2 at a bad line (its
-  // number and the reason are written to `errors`); 1 when a screenshot cannot be written
-  // or the script cannot be read.
+  // number and the reason are written to `errors`); 1 when a screenshot cannot be written,
+  // the script cannot be read, or (unless lenient) a line did nothing.
   int run(Application& app) override;
 
   static constexpr int kBadLine = 2;
@@ -24,6 +28,7 @@ class HeadlessBackend final : public Backend {
  private:
   std::istream& script_;
   std::ostream& errors_;
+  bool lenient_;
   Bitmap frame_;
 };
 

@@ -26,6 +26,10 @@ TEST(Options, ValuesAndModes) {
   EXPECT_EQ(parsed.options->script, "-");
   EXPECT_EQ(parsed.options->dataFile, "/tmp/d.csv");
   EXPECT_EQ(parsed.options->scale, 3);
+  EXPECT_FALSE(parsed.options->lenient);
+  parsed = parse({"--lenient", "--headless", "events.txt"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_TRUE(parsed.options->lenient);
 
   parsed = parse({"--data=x.csv", "--export", "out.csv"});
   ASSERT_TRUE(parsed.options) << parsed.error;
@@ -63,6 +67,7 @@ TEST(Options, HelpListsEveryOptionWithItsShortSpelling) {
   for (const char* line : {"  -h, --help ", "  -V, --version ", "      --headless SCRIPT ",
                            "      --data FILE ", "      --export FILE ", "      --import FILE ",
                            "      --scale N ", "      --source URL ", "      --ca-file FILE ",
+                           "      --lenient ",
                            "korvalen update [--source URL]"})
     EXPECT_NE(help.find(line), std::string::npos) << line << "\n" << help;
 }
@@ -95,6 +100,9 @@ TEST(Options, MistakesGiveOneLineThatNamesThem) {
       {{"update", "--stall-limit", "31"}, "--stall-limit"},
       {{"update", "--import", "f"}, "--import"},
       {{"--data", "d", "update"}, "update"},
+      {{"--lenient"}, "--lenient"},
+      {{"--lenient", "--export", "-"}, "--lenient"},
+      {{"--headless", "s", "--lenient=yes"}, "--lenient"},
   };
   for (const auto& c : cases) {
     const auto parsed = parse(c.args);

@@ -197,8 +197,8 @@ TEST(DrawsFile, ScheduleDates) {
 // The published results beside the program's table: the same draws, except that the
 // table keeps June 12, 1996 in the order it was entered.
 TEST(DrawsFile, BuiltInArchiveMatchesThePublishedResults) {
-  std::ifstream in("/work/shared/data/lotto649-1982-1996.csv", std::ios::binary);
-  if (!in) GTEST_SKIP() << "the published results are not on this machine";
+  std::ifstream in(KV_SOURCE_DIR "/data/lotto649-1982-1996.csv", std::ios::binary);
+  ASSERT_TRUE(in) << "the published results are kept in data/";
   std::stringstream published;
   published << in.rdbuf();
   std::vector<std::string> expected = splitLines(published.str());

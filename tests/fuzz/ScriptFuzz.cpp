@@ -205,7 +205,7 @@ void checkRun(std::string_view script) {
   app.createWindow(std::make_unique<FuzzWindow>(app, nullptr, 0));
   std::istringstream in(safe);
   std::ostringstream errors;
-  HeadlessBackend backend(in, errors);
+  HeadlessBackend backend(in, errors, /*lenient=*/true);
   const int result = backend.run(app);
 
   const std::string said = errors.str();

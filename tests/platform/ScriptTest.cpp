@@ -199,16 +199,32 @@ TEST(Script, ALineLongerThanAnyScriptLineStopsTheRun) {
   EXPECT_EQ(g.errors.str(), "script line 1: the line is longer than 4096 characters\n");
 }
 
-TEST(Script, MissingButtonOrMenuItemIsANoteAndTheRunGoesOn) {
+// A line that does nothing lets the rest of the script run, but the run then fails naming
+// it, since what followed may have gone to another window than the script meant; a lenient
+// run (random events) only notes it.
+TEST(Script, MissingButtonOrMenuItemIsNotedTheRunGoesOnAndThenFails) {
+  for (const bool lenient : {false, true}) {
+    SCOPED_TRACE(lenient ? "lenient" : "strict");
+    RunFixture f;
+    f.main.menu()->enable(201, false);
+    std::istringstream in(
+        "button 77\nmenu 999\nmenu 201\nmenu 301\nclick 300 200\nrclick 1 2\nkey Escape\n");
+    HeadlessBackend backend(in, f.errors, lenient);
+    EXPECT_EQ(backend.run(f.app), lenient ? 0 : HeadlessBackend::kFailed);
+    const std::string notes = f.errors.str();
+    EXPECT_NE(notes.find("script line 1: note: \"main\" has no button 77"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("script line 2: note: \"main\" has no menu item 999"), std::string::npos);
+    EXPECT_EQ(notes.find("line 3"), std::string::npos) << "a grayed item is no fault of the script";
+    EXPECT_EQ(notes.ends_with("the script did not run as written: lines 1 and 2 did nothing\n"),
+              !lenient)
+        << notes;
+    EXPECT_EQ(f.log, (std::vector<std::string>{"main:301", "main:left 300,200", "main:right 1,2",
+                                               "main:key 0"}));
+  }
+  // A quit after such a line ends the run the same way.
   RunFixture f;
-  f.main.menu()->enable(201, false);
-  EXPECT_EQ(f.run("button 77\nmenu 999\nmenu 201\nmenu 301\nclick 300 200\nrclick 1 2\nkey Escape\n"), 0);
-  const std::string notes = f.errors.str();
-  EXPECT_NE(notes.find("script line 1: note: \"main\" has no button 77"), std::string::npos) << notes;
-  EXPECT_NE(notes.find("script line 2: note: \"main\" has no menu item 999"), std::string::npos);
-  EXPECT_EQ(notes.find("line 3"), std::string::npos) << "a grayed item is no fault of the script";
-  EXPECT_EQ(f.log, (std::vector<std::string>{"main:301", "main:left 300,200", "main:right 1,2",
-                                             "main:key 0"}));
+  EXPECT_EQ(f.run("menu 999\nquit\n"), HeadlessBackend::kFailed);
+  EXPECT_TRUE(f.errors.str().ends_with("line 1 did nothing\n")) << f.errors.str();
 }
 
 TEST(Script, TypedTextDropsDoubleClicksAndShortcutsReachTheApplication) {
