@@ -49,6 +49,18 @@ grep -q '^GET /649.zip if-none-match="[0-9a-f-]*" if-modified-since=Wed, 23 Dec 
 [ "$(wc -l <"$work/good.log")" -eq 1 ] || fail "the repeated update sent more than one request"
 cmp -s "$draws" "$work/expected.csv" || fail "the repeated update changed the draws file"
 
+# A draws file that no longer holds what the last download left (an older copy put back)
+# asks for the whole file again instead of trusting the server's "not changed".
+"$korvalen" --import "$work/first.csv" --data "$work/older.csv" >/dev/null
+cp "$work/older.csv" "$draws"
+: >"$work/good.log"
+"$korvalen" update --source "$good/649.zip" --ca-file "$certs/ca.pem" --data "$draws" \
+  >"$work/out" 2>"$work/err" || fail "the update of the older copy exits with $?: $(cat "$work/err")"
+grep -q "^imported 20 draws" "$work/out" || fail "the update of the older copy says '$(cat "$work/out")'"
+grep -q "^GET /649.zip if-none-match= " "$work/good.log" ||
+  fail "the older copy was updated with a conditional request: $(cat "$work/good.log")"
+cmp -s "$draws" "$work/expected.csv" || fail "the older copy was not brought up to date"
+
 # The plain CSV, where a server sends one, merges the same (nothing new here: exit 0).
 "$korvalen" update --source "$good/649.csv" --ca-file "$certs/ca.pem" --data "$draws" \
   >"$work/out" 2>"$work/err" || fail "the plain CSV exits with $?: $(cat "$work/err")"
