@@ -25,6 +25,8 @@ namespace {
 
 int frameHeight() { return Application::menuBarHeight() + kClientHeight; }
 
+constexpr const char* kNoDisplay = "no display found (try --headless SCRIPT)";
+
 // Where presented pixels go: a streaming texture drawn by SDL's renderer, or, where the
 // renderer would be OpenGL drawn by the CPU, the window's own surface, which costs a
 // fraction of it.
@@ -413,8 +415,34 @@ SdlBackend::SdlBackend(const SdlLibrary& sdl) : sdl_(sdl) {}
 
 SdlBackend::~SdlBackend() { sdl_.Quit(); }
 
+namespace {
+
+bool isSet(const char* value) { return value && *value; }
+
+// Whether any display could answer: an X display named, or a Wayland socket where the
+// Wayland library would look for one. Without this check SDL tries every driver, and
+// libwayland says on standard error that XDG_RUNTIME_DIR is unset before the one line
+// that no display was found.
+bool displayNamed() {
+  if (isSet(std::getenv("DISPLAY"))) return true;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::filesystem::path socket = isSet(wayland) ? wayland : "wayland-0";
+  std::error_code ignored;
+  if (socket.is_absolute()) return std::filesystem::exists(socket, ignored);
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return isSet(runtime) && std::filesystem::path(runtime).is_absolute() &&
+         std::filesystem::exists(std::filesystem::path(runtime) / socket, ignored);
+}
+
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::connect(std::string_view windowClass,
                                                 std::string* error) {
+  // An explicit SDL_VIDEODRIVER is the user's choice.
+  if (!isSet(std::getenv("SDL_VIDEODRIVER")) && !displayNamed()) {
+    if (error) *error = kNoDisplay;
+    return nullptr;
+  }
   const SdlLibrary* sdl = SdlLibrary::load(error);
   if (!sdl) return nullptr;
   setWindowClass(*sdl, windowClass);
@@ -428,7 +456,7 @@ std::unique_ptr<SdlBackend> SdlBackend::connect(std::string_view windowClass,
   const char* name = sdl->GetCurrentVideoDriver();
   const std::string_view driver = name ? name : "";
   if (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
-    if (error) *error = "no display found (try --headless SCRIPT)";
+    if (error) *error = kNoDisplay;
     return nullptr;
   }
   SDL_Rect usable{};

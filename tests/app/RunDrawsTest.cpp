@@ -284,6 +284,10 @@ TEST_F(RunDrawsTest, NothingButARegularFileIsReplacedOrMoved) {
 // program) says so on standard error and ends with code 1, the file left as it was.
 TEST_F(RunDrawsTest, AFailedSaveEndsAHeadlessRunWithCodeOne) {
   const fs::path file = dir_ / "files" / "draws.csv";
+  // A first run builds the font caches (fontconfig's, where the system's is stale, and the
+  // program's), which the size limit would break with messages of their own.
+  const Ran warm = korvalen({"--headless", "-", "--data", (dir_ / "warm.csv").string()}, "");
+  ASSERT_EQ(warm.code, 0) << warm.err;
   const Ran ran = korvalen({"--headless", "-", "--data", file.string()}, enterNewDrawScript(), {},
                            [] {
                              const rlimit small{4096, 4096};

@@ -23,6 +23,17 @@ for args in "--help" "-V" "report --help" "check --help"; do
     fail "'$args' into a full disk says '$(cat "$work/err")'"
 done
 
+# With no display to be found, the desktop start says so in one line and nothing before it
+# (the Wayland library would complain of XDG_RUNTIME_DIR first).
+for runtime in "" "$XDG_RUNTIME_DIR"; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$runtime" \
+    "$korvalen" --data "$work/no-display.csv" >/dev/null 2>"$work/err" </dev/null
+  rc=$?
+  [ "$rc" -eq 1 ] || fail "without a display (XDG_RUNTIME_DIR='$runtime') the start exits with $rc"
+  [ "$(cat "$work/err")" = "korvalen: no display found (try --headless SCRIPT)" ] ||
+    fail "without a display (XDG_RUNTIME_DIR='$runtime') the start says '$(cat "$work/err")'"
+done
+
 # SDL and the libraries it brings are mapped only when the desktop window opens; libcurl
 # and libarchive only when a download starts.
 printf 'shot %s\n' "$work/sdl-shot.png" >"$work/sdl-script"

@@ -42,7 +42,7 @@ wait_for "keys held before the window opened reached it" same_as "$work/main.png
 xdotool keyup ctrl+s
 sleep 0.3
 same_as "$work/main.png" || die "the release of keys held before the window opened reached it"
-kill -0 "$korvalen_pid" 2>/dev/null || die "the program ended: $(cat "$work/korvalen.log")"
+kill -0 "$korvalen_pid" 2>/dev/null || die "the program ended"
 xdotool key F1
 wait_for "after the held keys were released, F1 did not open the help" same_as "$work/help.png"
 echo "keys held at the start of the desktop window: ok"

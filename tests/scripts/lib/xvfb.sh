@@ -2,7 +2,15 @@
 # and a wait for what the window does. Source it after setting `work` (a fresh folder)
 # and before starting the program; the caller's cleanup kills "$xvfb_pid".
 
-die() { echo "FAULT: $*"; exit 1; }
+# A fault ends the test with what the program said, before its folder goes.
+die() {
+  echo "FAULT: $*"
+  if [ -s "$work/korvalen.log" ]; then
+    echo "the program's log:"
+    cat "$work/korvalen.log"
+  fi
+  exit 1
+}
 
 # No file of the user is read or written, and the lock and the font cache are our own.
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run \
@@ -35,7 +43,7 @@ wait_for() {  # wait_for DESCRIPTION COMMAND...: retries for about ten seconds
   local what=$1
   shift
   for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.2; done
-  die "$what (program log: $(cat "$work/korvalen.log"))"
+  die "$what"
 }
 
 # same_as PNG: the program's X window (`window`) shows what the headless program shot (needs
