@@ -124,19 +124,24 @@ std::string fill(std::string_view translation, const std::vector<std::string>& a
   return out;
 }
 
-// French typography: a no-break space before "%" and ":" (a blank written there becomes
-// one; a number right before "%" gets one).
+// French typography: a no-break space before "%", ":" and "»" and after "«" where a blank
+// is written there.
+// A number written right against "%" stays so: its English layout left no room for one.
 std::string frenchSpacing(std::string text) {
   static const std::string nbsp = "\xC2\xA0";
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    const bool mark = c == '%' || (c == ':' && i > 0 && text[i - 1] == ' ');
+    const bool mark = c == '%' || (c == ':' && i > 0 && text[i - 1] == ' ') ||
+                      text.compare(i, 2, "\xC2\xBB") == 0;  // a closing guillemet
+    if (c == ' ' && !out.empty() && out.size() >= 2 &&
+        out.compare(out.size() - 2, 2, "\xC2\xAB") == 0) {  // after an opening one
+      out += nbsp;
+      continue;
+    }
     if (mark && !out.empty() && out.back() == ' ') {
       out.back() = nbsp[0];
       out += nbsp[1];
-    } else if (c == '%' && !out.empty() && isDigit(out.back())) {
-      out += nbsp;
     }
     out += c;
   }
@@ -226,7 +231,7 @@ std::string Catalogue::translate(std::string_view english) const {
     if (const std::string* found = find(pattern)) return framed(fill(*found, args));
     if (!hasLetter(pattern)) return framed(fill(pattern, args));
   }
-  if (hasLetter(core)) misses_.insert(std::string(core));
+  if (hasLetter(core)) misses_.insert(args.empty() ? std::string(core) : pattern);
   return std::string(english);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/DrawsStore.h"
 #include "app/TicketLinesFile.h"
 #include "core/DrawDates.h"
@@ -166,23 +167,26 @@ Json checkJson(const core::Ticket& ticket, const core::TicketCheck& check) {
 }
 
 void printText(const core::Ticket& ticket, const core::TicketCheck& check, std::ostream& out) {
-  out << "ticket " << ticketText(ticket) << '\n'
-      << check.draws << (check.draws == 1 ? " draw" : " draws");
+  const std::string draws = std::to_string(check.draws);
+  out << trf("ticket %1", {ticketText(ticket)}) << '\n'
+      << (check.draws == 1 ? trf("%1 draw", {draws}) : trf("%1 draws", {draws}));
   if (check.draws > 0)
-    out << ", " << core::archiveDrawDate(check.first) << " to " << core::archiveDrawDate(check.last);
-  out << "\n\nclass    draws\n";
+    out << trf(", %1 to %2",
+               {core::archiveDrawDate(check.first), core::archiveDrawDate(check.last)});
+  out << "\n\n" << tr("class    draws") << "\n";
   for (core::MatchClass c : core::kMatchClasses) {
-    std::string name(core::matchClassName(c));
+    std::string name = tr(core::matchClassName(c));
     const std::string count = std::to_string(check.count(c));
     name.resize(std::max<size_t>(name.size() + 1, 14 - count.size()), ' ');
     out << name << count << '\n';
   }
-  out << "\nbest match: ";
+  out << "\n";
   if (check.best)
-    out << core::matchClassName(check.best->matchClass) << " on "
-        << core::archiveDrawDate(check.best->index) << '\n';
+    out << trf("best match: %1 on %2", {tr(core::matchClassName(check.best->matchClass)),
+                                        core::archiveDrawDate(check.best->index)})
+        << '\n';
   else
-    out << "none\n";
+    out << tr("best match: none") << "\n";
 }
 
 }  // namespace

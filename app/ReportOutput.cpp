@@ -1,6 +1,8 @@
 // Printing a report as text, CSV or JSON from the one structure every kind fills.
 #include "app/ReportOutput.h"
 
+#include "app/Language.h"
+
 #include <algorithm>
 
 #include "core/DrawsFile.h"
@@ -32,17 +34,24 @@ std::string settingText(const JsonValue& value) {
 
 // ---- Text ------------------------------------------------------------------------------
 
+// The characters of a UTF-8 text, as a terminal lines them up.
+size_t shownLength(const std::string& text) {
+  size_t n = 0;
+  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 void printAligned(const ReportTable& table, std::ostream& out) {
   std::vector<size_t> widths;
-  for (const ReportColumn& c : table.columns) widths.push_back(c.name.size());
+  for (const ReportColumn& c : table.columns) widths.push_back(shownLength(tr(c.name)));
   for (const auto& row : table.rows)
     for (size_t k = 0; k < row.size() && k < widths.size(); ++k)
-      widths[k] = std::max(widths[k], row[k].text.size());
+      widths[k] = std::max(widths[k], shownLength(tr(row[k].text)));
   const auto printRow = [&](const auto& textOf) {
     std::string line;
     for (size_t k = 0; k < table.columns.size(); ++k) {
-      const std::string text = textOf(k);
-      const std::string pad(widths[k] - std::min(widths[k], text.size()), ' ');
+      const std::string text = tr(textOf(k));
+      const std::string pad(widths[k] - std::min(widths[k], shownLength(text)), ' ');
       if (k > 0) line += "  ";
       line += table.columns[k].leftAligned ? text + pad : pad + text;
     }
@@ -55,17 +64,26 @@ void printAligned(const ReportTable& table, std::ostream& out) {
 }
 
 void printText(const Report& report, std::ostream& out) {
-  out << report.title;
+  out << tr(report.title);
   for (size_t k = 0; k < report.settings.size(); ++k)
     out << (k == 0 ? " - " : ", ") << report.settings[k].first << ' '
         << settingText(report.settings[k].second);
-  out << '\n'
-      << report.draws << (report.draws == 1 ? " draw" : " draws");
+  const std::string count = std::to_string(report.draws);
+  out << '\n' << (report.draws == 1 ? trf("%1 draw", {count}) : trf("%1 draws", {count}));
   if (report.draws > 0)
-    out << ", " << core::archiveDrawDate(report.firstDraw) << " to "
-        << core::archiveDrawDate(report.lastDraw);
+    out << trf(", %1 to %2", {core::archiveDrawDate(report.firstDraw),
+                              core::archiveDrawDate(report.lastDraw)});
   out << '\n';
-  if (!report.summary.empty()) out << report.summary << '\n';
+  // Each line of the summary is a sentence of its own.
+  if (!report.summary.empty()) {
+    size_t start = 0;
+    while (start <= report.summary.size()) {
+      size_t end = report.summary.find('\n', start);
+      if (end == std::string::npos) end = report.summary.size();
+      out << tr(report.summary.substr(start, end - start)) << '\n';
+      start = end + 1;
+    }
+  }
   out << '\n';
   printAligned(report.textTable ? *report.textTable : report.table, out);
 }

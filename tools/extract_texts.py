@@ -86,7 +86,7 @@ def collect(root):
 
     def add(text, where):
         text = text.strip(' ')
-        if not has_letter(text):
+        if not has_letter(text) or re.fullmatch(r'[A-Za-z]+_\w*', text):
             return
         texts.setdefault(text, []).append(where)
 

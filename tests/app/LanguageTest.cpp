@@ -138,6 +138,7 @@ TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
       {"", "Content-Type: text/plain; charset=UTF-8\n"},
       {"Exit", "Quitter"},
       {"Number:", "Numéro :"},
+      {"See", "Voir « Quitter »"},
       {"Past %1 Years - %2 Draws", "%1 dernières années - %2 tirages"},
       {"Added %1 draws, %2 to %3.", "%1 tirages ajoutés, du %2 au %3."},
       {"p = %1", "p = %1"},
@@ -151,6 +152,7 @@ TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
       {"Exit", "Quitter"},
       {"  Exit ", "  Quitter "},
       {"Number:", "Numéro\xC2\xA0:"},
+      {"See", "Voir «\xC2\xA0Quitter\xC2\xA0»"},
       {"Past 2 Years - 208 Draws", "2 dernières années - 208 tirages"},
       {"Added 3 draws, Saturday June 12, 1982 to Wednesday November  4, 2026.",
        "3 tirages ajoutés, du samedi 12 juin 1982 au mercredi 4 novembre 2026."},
@@ -159,13 +161,15 @@ TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
       {"p = 0.012", "p = 0,012"},
       {"12.5", "12,5"},
       {"95 %", "95\xC2\xA0%"},
-      {"40%", "40\xC2\xA0%"},
+      {"40%", "40%"},
       {"1982-06-12", "1982-06-12"},
       {"Untranslated", "Untranslated"},
       {"Nothing like it", "Nothing like it"},
   };
   for (const Case& c : cases) EXPECT_EQ(catalogue->translate(c.english), c.french) << c.english;
   EXPECT_EQ(catalogue->misses(), (std::set<std::string>{"Untranslated", "Nothing like it"}));
+  catalogue->translate("Nothing like 12 of it");
+  EXPECT_TRUE(catalogue->misses().count("Nothing like %1 of it"));
 }
 
 TEST(FrenchCatalogue, BytesThatAreNoCatalogueAreRefused) {

@@ -1,0 +1,156 @@
+// Every window state of the program in French beside the same state in English: the same
+// lines, bars, frames and pictures; every text translated; and every French text in the
+// room its English text has, meeting no line, frame, button or other text that the English
+// one leaves alone. Layout pixels are the same at every scale (a frame at scale N is each
+// of them N x N), so scale 1 shows what every scale shows.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Catalogue.h"
+#include "app/Language.h"
+#include "app/Program.h"
+#include "platform/Font.h"
+#include "platform/RecordingDC.h"
+#include "platform/Translate.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace kv::app {
+namespace {
+
+using platform::DrawCall;
+using platform::Rect;
+
+struct State {
+  std::string name;
+  std::string script;  // headless script lines that lead to it
+};
+
+// The windows, each as it opens and after the settings that change its texts.
+std::vector<State> states() {
+  std::vector<State> all = {{"main", ""}, {"main, history up to date", "menu 201\nkey Return\n"}};
+  const std::string settings[] = {"", "button 1012\n", "menu 102\n", "menu 103\n", "menu 104\n",
+                                  "menu 105\n", "menu 106\n"};
+  for (const int button : {1000, 1001, 1002, 1003, 1005, 1008, 1009})
+    for (const std::string& s : settings)
+      all.push_back({"button " + std::to_string(button) + " " + s,
+                     "button " + std::to_string(button) + "\n" + s});
+  for (const int menu : {211, 212, 213, 214})
+    for (const std::string& s : settings)
+      all.push_back({"menu " + std::to_string(menu) + " " + s,
+                     "menu " + std::to_string(menu) + "\n" + s});
+  all.push_back({"random numbers drawn", "button 1009\nbutton 1019\n"});
+  all.push_back({"ticket checker, a line typed", "menu 211\ntype 3 12 19 27 38 44\n"});
+  all.push_back({"ticket checker, a line added", "menu 211\ntype 3 12 19 27 38 44\nkey Return\n"});
+  all.push_back({"ticket checker, a short line", "menu 211\ntype 3 12\nkey Return\n"});
+  for (const int button : {1004, 1006, 1007}) {
+    const std::string open = "button " + std::to_string(button) + "\n";
+    all.push_back({open, open});
+    all.push_back({open + "up to date", "menu 201\nkey Return\n" + open});
+    all.push_back({open + "first draw", open + "button 1025\n"});
+    all.push_back({open + "child", open + "button 1020\n"});
+    all.push_back({open + "child, up to date", "menu 201\nkey Return\n" + open + "button 1020\n"});
+    all.push_back({open + "child, clicked", open + "button 1020\nclick 100 100\nrclick 150 190\n"});
+  }
+  return all;
+}
+
+struct Painted {
+  std::vector<DrawCall> calls;
+  std::vector<platform::Button> buttons;
+  std::string title;
+};
+
+Painted paintedIn(Language language, const State& state) {
+  useLanguage(language);
+  Program program(core::DrawHistory::builtIn(), 1234);
+  std::istringstream script(state.script);
+  std::ostringstream errors;
+  platform::HeadlessBackend(script, errors).run(program.app());
+  platform::Window& top = *program.app().topWindow();
+  platform::RecordingDC recording;
+  if (platform::translating()) {
+    platform::TranslatingDC dc(recording);
+    top.paint(dc);
+  } else {
+    top.paint(recording);
+  }
+  Painted painted{recording.calls(), top.buttons(), program.app().title()};
+  for (platform::Button& b : painted.buttons) b.caption = platform::tr(b.caption);
+  useLanguage(Language::English);
+  return painted;
+}
+
+Rect textBox(const DrawCall& c) {
+  platform::Font& font = platform::Font::system();
+  return {c.x1, c.y1, c.x1 + font.textWidth(c.text), c.y1 + font.lineHeight()};
+}
+
+// The pixels a line or a rectangle's outline covers, as boxes.
+std::vector<Rect> strokes(const DrawCall& c) {
+  const int w = std::max(1, c.pen.width);
+  if (c.kind == DrawCall::Kind::Line)
+    return {{std::min(c.x1, c.x2) - w / 2, std::min(c.y1, c.y2) - w / 2,
+             std::max(c.x1, c.x2) + (w + 1) / 2, std::max(c.y1, c.y2) + (w + 1) / 2}};
+  if (c.kind == DrawCall::Kind::Rectangle)
+    return {{c.x1, c.y1, c.x2, c.y1 + w},
+            {c.x1, c.y2 - w, c.x2, c.y2},
+            {c.x1, c.y1, c.x1 + w, c.y2},
+            {c.x2 - w, c.y1, c.x2, c.y2}};
+  return {};
+}
+
+bool meets(const Rect& a, const Rect& b) { return !a.intersect(b).empty(); }
+
+std::vector<std::string> shapes(const std::vector<DrawCall>& calls) {
+  std::vector<std::string> out;
+  for (const DrawCall& c : calls)
+    if (c.kind != DrawCall::Kind::Text) out.push_back(c.describe());
+  return out;
+}
+
+TEST(FrenchWindows, EveryStateHasTheEnglishShapesAndItsTextsFitAndAreTranslated) {
+  Catalogue::french().clearMisses();
+  for (const State& state : states()) {
+    SCOPED_TRACE(state.name);
+    const Painted en = paintedIn(Language::English, state);
+    const Painted fr = paintedIn(Language::French, state);
+    EXPECT_EQ(shapes(fr.calls), shapes(en.calls));
+    ASSERT_EQ(fr.calls.size(), en.calls.size());
+    std::vector<size_t> texts;
+    for (size_t i = 0; i < en.calls.size(); ++i)
+      if (en.calls[i].kind == DrawCall::Kind::Text) texts.push_back(i);
+    for (const size_t i : texts) {
+      const Rect frBox = textBox(fr.calls[i]);
+      const Rect enBox = textBox(en.calls[i]);
+      SCOPED_TRACE("\"" + fr.calls[i].text + "\" for \"" + en.calls[i].text + "\"");
+      EXPECT_LE(frBox.right, std::max(enBox.right, platform::kClientWidth));
+      for (size_t j = 0; j < en.calls.size(); ++j) {
+        if (j == i) continue;
+        const DrawCall& other = en.calls[j];
+        if (other.kind == DrawCall::Kind::Text) {
+          // A text written over another one on purpose (a cleared field) is as in English.
+          if (j < i) continue;
+          EXPECT_FALSE(meets(frBox, textBox(fr.calls[j])) && !meets(enBox, textBox(other)))
+              << "runs into \"" << fr.calls[j].text << "\"";
+        } else {
+          for (const Rect& stroke : strokes(other))
+            EXPECT_FALSE(meets(frBox, stroke) && !meets(enBox, stroke))
+                << "runs into " << other.describe();
+        }
+      }
+      for (const platform::Button& b : fr.buttons)
+        EXPECT_FALSE(meets(frBox, b.bounds) && !meets(enBox, b.bounds))
+            << "runs into the button " << b.caption;
+    }
+    EXPECT_NE(fr.title, en.title.empty() ? "-" : "");
+  }
+  std::string missing;
+  for (const std::string& text : Catalogue::french().misses()) missing += "\n  " + text;
+  EXPECT_TRUE(missing.empty()) << "texts without French:" << missing;
+}
+
+}  // namespace
+}  // namespace kv::app
