@@ -2,6 +2,8 @@
 // name a weekday or a month by their first three letters or more.
 #include "core/TypedDate.h"
 
+#include <array>
+
 #include <chrono>
 #include <vector>
 
@@ -68,9 +70,32 @@ int nameIndex(const std::string& word, const Names& names, int first) {
   return -1;
 }
 
-// "11", or "11th" and the like.
+// The French names are read too, with their accents or without.
+constexpr std::array<std::string_view, 13> kFrenchMonths = {
+    "", "janvier", "février", "mars", "avril", "mai", "juin",
+    "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
+constexpr std::array<std::string_view, 13> kPlainFrenchMonths = {
+    "", "janvier", "fevrier", "mars", "avril", "mai", "juin",
+    "juillet", "aout", "septembre", "octobre", "novembre", "decembre"};
+constexpr std::array<std::string_view, 7> kFrenchDays = {
+    "dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
+
+int monthIndex(const std::string& word) {
+  for (const int i : {nameIndex(word, MonthNames, 1), nameIndex(word, kFrenchMonths, 1),
+                      nameIndex(word, kPlainFrenchMonths, 1)})
+    if (i > 0) return i;
+  return -1;
+}
+
+int dayIndex(const std::string& word) {
+  const int english = nameIndex(word, DayNames, 0);
+  return english >= 0 ? english : nameIndex(word, kFrenchDays, 0);
+}
+
+// "11", or "11th", "1er" and the like.
 std::optional<int> dayOf(const std::string& word) {
   std::string_view digits = word;
+  if (digits.size() > 2 && digits.ends_with("er")) digits.remove_suffix(2);
   for (std::string_view suffix : {"st", "nd", "rd", "th"})
     if (digits.size() > 2 && digits.ends_with(suffix)) digits.remove_suffix(2);
   if (digits.size() > 2 || !allDigits(digits)) return std::nullopt;
@@ -128,11 +153,11 @@ std::optional<CalendarDate> readIso(std::string_view text) {
 // `weekday` (-1: none given).
 std::optional<CalendarDate> readNamed(std::string_view text, int& weekday) {
   std::vector<std::string> w = words(text);
-  if (!w.empty() && (weekday = nameIndex(w.front(), DayNames, 0)) >= 0) w.erase(w.begin());
+  if (!w.empty() && (weekday = dayIndex(w.front())) >= 0) w.erase(w.begin());
   if (w.size() != 3 || w[2].size() != 4 || !allDigits(w[2])) return std::nullopt;
   const int year = value(w[2]);
-  const int monthFirst = nameIndex(w[0], MonthNames, 1);
-  const int monthSecond = nameIndex(w[1], MonthNames, 1);
+  const int monthFirst = monthIndex(w[0]);
+  const int monthSecond = monthIndex(w[1]);
   const std::optional<int> day = monthFirst > 0 ? dayOf(w[1]) : dayOf(w[0]);
   const int month = monthFirst > 0 ? monthFirst : monthSecond;
   if (month <= 0 || !day) return std::nullopt;

@@ -28,6 +28,11 @@ TEST(TypedDate, ReadsTheFormsAPersonTypes) {
       {"Wed, Dec 11, 1996", {1996, 12, 11}},
       {"Saturday June  5, 1982", {1982, 6, 5}},  // as the date windows write it
       {"February 29, 1996", {1996, 2, 29}},
+      {"samedi 12 juin 1982", {1982, 6, 12}},  // French, as the French windows write it
+      {"1er février 1983", {1983, 2, 1}},
+      {"Mercredi 4 decembre 1996", {1996, 12, 4}},
+      {"15 août 1990", {1990, 8, 15}},
+      {"15 aout 1990", {1990, 8, 15}},
       {"2000-02-29", {2000, 2, 29}},
   };
   for (const Case& c : cases) {
