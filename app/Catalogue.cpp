@@ -75,12 +75,43 @@ size_t dateAt(std::string_view text, size_t at, std::string& french) {
   return i - at;
 }
 
+// Shares said in words: each is one argument of the sentence it is in, translated on its own.
+constexpr std::array<std::string_view, 3> kShares = {"less than %1 %", "more than %1 %",
+                                                     "at most %1 %"};
+
+// A share of kShares at `at`: its length, and its French in `french`; 0 if none.
+size_t shareAt(const Catalogue& catalogue, std::string_view text, size_t at, std::string& french) {
+  for (const std::string_view share : kShares) {
+    const std::string_view lead = share.substr(0, share.find('%'));
+    if (text.substr(at, lead.size()) != lead) continue;
+    size_t end = at + lead.size();
+    const size_t digits = end;
+    while (end < text.size() && isDigit(text[end])) ++end;
+    if (end == digits || text.substr(end, 2) != " %") continue;
+    const std::string* found = catalogue.find(share);
+    const std::string number(text.substr(digits, end - digits));
+    french = found ? std::string(*found) : std::string(share);
+    french.replace(french.find("%1"), 2, number);
+    return end + 2 - at;
+  }
+  return 0;
+}
+
 // `text` with its dates and numbers replaced by %1, %2...; their French forms in `args`.
-std::string patternOf(std::string_view text, std::vector<std::string>& args) {
+std::string patternOf(const Catalogue& catalogue, std::string_view text,
+                      std::vector<std::string>& args) {
   std::string pattern;
   size_t i = 0;
   while (i < text.size()) {
     std::string date;
+    if ((i == 0 || text[i - 1] == ' ') && args.size() < 9) {
+      if (const size_t n = shareAt(catalogue, text, i, date); n > 0) {
+        args.push_back(date);
+        pattern += "%" + std::to_string(args.size());
+        i += n;
+        continue;
+      }
+    }
     const bool wordStart = i == 0 || !isLetter(text[i - 1]);
     if (wordStart && args.size() < 9) {
       if (const size_t n = dateAt(text, i, date); n > 0) {
@@ -226,7 +257,7 @@ std::string Catalogue::translate(std::string_view english) const {
   };
   if (const std::string* trimmed = find(core)) return framed(*trimmed);
   std::vector<std::string> args;
-  const std::string pattern = patternOf(core, args);
+  const std::string pattern = patternOf(*this, core, args);
   if (!args.empty()) {
     if (const std::string* found = find(pattern)) return framed(fill(*found, args));
     if (!hasLetter(pattern)) return framed(fill(pattern, args));

@@ -7,6 +7,9 @@
 namespace kv::platform {
 namespace {
 
+// Leads a text that the paint DC writes without translating it again.
+constexpr char kAsIs = '\x1f';
+
 Translator& installed() {
   static Translator translator;
   return translator;
@@ -31,8 +34,17 @@ std::string tr(std::string_view text) {
   return installed()(text);
 }
 
+std::string shownAsIs(std::string text) {
+  return installed() ? kAsIs + text : text;
+}
+
 void TranslatingDC::textOut(int x, int y, std::string_view text, int count) {
   const size_t shown = std::min(text.size(), static_cast<size_t>(std::max(count, 0)));
+  if (shown > 0 && text[0] == kAsIs) {
+    const std::string asIs = displayText(text.substr(1, shown - 1));
+    target_.textOut(x, y, asIs, static_cast<int>(asIs.size()));
+    return;
+  }
   // The font draws Latin-1; translations are UTF-8.
   const std::string translated = displayText(tr(text.substr(0, shown)));
   target_.textOut(x, y, translated, static_cast<int>(translated.size()));

@@ -23,6 +23,9 @@ bool translating();
 int translationVersion();
 // The text to show for `text`.
 std::string tr(std::string_view text);
+// A text translated already (a line of a translated sentence broken into lines, say), for
+// the paint DC to write as it is. Unchanged without a translator.
+std::string shownAsIs(std::string text);
 
 // A DC that writes every text through the translator and passes everything else to
 // `target` unchanged: a text of `count` characters is translated as a whole.

@@ -118,31 +118,34 @@ TEST(FrenchWindows, EveryStateHasTheEnglishShapesAndItsTextsFitAndAreTranslated)
     const Painted en = paintedIn(Language::English, state);
     const Painted fr = paintedIn(Language::French, state);
     EXPECT_EQ(shapes(fr.calls), shapes(en.calls));
-    ASSERT_EQ(fr.calls.size(), en.calls.size());
-    std::vector<size_t> texts;
-    for (size_t i = 0; i < en.calls.size(); ++i)
-      if (en.calls[i].kind == DrawCall::Kind::Text) texts.push_back(i);
-    for (const size_t i : texts) {
-      const Rect frBox = textBox(fr.calls[i]);
-      const Rect enBox = textBox(en.calls[i]);
-      SCOPED_TRACE("\"" + fr.calls[i].text + "\" for \"" + en.calls[i].text + "\"");
+    std::vector<const DrawCall*> enTexts, frTexts, others;
+    for (const DrawCall& c : en.calls)
+      (c.kind == DrawCall::Kind::Text ? enTexts : others).push_back(&c);
+    for (const DrawCall& c : fr.calls)
+      if (c.kind == DrawCall::Kind::Text) frTexts.push_back(&c);
+    // A sentence may take one line more in French (after the English ones); it meets
+    // nothing at all.
+    EXPECT_LE(enTexts.size(), frTexts.size());
+    EXPECT_LE(frTexts.size(), enTexts.size() + 1);
+    for (size_t i = 0; i < frTexts.size(); ++i) {
+      const Rect frBox = textBox(*frTexts[i]);
+      const bool paired = i < enTexts.size();
+      const Rect enBox = paired ? textBox(*enTexts[i]) : Rect{};
+      SCOPED_TRACE("\"" + frTexts[i]->text + "\" for \"" +
+                   (paired ? enTexts[i]->text : std::string("(a line more)")) + "\"");
       EXPECT_LE(frBox.right, std::max(enBox.right, platform::kClientWidth));
-      for (size_t j = 0; j < en.calls.size(); ++j) {
-        if (j == i) continue;
-        const DrawCall& other = en.calls[j];
-        if (other.kind == DrawCall::Kind::Text) {
-          // A text written over another one on purpose (a cleared field) is as in English.
-          if (j < i) continue;
-          EXPECT_FALSE(meets(frBox, textBox(fr.calls[j])) && !meets(enBox, textBox(other)))
-              << "runs into \"" << fr.calls[j].text << "\"";
-        } else {
-          for (const Rect& stroke : strokes(other))
-            EXPECT_FALSE(meets(frBox, stroke) && !meets(enBox, stroke))
-                << "runs into " << other.describe();
-        }
+      // A text written over an earlier one on purpose (a cleared field) is as in English.
+      for (size_t j = i + 1; j < frTexts.size(); ++j) {
+        const bool enMeets = paired && j < enTexts.size() && meets(enBox, textBox(*enTexts[j]));
+        EXPECT_FALSE(meets(frBox, textBox(*frTexts[j])) && !enMeets)
+            << "runs into \"" << frTexts[j]->text << "\"";
       }
+      for (const DrawCall* other : others)
+        for (const Rect& stroke : strokes(*other))
+          EXPECT_FALSE(meets(frBox, stroke) && !(paired && meets(enBox, stroke)))
+              << "runs into " << other->describe();
       for (const platform::Button& b : fr.buttons)
-        EXPECT_FALSE(meets(frBox, b.bounds) && !meets(enBox, b.bounds))
+        EXPECT_FALSE(meets(frBox, b.bounds) && !(paired && meets(enBox, b.bounds)))
             << "runs into the button " << b.caption;
     }
     EXPECT_NE(fr.title, en.title.empty() ? "-" : "");

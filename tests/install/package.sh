@@ -30,6 +30,7 @@ expected_files() {  # the installed files under the prefix, sorted
     for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     echo share/man/man1/korvalen.1
+    echo share/man/fr/man1/korvalen.1
     echo share/doc/korvalen/LICENSE
     echo share/doc/korvalen/README.md
     echo share/locale/fr/LC_MESSAGES/korvalen.mo
@@ -56,6 +57,10 @@ check_installed() {
     grep -q -- "$option" "$work/man.txt" || fail "$what: the manual page does not name $option"
   done
   grep -q "^EXIT STATUS" "$work/man.txt" || fail "$what: the manual page has no exit status"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/fr/man1/korvalen.1" \
+    >"$work/man-fr.txt" 2>"$work/man.err" || fail "$what: man -l (fr) fails: $(cat "$work/man.err")"
+  [ -s "$work/man.err" ] && fail "$what: man -l (fr) warns: $(cat "$work/man.err")"
+  grep -q "^CODE DE SORTIE" "$work/man-fr.txt" || fail "$what: the French manual page has no exit status"
   python3 - "$prefix/share/icons/hicolor" "$id" "$source_dir" <<'PY' || fail "$what: the icons"
 import sys
 sys.path.insert(0, sys.argv[3] + "/tests/scripts")

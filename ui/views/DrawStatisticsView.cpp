@@ -10,6 +10,7 @@
 
 #include "core/FairDraw.h"
 #include "core/FairDrawSentences.h"
+#include "platform/Translate.h"
 #include "core/Regression.h"
 #include "ui/FairDrawParts.h"
 
@@ -117,8 +118,9 @@ void paintDrawStatistics(DeviceContext& dc, const AppState& s) {
             "p: Chi-Square Test.",
             colour::DarkBlue);
   int y = 340;
-  for (const std::string& line : wrapped(core::makeupSentence(tables), 92)) {
-    writeText(dc, 10, y, line, colour::Blue);
+  // Translated whole, then broken into lines.
+  for (const std::string& line : wrapped(platform::tr(core::makeupSentence(tables)), 92)) {
+    writeText(dc, 10, y, platform::shownAsIs(line), colour::Blue);
     y += kRowHeight;
   }
 }
