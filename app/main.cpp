@@ -28,6 +28,7 @@
 #include "app/TicketsStore.h"
 #include "app/UpdateCommand.h"
 #include "platform/Font.h"
+#include "platform/Translate.h"
 #include "platform/WindowScale.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
@@ -108,7 +109,8 @@ int runProgram(const Options& options) {
   kv::app::Program program(draws.takeHistory(), std::nullopt, scale);
   if (!desktopRun)
     program.app().setMessageBoxListener([](std::string_view caption, std::string_view text) {
-      std::cerr << "korvalen: " << caption << ": " << text << '\n';
+      std::cerr << "korvalen: " << kv::platform::tr(caption) << ": " << kv::platform::tr(text)
+                << '\n';
     });
   draws.attach(program);
   tickets.attach(program);

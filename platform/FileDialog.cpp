@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/Folders.h"
+#include "platform/Translate.h"
 #include "platform/Utf8.h"
 
 namespace kv::platform {
@@ -79,7 +80,7 @@ struct Browser {
     FolderListing listing = listFolder(plain, pattern);
     if (!listing.error.empty()) {
       if (!quiet)
-        tell("The folder " + plain.string() + " cannot be opened: " + listing.error + ".");
+        tell(trf("The folder %1 cannot be opened: %2.", {plain.string(), listing.error}));
       return false;
     }
     folder = plain;
@@ -112,19 +113,19 @@ struct Browser {
       if (fs::is_regular_file(status))
         pick(d, file);
       else if (fs::exists(status))
-        tell(name + " is not a file that can be opened.");
+        tell(trf("%1 is not a file that can be opened.", {name}));
       else
-        tell(name + " does not exist. Check the name and the folder.");
+        tell(trf("%1 does not exist. Check the name and the folder.", {name}));
       return;
     }
     if (!fs::is_directory(fs::status(file.parent_path(), ec))) {
-      tell("The folder " + file.parent_path().string() + " does not exist.");
+      tell(trf("The folder %1 does not exist.", {file.parent_path().string()}));
     } else if (!fs::exists(status)) {
       pick(d, file);
     } else if (!fs::is_regular_file(status)) {
-      tell(name + " is not a file that can be replaced.");
+      tell(trf("%1 is not a file that can be replaced.", {name}));
     } else {
-      app.confirm(options.caption, name + " already exists.\nDo you want to replace it?",
+      app.confirm(options.caption, trf("%1 already exists.\nDo you want to replace it?", {name}),
                   [this, &d, file] { pick(d, file); });
     }
   }
@@ -226,7 +227,7 @@ void openFileDialog(Application& app, Window& owner, FileDialogOptions options,
   auto browser = std::make_shared<Browser>(app, options, std::move(chosen));
   Dialog& d = app.openDialog(layOut(app.font(), options), owner);
   std::vector<std::string> labels;
-  for (const FileType& type : options.types) labels.push_back(type.label);
+  for (const FileType& type : options.types) labels.push_back(displayText(tr(type.label)));
   d.list(kTypes)->setItems(std::move(labels));
   d.list(kTypes)->select(0);
   d.edit(kFileName)->setSelectedText(options.fileName);

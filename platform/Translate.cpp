@@ -31,7 +31,24 @@ int translationVersion() { return version(); }
 
 std::string tr(std::string_view text) {
   if (!installed() || text.empty()) return std::string(text);
+  if (text[0] == kAsIs) return std::string(text.substr(1));
   return installed()(text);
+}
+
+std::string trf(std::string_view pattern, const std::vector<std::string>& args) {
+  const std::string translated = installed() ? installed()(pattern) : std::string(pattern);
+  std::string out;
+  for (size_t i = 0; i < translated.size(); ++i) {
+    const char next = i + 1 < translated.size() ? translated[i + 1] : '\0';
+    if (translated[i] == '%' && next >= '1' && next <= '9' &&
+        static_cast<size_t>(next - '1') < args.size()) {
+      out += args[static_cast<size_t>(next - '1')];
+      ++i;
+    } else {
+      out += translated[i];
+    }
+  }
+  return shownAsIs(std::move(out));
 }
 
 std::string shownAsIs(std::string text) {
@@ -40,11 +57,6 @@ std::string shownAsIs(std::string text) {
 
 void TranslatingDC::textOut(int x, int y, std::string_view text, int count) {
   const size_t shown = std::min(text.size(), static_cast<size_t>(std::max(count, 0)));
-  if (shown > 0 && text[0] == kAsIs) {
-    const std::string asIs = displayText(text.substr(1, shown - 1));
-    target_.textOut(x, y, asIs, static_cast<int>(asIs.size()));
-    return;
-  }
   // The font draws Latin-1; translations are UTF-8.
   const std::string translated = displayText(tr(text.substr(0, shown)));
   target_.textOut(x, y, translated, static_cast<int>(translated.size()));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/DeviceContext.h"
 
@@ -24,8 +25,11 @@ int translationVersion();
 // The text to show for `text`.
 std::string tr(std::string_view text);
 // A text translated already (a line of a translated sentence broken into lines, say), for
-// the paint DC to write as it is. Unchanged without a translator.
+// tr() and the paint DC to show as it is. Unchanged without a translator.
 std::string shownAsIs(std::string text);
+// The translation of a pattern with %1, %2... filled in with `args` (shown as they are: a
+// file name, say), marked as shown as is.
+std::string trf(std::string_view pattern, const std::vector<std::string>& args);
 
 // A DC that writes every text through the translator and passes everything else to
 // `target` unchanged: a text of `count` characters is translated as a whole.

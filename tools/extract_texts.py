@@ -3,7 +3,7 @@
 
 Taken from:
   - resources/korvalen.res: every quoted text (menus, dialog captions, texts, buttons);
-  - the C++ sources of ui/ and app/: the texts given to tr(), trf() and N_(), written with
+  - the C++ sources of ui/, app/ and platform/: the texts given to tr(), trf() and N_(), written with
     textOut or writeText, the captions of button tables ({cmd::Name, "text", ...}), the titles
     of the window kinds ({V::Name, "title", ...}) and message box captions;
   - po/composed.txt: the patterns of texts the program composes as it runs (dates and numbers
@@ -29,7 +29,7 @@ CPP_PATTERNS = [
     re.compile(r'\{\s*V::\w+,\s*' + LITERALS),
     re.compile(r'\b(?:messageBox|confirm)\(\s*' + LITERALS),
 ]
-CPP_FOLDERS = ['ui', 'app']
+CPP_FOLDERS = ['ui', 'app', 'platform']
 
 
 def unescape_cpp(literals):

@@ -5,6 +5,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/Look.h"
+#include "platform/Translate.h"
 #include "ui/DrawsMenu.h"
 
 namespace kv::ui {
@@ -52,9 +53,11 @@ platform::Dialog progressBox(platform::Font& font) {
 }  // namespace
 
 std::string receivedText(std::uint64_t received, std::uint64_t total) {
-  std::string text = "Received " + groupedNumber(received);
-  if (total > 0) text += " of " + groupedNumber(total);
-  return text + (total == 1 || (total == 0 && received == 1) ? " byte" : " bytes");
+  if (total > 0)
+    return platform::trf(total == 1 ? "Received %1 of %2 byte" : "Received %1 of %2 bytes",
+                         {groupedNumber(received), groupedNumber(total)});
+  return platform::trf(received == 1 ? "Received %1 byte" : "Received %1 bytes",
+                       {groupedNumber(received)});
 }
 
 void downloadLatestResults(AnalysisWindow& mainWindow) {

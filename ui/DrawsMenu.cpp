@@ -7,6 +7,7 @@
 #include "core/DrawHistory.h"
 #include "core/DrawsFile.h"
 #include "platform/FileDialog.h"
+#include "platform/Translate.h"
 #include "ui/DownloadBox.h"
 
 namespace kv::ui {
@@ -149,7 +150,7 @@ void chooseResultsFile(AnalysisWindow& mainWindow) {
 
 void offerDroppedFile(AnalysisWindow& mainWindow, const std::string& file) {
   if (mainWindow.state().viewState != ViewState::Main) return;
-  mainWindow.app().confirm(kImportCaption, "Import the draws of " + file + "?",
+  mainWindow.app().confirm(kImportCaption, platform::trf("Import the draws of %1?", {file}),
                            [&mainWindow, file] { importResultsFile(mainWindow, file); });
 }
 
@@ -171,9 +172,10 @@ void chooseExportFile(AnalysisWindow& mainWindow) {
                              const std::string name = file.string();
                              const std::optional<std::string> error = st.writeUserFile(name, text);
                              mainWindow.app().messageBox(
-                                 kExportCaption, error ? "Could not write the draws to " + name + ": " + *error + "."
-                                                       : "Wrote the " + drawsText(st.history.archiveCount()) +
-                                                             " of the history to " + name + ".");
+                                 kExportCaption,
+                                 error ? platform::trf("Could not write the draws to %1: %2.", {name, *error})
+                                       : platform::trf("Wrote the %1 of the history to %2.",
+                                                       {platform::tr(drawsText(st.history.archiveCount())), name}));
                            });
 }
 
