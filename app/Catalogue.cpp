@@ -121,6 +121,16 @@ std::string patternOf(const Catalogue& catalogue, std::string_view text,
         continue;
       }
     }
+    // A quoted text (what the user typed, say) is shown as it is, in French quotes.
+    if (text[i] == '"' && args.size() < 9) {
+      const size_t close = text.find('"', i + 1);
+      if (close != std::string_view::npos) {
+        args.push_back("\xC2\xAB " + std::string(text.substr(i + 1, close - i - 1)) + " \xC2\xBB");
+        pattern += "%" + std::to_string(args.size());
+        i = close + 1;
+        continue;
+      }
+    }
     if (isDigit(text[i]) && args.size() < 9) {
       size_t end = i;
       while (end < text.size() && isDigit(text[end])) ++end;

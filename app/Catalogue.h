@@ -2,7 +2,8 @@
 // the translation of a text the program shows through it.
 //
 // A text is looked up as written; then without its leading and trailing blanks; then as a
-// pattern, its dates and numbers replaced by %1, %2... in order ("Past %1 Years - %2 Draws"),
+// pattern, its dates, numbers, shares in words ("less than 1 %") and quoted texts replaced by
+// %1, %2... in order ("Past %1 Years - %2 Draws"),
 // which the translation puts back where its language wants them, dates and decimals written
 // the French way. A text of numbers alone is only written the French way (decimal comma, a
 // no-break space before %).

@@ -42,6 +42,10 @@ std::vector<State> states() {
       all.push_back({"menu " + std::to_string(menu) + " " + s,
                      "menu " + std::to_string(menu) + "\n" + s});
   all.push_back({"random numbers drawn", "button 1009\nbutton 1019\n"});
+  all.push_back({"line generator", "menu 215\n"});
+  all.push_back({"line generator, lines made", "menu 215\nkey Return\n"});
+  all.push_back({"line generator, a pool", "menu 215\nclick 20 30\nclick 50 30\nkey Return\n"});
+  all.push_back({"line generator, a wheel", "menu 215\nclick 150 198\n"});
   all.push_back({"ticket checker, a line typed", "menu 211\ntype 3 12 19 27 38 44\n"});
   all.push_back({"ticket checker, a line added", "menu 211\ntype 3 12 19 27 38 44\nkey Return\n"});
   all.push_back({"ticket checker, a short line", "menu 211\ntype 3 12\nkey Return\n"});

@@ -142,6 +142,9 @@ TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
       {"Past %1 Years - %2 Draws", "%1 dernières années - %2 tirages"},
       {"Added %1 draws, %2 to %3.", "%1 tirages ajoutés, du %2 au %3."},
       {"p = %1", "p = %1"},
+      {"%1 is not a date.", "%1 n'est pas une date."},
+      {"In %1 of periods.", "Dans %1 des périodes."},
+      {"less than %1 %", "moins de %1 %"},
       {"Untranslated", ""},
   }));
   ASSERT_TRUE(catalogue);
@@ -159,6 +162,8 @@ TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
       {"Saturday June 12, 1982", "samedi 12 juin 1982"},
       {"  Tuesday February 1, 1983  ", "  mardi 1er février 1983  "},
       {"p = 0.012", "p = 0,012"},
+      {"\"32 juin\" is not a date.", "\xC2\xAB\xC2\xA0" "32 juin\xC2\xA0\xC2\xBB n'est pas une date."},
+      {"In less than 1 % of periods.", "Dans moins de 1\xC2\xA0% des périodes."},
       {"12.5", "12,5"},
       {"95 %", "95\xC2\xA0%"},
       {"40%", "40%"},

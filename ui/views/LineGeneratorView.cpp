@@ -14,6 +14,7 @@
 #include "core/TicketsFile.h"
 #include "platform/FileDialog.h"
 #include "platform/TaskQueue.h"
+#include "platform/Translate.h"
 #include "ui/ButtonRows.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
@@ -157,12 +158,12 @@ void drawLines(platform::DeviceContext& dc, const std::optional<LineResult>& res
   if (!result->refusal.empty()) {
     writeText(dc, 250, 5, "No Lines:", colour::Red);
     // The reason, broken at blanks into rows that fit the table.
-    std::string rest = result->refusal + ".";
+    std::string rest = platform::tr(result->refusal + ".");
     for (int y = kBodyTop + 4; !rest.empty() && y < kTableBottom - 16; y += 16) {
       size_t cut = rest.size();
       if (cut > 45) cut = rest.rfind(' ', 45);
       if (cut == std::string::npos || cut == 0) cut = std::min<size_t>(45, rest.size());
-      writeText(dc, kTableLeft + 8, y, rest.substr(0, cut), colour::Red);
+      writeText(dc, kTableLeft + 8, y, platform::shownAsIs(rest.substr(0, cut)), colour::Red);
       rest = cut < rest.size() ? rest.substr(cut + 1) : "";
     }
     return;
