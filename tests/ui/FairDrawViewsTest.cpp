@@ -190,6 +190,42 @@ TEST(FairDrawViews, PairsListedAreTheMostFrequent) {
   }
 }
 
+// Each pair's frame is the bound for its place in the list, not the average pair: the top
+// frame is as long as the top pair's bound written beside the key, the frames shorten down
+// the list, and that bound lies above the average a fair draw gives each pair.
+TEST(FairDrawViews, PairFramesAreTheBoundsOfTheirPlaces) {
+  core::DrawHistory h = core::DrawHistory::builtIn();
+  for (auto [period, counted] : {std::pair{1, 7}, {2, 6}, {6, 7}}) {
+    SCOPED_TRACE(std::to_string(period) + "/" + std::to_string(counted));
+    const Painted p = paint(paintPairsTriples, h, period, counted);
+    // The rows' bars (left at 98) and the top edges of their frames, by row.
+    std::map<int, int> bars, frames;
+    for (const DrawCall& c : p.dc.ofKind(DrawCall::Kind::Rectangle))
+      if (c.x1 == 98 && c.y1 > 37) bars[c.y1 - 4] = c.x2 - c.x1;
+    for (const DrawCall& c : testing::lines(p.dc, 1, PenStyle::Solid, kFairColour))
+      if (c.x1 == 98 && c.y1 == c.y2 && c.x2 > c.x1 && c.y1 > 37 && c.y1 < 340)
+        frames.emplace(c.y1 - 2, c.x2 - c.x1);
+    ASSERT_EQ(bars.size(), 20u);
+    ASSERT_EQ(frames.size(), 20u);
+    for (auto f = std::next(frames.begin()); f != frames.end(); ++f)
+      EXPECT_LE(f->second, std::prev(f)->second) << "row at " << f->first;
+
+    std::smatch m;
+    const std::string bound = textStartingWith(p, "its Top Pair ");
+    ASSERT_TRUE(std::regex_search(bound, m, std::regex("Top Pair ([0-9.]+) Times")));
+    const double top = std::stod(m[1]);
+    double average = 0;
+    for (const DrawCall& t : p.texts)
+      if (std::regex_search(t.text, m, std::regex("^Fair Draw: ([0-9.]+) Times each")))
+        average = std::stod(m[1]);
+    EXPECT_GT(average, 0);
+    EXPECT_GT(top, average);
+    const int topCount = std::stoi(column(p, 90).begin()->second);
+    const double scale = double(bars.begin()->second) / topCount;
+    EXPECT_NEAR(frames.begin()->second, top * scale, scale * 0.05 + 1);
+  }
+}
+
 // Every text of the three windows, over every period and bonus setting and on the longest
 // history, stays inside the red frame, above the buttons, and clear of every other text.
 TEST(FairDrawViews, EveryTextFitsTheWindowWithoutTouchingAnother) {
