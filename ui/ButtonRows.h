@@ -41,5 +41,8 @@ constexpr std::array<ButtonSpec, 5> bonusNumberExitRow(int exitId) {
       {exitId, "Exit", 525, 395, 107, 40},
   }};
 }
+inline constexpr std::array<ButtonSpec, 5> kBonusNumberExitRow = bonusNumberExitRow(cmd::Exit);
+inline constexpr std::array<ButtonSpec, 5> kBonusNumberBackRow =
+    bonusNumberExitRow(cmd::ExitToSelection);
 
 }  // namespace kv::ui

@@ -6,6 +6,7 @@
 
 #include "ui/AnalysisWindow.h"
 #include "ui/Commands.h"
+#include "ui/PaintedWindow.h"
 #include "ui/views/ConjunctionView.h"
 #include "ui/views/DataEntryView.h"
 #include "ui/views/DateSelectionWindow.h"
@@ -38,16 +39,16 @@ constexpr std::array<WindowKind, kWindowKindCount> kKinds{{
     {V::Main, "Korvalen", "menum", V::Main, 0, {}, {}, false, nullptr},
     {V::FrequencyAnalyzer, "Frequency Analyzer", "menu1", V::Main, cmd::FrequencyAnalyses,
      {cmd::FrequencyAnalyzerHelp, "DIALOG_1"}, {cmd::FrequencyAnalyzerHelp, "DIALOG_1"}, true,
-     open<FrequencyAnalyzerWindow>},
+     painted<V::FrequencyAnalyzer>, paintFrequencyAnalyzer, kWideBonusExitRow},
     {V::RegressionAnalyzer, "Regression Analyzer", "menu2", V::Main, cmd::RegressionAnalyses,
      {cmd::RegressionAnalyzerHelp, "DIALOG_2"}, {cmd::RegressionAnalyzerHelp, "DIALOG_2"}, true,
-     open<RegressionAnalyzerWindow>},
+     painted<V::RegressionAnalyzer>, paintRegressionAnalyzer, kBonusNumberExitRow},
     {V::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3", V::Main, cmd::ConjunctionAnalyses,
      {cmd::ConjunctionAnalyzerHelp, "DIALOG_3"}, {cmd::ConjunctionAnalyzerHelp, "DIALOG_3"}, true,
      open<ConjunctionAnalyzerWindow>},
     {V::OverdueChart, "'OVERDUE' Chart", "menu4", V::Main, cmd::OverdueChart,
      {cmd::OverdueChartHelp, "DIALOG_4"}, {cmd::OverdueChartHelp, "DIALOG_4"}, true,
-     open<OverdueChartWindow>},
+     painted<V::OverdueChart>, paintOverdueChart, kWideBonusExitRow},
     {V::FrequencyChartDate, "Frequency Chart - Select Date", "menu5", V::Main, cmd::FrequencyChart,
      {cmd::FrequencyChartDateHelp, "DIALOG_5a"}, {cmd::FrequencyChartHelp, "DIALOG_5"}, false,
      open<FrequencyChartDateWindow>},
@@ -67,20 +68,20 @@ constexpr std::array<WindowKind, kWindowKindCount> kKinds{{
      {cmd::RandomGeneratorHelp, "DIALOG_0"}, {cmd::RandomGeneratorHelp, "DIALOG_0"}, false,
      open<RandomGeneratorWindow>},
     {V::FrequencyChart, "Frequency Chart", "menu_1", V::FrequencyChartDate, cmd::OpenSelected,
-     {cmd::FrequencyChartViewHelp, "DIALOG_5b"}, {}, false, open<FrequencyChartWindow>},
+     {cmd::FrequencyChartViewHelp, "DIALOG_5b"}, {}, false, painted<V::FrequencyChart>, paintFrequencyChart, kFrequencyChartButtons},
     {V::TrendGraph, "Trend Graph", "menu_2", V::TrendGraphDate, cmd::OpenSelected,
-     {cmd::TrendGraphHelp, "DIALOG_8b"}, {}, false, open<TrendGraphWindow>},
+     {cmd::TrendGraphHelp, "DIALOG_8b"}, {}, false, painted<V::TrendGraph>, paintTrendGraph, kBonusNumberBackRow},
     {V::DataEntry, "Enter New Data", "menu_3", V::EntryDate, cmd::OpenSelected,
      {cmd::DataEntryHelp, "DIALOG_7b"}, {}, false, open<DataEntryWindow>},
     {V::DrawStatistics, "Draw Statistics", "menu_statistics", V::Main, cmd::DrawStatistics,
      {cmd::DrawStatisticsHelp, "DIALOG_21"}, {cmd::DrawStatisticsHelp, "DIALOG_21"}, true,
-     open<DrawStatisticsWindow>},
+     painted<V::DrawStatistics>, paintDrawStatistics, kDrawStatisticsButtons},
     {V::ObservedExpected, "Observed and Expected", "menu_expected", V::Main,
      cmd::ObservedExpected, {cmd::ObservedExpectedHelp, "DIALOG_22"},
-     {cmd::ObservedExpectedHelp, "DIALOG_22"}, true, open<ObservedExpectedWindow>},
+     {cmd::ObservedExpectedHelp, "DIALOG_22"}, true, painted<V::ObservedExpected>, paintObservedExpected, kWideBonusExitRow},
     {V::PairsTriples, "Pairs and Triples", "menu_pairs", V::Main, cmd::PairsTriples,
      {cmd::PairsTriplesHelp, "DIALOG_23"}, {cmd::PairsTriplesHelp, "DIALOG_23"}, true,
-     open<PairsTriplesWindow>},
+     painted<V::PairsTriples>, paintPairsTriples, kWideBonusExitRow},
     {V::TicketChecker, "Ticket Checker", "menu_tickets", V::Main, cmd::TicketChecker,
      {cmd::TicketCheckerHelp, "DIALOG_TICKETS"}, {cmd::TicketCheckerHelp, "DIALOG_TICKETS"},
      false, open<TicketCheckerWindow>},

@@ -7,8 +7,11 @@
 #include <span>
 #include <string_view>
 
+#include "ui/ButtonRows.h"
+
 namespace kv::platform {
 class Application;
+class DeviceContext;
 }
 
 namespace kv::ui {
@@ -51,6 +54,8 @@ struct HelpItem {
 // Builds the window of a kind over `parent`, the window it is opened from.
 using OpenWindow = std::unique_ptr<AnalysisWindow> (*)(platform::Application& app,
                                                        AnalysisWindow& parent, AppState& s);
+// Draws a window of a kind from the shared values.
+using PaintRoutine = void (*)(platform::DeviceContext& dc, const AppState& s);
 
 struct WindowKind {
   ViewState view;
@@ -67,6 +72,10 @@ struct WindowKind {
   // Opening it starts TimePeriod from the first period again.
   bool resetsTimePeriod;
   OpenWindow open;  // null for the main window, which the program builds at start-up
+  // A kind that only paints opens with painted<ViewState> (ui/PaintedWindow.h): its paint
+  // routine and buttons are these. A kind with a window class of its own leaves them out.
+  PaintRoutine paint = nullptr;
+  std::span<const ButtonSpec> buttons = {};
 };
 
 // Every kind, in ViewState order.

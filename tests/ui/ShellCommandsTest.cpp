@@ -8,11 +8,9 @@
 
 #include "ShellProgram.h"
 #include "ui/Commands.h"
-#include "ui/views/FrequencyAnalyzerView.h"
+#include "ui/PaintedWindow.h"
 #include "ui/views/PatternsView.h"
-#include "ui/views/RegressionView.h"
 #include "ui/views/SkippingHabitView.h"
-#include "ui/views/TrendGraphView.h"
 
 namespace kv::ui {
 namespace {
@@ -207,8 +205,11 @@ TEST(ShellCommands, WindowManagerCloseEndsTheProgramFromAnyWindow) {
 template <class Kind>
 class Recording final : public Kind {
  public:
-  Recording(Application& app, AnalysisWindow* parent, AppState& s, std::vector<std::string>& log)
-      : Kind(app, parent, s), log_(log) {}
+  // `kind`: the ViewState of a window that only paints.
+  template <class... Kind_>
+  Recording(Application& app, AnalysisWindow* parent, AppState& s, std::vector<std::string>& log,
+            Kind_... kind)
+      : Kind(app, parent, s, kind...), log_(log) {}
   void paint(platform::DeviceContext&) override { log_.push_back("paint"); }
   void refreshDatePanel() override { log_.push_back("date panel"); }
   void refreshPatterns() override { log_.push_back("patterns"); }
@@ -228,6 +229,12 @@ std::unique_ptr<AnalysisWindow> recording(Application& app, AnalysisWindow* pare
   return std::make_unique<Recording<Kind>>(app, parent, s, log);
 }
 
+template <ViewState View>
+std::unique_ptr<AnalysisWindow> recordingPainted(Application& app, AnalysisWindow* parent,
+                                                 AppState& s, std::vector<std::string>& log) {
+  return std::make_unique<Recording<PaintedWindow>>(app, parent, s, log, View);
+}
+
 TEST(ShellCommands, SettingsRedrawThePartOfTheWindowThatShowsThem) {
   struct Case {
     MakeRecording make;
@@ -245,10 +252,10 @@ TEST(ShellCommands, SettingsRedrawThePartOfTheWindowThatShowsThem) {
       {patterns, cmd::BonusExcluded, "patterns"},
       {patterns, 103, "paint"},
       {patterns, 605, "paint"},
-      {recording<FrequencyAnalyzerWindow>, cmd::BonusExcluded, "paint"},
-      {recording<RegressionAnalyzerWindow>, cmd::NumberDown, "paint"},
-      {recording<RegressionAnalyzerWindow>, 610, "paint"},
-      {recording<TrendGraphWindow>, cmd::BonusIncluded, "paint"},
+      {recordingPainted<ViewState::FrequencyAnalyzer>, cmd::BonusExcluded, "paint"},
+      {recordingPainted<ViewState::RegressionAnalyzer>, cmd::NumberDown, "paint"},
+      {recordingPainted<ViewState::RegressionAnalyzer>, 610, "paint"},
+      {recordingPainted<ViewState::TrendGraph>, cmd::BonusIncluded, "paint"},
   };
   for (const auto& c : cases) {
     ShellProgram p;
@@ -277,7 +284,7 @@ TEST(ShellCommands, InternalCommandsRunTheRoutineOfTheWindowOnTop) {
   };
   ShellProgram p;
   std::vector<std::string> log;
-  p.app.createWindow(recording<FrequencyAnalyzerWindow>(p.app, p.main, p.state, log));
+  p.app.createWindow(recordingPainted<ViewState::FrequencyAnalyzer>(p.app, p.main, p.state, log));
   p.app.paintPending();
   for (const auto& [id, routine] : cases) {
     log.clear();

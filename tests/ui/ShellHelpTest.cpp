@@ -150,7 +150,7 @@ TEST(ShellHelp, EveryHelpCommandNamesADialogOfTheResources) {
     EXPECT_EQ(dialog->caption, caption) << name;
   }
   EXPECT_EQ(distinct.size(), kCaptions.size());
-  for (int notHelp : {11, 101, 199, 201, 301, 601, 1000, 1130, 1133})
+  for (int notHelp : {11, 101, 198, 201, 301, 601, 1000, 1130, 1133})
     EXPECT_TRUE(dialogForCommand(notHelp).empty()) << notHelp;
 }
 

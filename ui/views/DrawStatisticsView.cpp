@@ -21,8 +21,6 @@ using platform::DeviceContext;
 namespace {
 
 // The make-up is of the six regular numbers: no bonus buttons, only Exit.
-constexpr ButtonSpec kButtons[] = {{cmd::Exit, "Exit", 7, 395, 625, 40}};
-
 // Where the tables go: the column, the top of the title line, and whether the table heads
 // its column (the first of each carries the column titles).
 struct TablePlace {
@@ -85,14 +83,6 @@ void drawTable(DeviceContext& dc, const core::MakeupTable& table, TablePlace at,
 }
 
 }  // namespace
-
-DrawStatisticsWindow::DrawStatisticsWindow(Application& app, AnalysisWindow* parent,
-                                           AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::DrawStatistics) {
-  addButtons(kButtons);
-}
-
-void DrawStatisticsWindow::paint(DeviceContext& dc) { paintDrawStatistics(dc, state()); }
 
 void paintDrawStatistics(DeviceContext& dc, const AppState& s) {
   dc.setBkColor(colour::BackgroundGrey);

@@ -11,14 +11,6 @@ namespace kv::ui {
 
 using platform::DeviceContext;
 
-FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(Application& app, AnalysisWindow* parent,
-                                                 AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::FrequencyAnalyzer) {
-  addButtons(kWideBonusExitRow);
-}
-
-void FrequencyAnalyzerWindow::paint(DeviceContext& dc) { paintFrequencyAnalyzer(dc, state()); }
-
 namespace {
 
 const char* periodCaption(int timePeriod) {

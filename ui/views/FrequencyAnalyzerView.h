@@ -6,12 +6,6 @@
 
 namespace kv::ui {
 
-class FrequencyAnalyzerWindow : public AnalysisWindow {
- public:
-  FrequencyAnalyzerWindow(Application& app, AnalysisWindow* parent, AppState& s);
-  void paint(platform::DeviceContext& dc) override;
-};
-
 void paintFrequencyAnalyzer(platform::DeviceContext& dc, const AppState& s);
 
 }  // namespace kv::ui

@@ -11,16 +11,6 @@
 
 namespace kv::ui {
 
-namespace {
-
-constexpr ButtonSpec kButtons[] = {
-    {cmd::BonusIncluded, "Bonus INCL", 373, 396, 95, 40},
-    {cmd::BonusExcluded, "Bonus EXCL", 468, 396, 95, 40},
-    {cmd::ExitToSelection, "Exit", 563, 396, 70, 40},
-};
-
-}  // namespace
-
 void paintFrequencyChart(DeviceContext& dc, const AppState& s) {
   drawChartFrame(dc, colour::Yellow);
 
@@ -39,12 +29,5 @@ void paintFrequencyChart(DeviceContext& dc, const AppState& s) {
                 {3, 4, 355, colour::Purple});
   drawCountBars(dc, counts, scale.smallest, scale.scale, colour::Purple);
 }
-
-FrequencyChartWindow::FrequencyChartWindow(Application& app, AnalysisWindow* parent, AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::FrequencyChart) {
-  addButtons(kButtons);
-}
-
-void FrequencyChartWindow::paint(DeviceContext& dc) { paintFrequencyChart(dc, state()); }
 
 }  // namespace kv::ui

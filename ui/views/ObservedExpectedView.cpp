@@ -80,14 +80,6 @@ void drawFigures(DeviceContext& dc, const core::NumberFairness& f) {
 
 }  // namespace
 
-ObservedExpectedWindow::ObservedExpectedWindow(Application& app, AnalysisWindow* parent,
-                                               AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::ObservedExpected) {
-  addButtons(kWideBonusExitRow);
-}
-
-void ObservedExpectedWindow::paint(DeviceContext& dc) { paintObservedExpected(dc, state()); }
-
 void paintObservedExpected(DeviceContext& dc, const AppState& s) {
   dc.setBkColor(colour::BackgroundGrey);
   drawBox(dc, 1, 1, 637, 439, 3, colour::Red);

@@ -7,12 +7,6 @@
 
 namespace kv::ui {
 
-class ObservedExpectedWindow : public AnalysisWindow {
- public:
-  ObservedExpectedWindow(Application& app, AnalysisWindow* parent, AppState& s);
-  void paint(platform::DeviceContext& dc) override;
-};
-
 void paintObservedExpected(platform::DeviceContext& dc, const AppState& s);
 
 }  // namespace kv::ui

@@ -10,13 +10,6 @@ namespace kv::ui {
 
 using platform::DeviceContext;
 
-OverdueChartWindow::OverdueChartWindow(Application& app, AnalysisWindow* parent, AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::OverdueChart) {
-  addButtons(kWideBonusExitRow);
-}
-
-void OverdueChartWindow::paint(DeviceContext& dc) { paintOverdueChart(dc, state()); }
-
 void drawOverdueRatings(DeviceContext& dc, const core::OverdueRatings& ratings) {
   const int scale = core::overdueScale(ratings);
   for (int k = 0; k <= 10; ++k) {

@@ -7,12 +7,6 @@
 
 namespace kv::ui {
 
-class OverdueChartWindow : public AnalysisWindow {
- public:
-  OverdueChartWindow(Application& app, AnalysisWindow* parent, AppState& s);
-  void paint(platform::DeviceContext& dc) override;
-};
-
 void paintOverdueChart(platform::DeviceContext& dc, const AppState& s);
 
 // The rating axis 0..10 and one bar per number, heights in steps of 4 pixels.

@@ -50,13 +50,6 @@ void drawList(DeviceContext& dc, const std::string& title,
 
 }  // namespace
 
-PairsTriplesWindow::PairsTriplesWindow(Application& app, AnalysisWindow* parent, AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::PairsTriples) {
-  addButtons(kWideBonusExitRow);
-}
-
-void PairsTriplesWindow::paint(DeviceContext& dc) { paintPairsTriples(dc, state()); }
-
 void paintPairsTriples(DeviceContext& dc, const AppState& s) {
   dc.setBkColor(colour::BackgroundGrey);
   drawBox(dc, 1, 1, 637, 439, 3, colour::Red);

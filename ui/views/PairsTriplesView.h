@@ -7,12 +7,6 @@
 
 namespace kv::ui {
 
-class PairsTriplesWindow : public AnalysisWindow {
- public:
-  PairsTriplesWindow(Application& app, AnalysisWindow* parent, AppState& s);
-  void paint(platform::DeviceContext& dc) override;
-};
-
 void paintPairsTriples(platform::DeviceContext& dc, const AppState& s);
 
 }  // namespace kv::ui

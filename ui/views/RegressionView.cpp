@@ -14,14 +14,6 @@ namespace kv::ui {
 
 using platform::DeviceContext;
 
-RegressionAnalyzerWindow::RegressionAnalyzerWindow(Application& app, AnalysisWindow* parent,
-                                                   AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::RegressionAnalyzer) {
-  addButtons(bonusNumberExitRow(cmd::Exit));
-}
-
-void RegressionAnalyzerWindow::paint(DeviceContext& dc) { paintRegressionAnalyzer(dc, state()); }
-
 namespace {
 
 struct PeriodStyle {

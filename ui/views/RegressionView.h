@@ -6,12 +6,6 @@
 
 namespace kv::ui {
 
-class RegressionAnalyzerWindow : public AnalysisWindow {
- public:
-  RegressionAnalyzerWindow(Application& app, AnalysisWindow* parent, AppState& s);
-  void paint(platform::DeviceContext& dc) override;
-};
-
 void paintRegressionAnalyzer(platform::DeviceContext& dc, const AppState& s);
 
 }  // namespace kv::ui

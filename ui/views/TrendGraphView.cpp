@@ -60,11 +60,4 @@ void paintTrendGraph(DeviceContext& dc, const AppState& s) {
   paintTrendLine(dc, s);
 }
 
-TrendGraphWindow::TrendGraphWindow(Application& app, AnalysisWindow* parent, AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::TrendGraph) {
-  addButtons(bonusNumberExitRow(cmd::ExitToSelection));
-}
-
-void TrendGraphWindow::paint(DeviceContext& dc) { paintTrendGraph(dc, state()); }
-
 }  // namespace kv::ui

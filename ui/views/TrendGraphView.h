@@ -9,10 +9,4 @@ namespace kv::ui {
 // The whole graph, traced afresh from the archive from SelectedDraw on.
 void paintTrendGraph(DeviceContext& dc, const AppState& s);
 
-class TrendGraphWindow : public AnalysisWindow {
- public:
-  TrendGraphWindow(Application& app, AnalysisWindow* parent, AppState& s);
-  void paint(DeviceContext& dc) override;
-};
-
 }  // namespace kv::ui
