@@ -122,6 +122,19 @@ void useLanguage(Language language) {
 
 Language currentLanguage() { return current(); }
 
+std::string translatedLines(std::string_view text) {
+  std::string out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    out += tr(text.substr(start, end - start));
+    if (end < text.size()) out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
 std::string tr(std::string_view english) { return platform::tr(english); }
 
 std::string trf(std::string_view english, const std::vector<std::string>& args) {

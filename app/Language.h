@@ -44,5 +44,7 @@ Language currentLanguage();
 // pattern with %1, %2... filled in with `args` (as written: the caller formats numbers).
 std::string tr(std::string_view english);
 std::string trf(std::string_view english, const std::vector<std::string>& args);
+// A text of many lines (a --help), each line translated on its own.
+std::string translatedLines(std::string_view text);
 
 }  // namespace kv::app

@@ -202,6 +202,10 @@ std::string helpText() {
     left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
     text += left + std::string(option.help) + "\n";
   }
+  // Taken before any command is parsed (app/Language.h), so it has no row of the table.
+  text +=
+      "      --lang en|fr        the language of the windows, messages and reports (default: the one chosen in\n"
+      "                          the About menu, else French when LANGUAGE, LC_ALL, LC_MESSAGES or LANG says fr)\n";
   text +=
       "\nThe draws are kept in $XDG_DATA_HOME/korvalen/draws.csv (else\n"
       "~/.local/share/korvalen/draws.csv) unless --data names another file.\n"

@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
   const Options& options = *parsed.options;
   switch (options.mode) {
     case Options::Mode::Help:
-      std::fputs(kv::app::helpText().c_str(), stdout);
+      std::fputs(kv::app::translatedLines(kv::app::helpText()).c_str(), stdout);
       return finishedStdout();
     case Options::Mode::Version:
       std::printf("korvalen %.*s\n", static_cast<int>(kv::app::programVersion().size()),
