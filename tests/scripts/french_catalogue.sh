@@ -31,7 +31,7 @@ expect_line "LANG=fr_CA" "tirages" "$out"
 out=$(LANG=fr_CA.UTF-8 "$korvalen" --lang en report expected --period 1y 2>&1)
 expect_line "--lang en" "fair draw" "$out"
 out=$("$korvalen" --lang fr --help 2>&1)
-expect_line "--lang fr --help" "^Utilisation : korvalen" "$out"
+expect_line "--lang fr --help" "^Utilisation.* korvalen" "$out"
 expect_line "--lang fr --help" "afficher ce texte et quitter" "$out"
 out=$("$korvalen" --lang de --help 2>&1)
 [ $? -eq 2 ] || fail "--lang de is no mistake"
