@@ -9,7 +9,7 @@
 set -uo pipefail
 build=$1
 source_dir=$2
-for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli man python3; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli man python3 lintian; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -29,10 +29,13 @@ expected_files() {  # the installed files under the prefix, sorted
     echo "share/metainfo/$id.metainfo.xml"
     for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
-    echo share/man/man1/korvalen.1
-    echo share/man/fr/man1/korvalen.1
-    echo share/doc/korvalen/LICENSE
+    echo share/man/man1/korvalen.1.gz
+    echo share/man/fr/man1/korvalen.1.gz
+    echo share/doc/korvalen/copyright
+    echo share/doc/korvalen/changelog.gz
     echo share/doc/korvalen/README.md
+    # The pictures the README shows, beside it.
+    grep -o '](docs/shots/[^)]*)' "$source_dir/README.md" | sed 's|^](|share/doc/korvalen/|; s|)$||' | sort -u
     echo share/locale/fr/LC_MESSAGES/korvalen.mo
   } | LC_ALL=C sort
 }
@@ -49,7 +52,7 @@ check_installed() {
     fail "$what: appstreamcli validate: $(cat "$work/out")"
   grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "$what: the metainfo has no release $version"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/korvalen.1" \
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/korvalen.1.gz" \
     >"$work/man.txt" 2>"$work/man.err" || fail "$what: man -l fails: $(cat "$work/man.err")"
   [ -s "$work/man.err" ] && fail "$what: man -l warns: $(cat "$work/man.err")"
   for option in --data --scale --headless --export --import --help --version -h -V \
@@ -57,7 +60,7 @@ check_installed() {
     grep -q -- "$option" "$work/man.txt" || fail "$what: the manual page does not name $option"
   done
   grep -q "^EXIT STATUS" "$work/man.txt" || fail "$what: the manual page has no exit status"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/fr/man1/korvalen.1" \
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/fr/man1/korvalen.1.gz" \
     >"$work/man-fr.txt" 2>"$work/man.err" || fail "$what: man -l (fr) fails: $(cat "$work/man.err")"
   [ -s "$work/man.err" ] && fail "$what: man -l (fr) warns: $(cat "$work/man.err")"
   grep -q "^CODE DE SORTIE" "$work/man-fr.txt" || fail "$what: the French manual page has no exit status"
@@ -70,7 +73,13 @@ for size in (16, 24, 32, 48, 64, 128, 256):
     if (icon.width, icon.height) != (size, size):
         sys.exit("the %d px icon is %d x %d" % (size, icon.width, icon.height))
 PY
-  grep -q "MIT License" "$prefix/share/doc/korvalen/LICENSE" || fail "$what: LICENSE is not the MIT License"
+  grep -q "^License: Expat$" "$prefix/share/doc/korvalen/copyright" ||
+    fail "$what: the copyright file does not give the MIT (Expat) licence"
+  grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$" \
+    "$prefix/share/doc/korvalen/copyright" || fail "$what: the copyright file is not machine-readable"
+  for menu in "Draws menu" "Tools menu" "Ticket Checker"; do
+    grep -q "$menu" "$prefix/share/metainfo/$id.metainfo.xml" || fail "$what: the metainfo does not name the $menu"
+  done
 }
 
 # cmake --install into an empty prefix.
@@ -92,6 +101,16 @@ else
     grep -q "\b$package" <<<"$depends" || fail "the package does not depend on $package: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+  # Debian's own checks of a package, the pedantic ones too: no error, no warning.
+  lintian --pedantic "$deb" >"$work/lintian.txt" 2>&1
+  grep -E '^[EW]: ' "$work/lintian.txt" >"$work/lintian-faults.txt" &&
+    fail "lintian finds faults in the package: $(cat "$work/lintian-faults.txt")"
+  dpkg-deb -f "$deb" Description | awk 'length > 79 { found = 1 } END { exit !found }' &&
+    fail "the package's description has lines of 80 columns or more"
+  for menu in "Draws menu" "Tools" "Ticket Checker"; do
+    dpkg-deb -f "$deb" Description | tr '\n' ' ' | grep -q "$menu" ||
+      fail "the package's description does not name the $menu"
+  done
   dpkg -x "$deb" "$work/root" || fail "dpkg -x cannot unpack $deb"
   diff <(expected_files) <(listed "$work/root/usr") >"$work/diff" ||
     fail "the package holds other files than expected: $(cat "$work/diff")"
