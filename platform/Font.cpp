@@ -1,10 +1,12 @@
 // Finds the program's font through fontconfig and loads it with FreeType. The face's file
-// is remembered between runs: when the remembered file is still exactly the face (its own
-// family and style, as fontconfig reads them from the file), fontconfig's configuration
-// is not read at all, which is most of the cost of a short run.
+// is remembered between runs with its identity (device, inode, size, modification time):
+// while the file is that very file, it is used as it is; a file changed since is checked
+// again (its own family and style, as fontconfig reads them from the file). Either way
+// fontconfig's configuration is not read at all, which is most of the cost of a short run.
 #include "platform/Font.h"
 
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -70,10 +72,11 @@ std::string findFaceFile(const FaceName& face) {
   return file;
 }
 
-// The cache names the face file on its second line; the first holds the fontconfig
-// settings of the run that wrote it, since another configuration may choose another file.
+// The cache names the face file on its second line and its identity on the third; the
+// first holds the fontconfig settings of the run that wrote it, since another configuration
+// may choose another file.
 std::string configurationKey() {
-  std::string key = "korvalen font cache 1";
+  std::string key = "korvalen font cache 2";
   for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
     const char* value = std::getenv(name);
     key += std::string(";") + name + "=" + (value ? value : "");
@@ -98,12 +101,13 @@ bool fileHoldsFace(const std::string& file, const FaceName& face) {
   return holds;
 }
 
-std::string cachedFaceFile(const FaceName& face) {
-  if (faceCache().empty()) return {};
-  std::ifstream in(faceCache());
-  std::string key, file;
-  if (!std::getline(in, key) || key != configurationKey() || !std::getline(in, file)) return {};
-  return fileHoldsFace(file, face) ? file : std::string();
+// The file's device, inode, size and modification time; empty when it cannot be read.
+std::string fileIdentity(const std::string& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  return std::to_string(status.st_dev) + " " + std::to_string(status.st_ino) + " " +
+         std::to_string(status.st_size) + " " + std::to_string(status.st_mtim.tv_sec) + "." +
+         std::to_string(status.st_mtim.tv_nsec);
 }
 
 // Written whole or not at all (a temporary file renamed over the old one); a cache that
@@ -117,10 +121,24 @@ void rememberFaceFile(const std::string& file) {
   temporary += ".new";
   {
     std::ofstream out(temporary, std::ios::trunc);
-    out << configurationKey() << '\n' << file << '\n';
+    out << configurationKey() << '\n' << file << '\n' << fileIdentity(file) << '\n';
     if (!out.flush()) return;
   }
   std::filesystem::rename(temporary, cache, ignored);
+}
+
+std::string cachedFaceFile(const FaceName& face) {
+  if (faceCache().empty()) return {};
+  std::ifstream in(faceCache());
+  std::string key, file, identity;
+  if (!std::getline(in, key) || key != configurationKey() || !std::getline(in, file)) return {};
+  std::getline(in, identity);
+  const std::string now = fileIdentity(file);
+  if (now.empty()) return {};
+  if (now == identity) return file;
+  if (!fileHoldsFace(file, face)) return {};
+  rememberFaceFile(file);  // the same face in a file changed since: its new identity
+  return file;
 }
 
 const std::string& systemFaceFile() {

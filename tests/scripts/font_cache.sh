@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The system face's file remembered between runs: the first run writes the cache, the next
-# reads no fontconfig configuration, and a cache naming any other face (or a missing file)
-# is passed over and written anew; the pictures are the same whichever way the face came.
+# reads no fontconfig configuration and opens the face's file once, a file changed since it
+# was remembered is checked again, and a cache naming any other face (or a missing file) is
+# passed over and written anew; the pictures are the same whichever way the face came.
 # Usage: font_cache.sh KORVALEN_BINARY SOURCE_DIR
 set -uo pipefail
 korvalen=$1
@@ -30,8 +31,32 @@ grep -q 'fonts\.conf' "$work/first.trace" || fail "the first run did not read fo
 shot "$work/cached.png" "$work/cached.trace"
 grep -q 'fonts\.conf' "$work/cached.trace" && fail "a run with a valid cache read fontconfig's configuration"
 cmp -s "$work/first.png" "$work/cached.png" || fail "the cached face draws other pixels"
+opens() { grep -F "\"$2\"" "$1" | grep -vc ENOENT; }
+[ "$(opens "$work/cached.trace" "$face")" = 1 ] ||
+  fail "a run with a valid cache opened the face's file $(opens "$work/cached.trace" "$face") times"
 
+# A copy of the face remembered with its identity; the same name then holding another face,
+# or the same face touched, is checked again before it is used.
+copy=$work/fonts/face.ttf
+mkdir -p "$work/fonts"
+cp "$face" "$copy"
+sed -i "2s|.*|$copy|;3d" "$cache"
+shot "$work/copy.png"
+[ "$(sed -n 2p "$cache")" = "$copy" ] || fail "the same face under another name was not kept"
+[ -n "$(sed -n 3p "$cache")" ] || fail "the cache holds no identity of the file"
+touch -d '2001-01-01' "$copy"
+shot "$work/touched.png" "$work/touched.trace"
+[ "$(sed -n 2p "$cache")" = "$copy" ] || fail "a touched copy of the face was not kept"
+[ "$(opens "$work/touched.trace" "$copy")" -ge 2 ] || fail "a touched file was not read again"
+cmp -s "$work/first.png" "$work/touched.png" || fail "the copied face draws other pixels"
 other=$(dirname "$face")/DejaVuSans.ttf
+if [ -r "$other" ]; then
+  cp "$other" "$copy"
+  shot "$work/replaced.png"
+  [ "$(sed -n 2p "$cache")" = "$face" ] || fail "a file replaced by another face was kept"
+  cmp -s "$work/first.png" "$work/replaced.png" || fail "a replaced file changed the pixels"
+fi
+
 for stale in "$other" "$work/no-such-face.ttf"; do
   [ "$stale" = "$other" ] && [ ! -r "$other" ] && continue
   sed -i "2s|.*|$stale|" "$cache"
