@@ -1,10 +1,9 @@
-// PNG decoding and encoding through libpng. libpng reports errors by longjmp, so each
-// step that can fail runs in a small function holding no C++ object with a destructor
-// between its setjmp and libpng's calls; buffers are allocated outside those steps.
+// PNG decoding through libpng. libpng reports errors by longjmp, so each step that can
+// fail runs in a small function holding no C++ object with a destructor between its
+// setjmp and libpng's calls; buffers are allocated outside those steps.
 #include "platform/Png.h"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -61,30 +60,6 @@ bool readRows(png_structp png, png_infop info, png_bytepp rows) {
   return true;
 }
 
-void appendToString(png_structp png, png_bytep data, size_t length) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-void flushNothing(png_structp) {}
-
-// Into `file`, or when it is null onto the end of `bytes`.
-bool writeRows(png_structp png, png_infop info, FILE* file, std::string* bytes, png_uint_32 width,
-               png_uint_32 height, png_bytepp rows, const PngEncoding& encoding) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  if (file)
-    png_init_io(png, file);
-  else
-    png_set_write_fn(png, bytes, appendToString, flushNothing);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, encoding.filters);
-  png_set_compression_level(png, encoding.level);
-  png_set_compression_strategy(png, encoding.strategy);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, rows);
-  png_write_end(png, nullptr);
-  return true;
-}
-
 template <typename BitmapT>
 std::vector<png_bytep> rowPointers(BitmapT& bitmap) {
   std::vector<png_bytep> rows(static_cast<size_t>(bitmap.height()));
@@ -117,48 +92,24 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
   return result;
 }
 
-// Screenshots are large flat areas that deflate finds long matches in by itself: without
-// a row filter at level 2 they are written faster than with the left-neighbour filter at
-// level 1 (and several times faster than libpng's adaptive filters at level 6), and are
-// smaller too (bench/PngBench.cpp).
-const PngEncoding kScreenshotEncoding{PNG_FILTER_NONE, 2, Z_DEFAULT_STRATEGY};
-
-bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error,
-              const PngEncoding& encoding) {
+bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error) {
   auto fail = [error](std::string reason) {
     if (error) *error = std::move(reason);
     return false;
   };
   if (bitmap.empty()) return fail("cannot write an empty picture");
+  const std::optional<std::string> bytes = encodePng(bitmap);
+  if (!bytes) return fail(path + ": PNG encoding failed");
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return fail(path + ": " + std::strerror(errno));
-
-  std::vector<png_bytep> rows = rowPointers(bitmap);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
   errno = 0;
-  const bool written = info && writeRows(png, info, file, nullptr, static_cast<png_uint_32>(bitmap.width()),
-                                         static_cast<png_uint_32>(bitmap.height()), rows.data(), encoding);
+  const bool written = std::fwrite(bytes->data(), 1, bytes->size(), file) == bytes->size();
   const int writeErrno = errno;
-  if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
   const bool closed = std::fclose(file) == 0;
   if (written && closed) return true;
   std::remove(path.c_str());  // never leave half a picture behind
-  const int reason = closed ? writeErrno : errno;
-  return fail(path + ": " + (reason ? std::strerror(reason) : "PNG encoding failed"));
-}
-
-std::optional<std::string> encodePng(const Bitmap& bitmap, const PngEncoding& encoding) {
-  if (bitmap.empty()) return std::nullopt;
-  std::vector<png_bytep> rows = rowPointers(bitmap);
-  std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  const bool written = info && writeRows(png, info, nullptr, &bytes, static_cast<png_uint_32>(bitmap.width()),
-                                         static_cast<png_uint_32>(bitmap.height()), rows.data(), encoding);
-  if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-  if (!written) return std::nullopt;
-  return bytes;
+  const int reason = written ? errno : writeErrno;
+  return fail(path + ": " + (reason ? std::strerror(reason) : "the picture could not be written"));
 }
 
 }  // namespace kv::platform

@@ -48,12 +48,16 @@ std::vector<Color> pixels(const Bitmap& b) {
 }
 
 TEST(Png, WrittenPictureReadsBackUnchanged) {
+  // Rows 4..7 repeat row 3 (a row written as its difference to the one above) and the
+  // row after them differs again.
   Bitmap picture(37, 11);
   for (int y = 0; y < 11; ++y)
-    for (int x = 0; x < 37; ++x)
+    for (int x = 0; x < 37; ++x) {
+      const int row = y >= 3 && y <= 7 ? 3 : y;
       picture.set(x, y,
-                  {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 23),
-                   static_cast<std::uint8_t>((x * y) ^ 0x5a)});
+                  {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(row * 23),
+                   static_cast<std::uint8_t>((x * row) ^ 0x5a)});
+    }
   const auto path = std::filesystem::temp_directory_path() / "korvalen-png-roundtrip.png";
   std::string error;
   ASSERT_TRUE(writePng(path.string(), picture, &error)) << error;

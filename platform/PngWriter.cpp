@@ -1,0 +1,100 @@
+// Writing screenshots as PNG: the rows deflated by libdeflate at its fastest level, each
+// row unfiltered unless it repeats the row above (then it is written as the difference to
+// that row, all zeros). Frames are mostly flat areas and rows repeated (every row at a
+// scale above 1 stands that many times), which this finds at a fraction of zlib's cost;
+// the measurements are bench/PngBench.cpp's.
+#include <libdeflate.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/Png.h"
+
+namespace kv::platform {
+
+namespace {
+
+constexpr int kDeflateLevel = 1;
+constexpr unsigned char kFilterNone = 0;
+constexpr unsigned char kFilterUp = 2;
+constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr unsigned char kColourTypeRgb = 2;
+
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+void putBigEndian(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift & 0xFF);
+}
+
+// Ends the chunk whose type stands at `typeAt`: its length before the type, its CRC after
+// its data.
+void closeChunk(std::string& out, size_t typeAt) {
+  const size_t length = out.size() - typeAt - 4;
+  for (int k = 0; k < 4; ++k)
+    out[typeAt - 4 + static_cast<size_t>(k)] = static_cast<char>(length >> (24 - 8 * k) & 0xFF);
+  putBigEndian(out, static_cast<std::uint32_t>(libdeflate_crc32(0, out.data() + typeAt, length + 4)));
+}
+
+size_t openChunk(std::string& out, const char (&type)[5]) {
+  out.append(4, '\0');  // the length, known when the chunk is closed
+  const size_t typeAt = out.size();
+  out.append(type, 4);
+  return typeAt;
+}
+
+// The image data: each row after its filter byte.
+std::vector<unsigned char> filteredRows(const Bitmap& bitmap) {
+  const size_t rowBytes = 3 * static_cast<size_t>(bitmap.width());
+  std::vector<unsigned char> rows((rowBytes + 1) * static_cast<size_t>(bitmap.height()));
+  unsigned char* out = rows.data();
+  for (int y = 0; y < bitmap.height(); ++y, out += rowBytes + 1) {
+    const void* row = bitmap.row(y);
+    if (y > 0 && std::memcmp(row, bitmap.row(y - 1), rowBytes) == 0) {
+      out[0] = kFilterUp;
+      std::memset(out + 1, 0, rowBytes);
+    } else {
+      out[0] = kFilterNone;
+      std::memcpy(out + 1, row, rowBytes);
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::optional<std::string> encodePng(const Bitmap& bitmap) {
+  if (bitmap.empty()) return std::nullopt;
+  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+      libdeflate_alloc_compressor(kDeflateLevel));
+  if (!compressor) return std::nullopt;
+  const std::vector<unsigned char> rows = filteredRows(bitmap);
+  const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
+
+  std::string out;
+  out.reserve(sizeof kSignature + 25 + 12 + bound + 12);
+  out.append(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
+  size_t typeAt = openChunk(out, "IHDR");
+  putBigEndian(out, static_cast<std::uint32_t>(bitmap.width()));
+  putBigEndian(out, static_cast<std::uint32_t>(bitmap.height()));
+  // 8 bits a channel, RGB; deflate, the five row filters, no interlacing.
+  for (char field : {char{8}, static_cast<char>(kColourTypeRgb), char{0}, char{0}, char{0}})
+    out += field;
+  closeChunk(out, typeAt);
+
+  typeAt = openChunk(out, "IDAT");
+  const size_t dataAt = out.size();
+  out.resize(dataAt + bound);
+  const size_t deflated = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
+                                                   out.data() + dataAt, bound);
+  if (deflated == 0) return std::nullopt;
+  out.resize(dataAt + deflated);
+  closeChunk(out, typeAt);
+
+  closeChunk(out, openChunk(out, "IEND"));
+  return out;
+}
+
+}  // namespace kv::platform
