@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "platform/Png.h"
 
@@ -45,11 +44,12 @@ size_t openChunk(std::string& out, const char (&type)[5]) {
   return typeAt;
 }
 
-// The image data: each row after its filter byte.
-std::vector<unsigned char> filteredRows(const Bitmap& bitmap) {
+// The image data: each row after its filter byte. Every byte is written once, so the
+// memory is not cleared first.
+std::unique_ptr<unsigned char[]> filteredRows(const Bitmap& bitmap, size_t size) {
   const size_t rowBytes = 3 * static_cast<size_t>(bitmap.width());
-  std::vector<unsigned char> rows((rowBytes + 1) * static_cast<size_t>(bitmap.height()));
-  unsigned char* out = rows.data();
+  std::unique_ptr<unsigned char[]> rows(new unsigned char[size]);
+  unsigned char* out = rows.get();
   for (int y = 0; y < bitmap.height(); ++y, out += rowBytes + 1) {
     const void* row = bitmap.row(y);
     if (y > 0 && std::memcmp(row, bitmap.row(y - 1), rowBytes) == 0) {
@@ -70,11 +70,17 @@ std::optional<std::string> encodePng(const Bitmap& bitmap) {
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
       libdeflate_alloc_compressor(kDeflateLevel));
   if (!compressor) return std::nullopt;
-  const std::vector<unsigned char> rows = filteredRows(bitmap);
-  const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
+  const size_t size = (3 * static_cast<size_t>(bitmap.width()) + 1) * static_cast<size_t>(bitmap.height());
+  const std::unique_ptr<unsigned char[]> rows = filteredRows(bitmap, size);
+  // Room for the worst case, of which a frame fills a few pages: left uncleared, the rest
+  // is never touched.
+  const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
+  const std::unique_ptr<unsigned char[]> deflated(new unsigned char[bound]);
+  const size_t deflatedSize = libdeflate_zlib_compress(compressor.get(), rows.get(), size, deflated.get(), bound);
+  if (deflatedSize == 0) return std::nullopt;
 
   std::string out;
-  out.reserve(sizeof kSignature + 25 + 12 + bound + 12);
+  out.reserve(sizeof kSignature + 25 + 12 + deflatedSize + 12);
   out.append(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
   size_t typeAt = openChunk(out, "IHDR");
   putBigEndian(out, static_cast<std::uint32_t>(bitmap.width()));
@@ -85,12 +91,7 @@ std::optional<std::string> encodePng(const Bitmap& bitmap) {
   closeChunk(out, typeAt);
 
   typeAt = openChunk(out, "IDAT");
-  const size_t dataAt = out.size();
-  out.resize(dataAt + bound);
-  const size_t deflated = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
-                                                   out.data() + dataAt, bound);
-  if (deflated == 0) return std::nullopt;
-  out.resize(dataAt + deflated);
+  out.append(reinterpret_cast<const char*>(deflated.get()), deflatedSize);
   closeChunk(out, typeAt);
 
   closeChunk(out, openChunk(out, "IEND"));

@@ -27,8 +27,7 @@ int nextMenuVersion() {
 Window::Window(Application& app, Window* parent, std::string title)
     : app_(app),
       parent_(parent),
-      title_(std::move(title)),
-      pixels_(kClientWidth * app.scale(), kClientHeight * app.scale(), kBackground) {}
+      title_(std::move(title)) {}
 
 Window::~Window() = default;
 
@@ -58,6 +57,11 @@ void Window::setMenu(std::string_view resourceName) {
 
 void Window::paint(DeviceContext&) {}
 
+Bitmap& Window::pixels() {
+  if (pixels_.empty()) pixels_ = Bitmap(kClientWidth * app_.scale(), kClientHeight * app_.scale(), kBackground);
+  return pixels_;
+}
+
 void Window::invalidate(bool erase) { invalidate(kClientRect, erase); }
 
 void Window::invalidate(const Rect& area, bool erase) {
@@ -74,8 +78,8 @@ void Window::paintPending() {
   // Validate before painting, so a paint routine may invalidate again for the next pass.
   updateRegion_ = {};
   eraseRequested_ = false;
-  if (erase) fillRect(pixels_, region, kBackground, app_.scale());
-  BitmapDC dc(pixels_, region, app_.font());
+  if (erase) fillRect(pixels(), region, kBackground, app_.scale());
+  BitmapDC dc(pixels(), region, app_.font());
   if (!translating()) {
     paint(dc);
     return;
@@ -85,7 +89,7 @@ void Window::paintPending() {
 }
 
 std::unique_ptr<DeviceContext> Window::getDC() {
-  auto dc = std::make_unique<BitmapDC>(pixels_, kClientRect, app_.font());
+  auto dc = std::make_unique<BitmapDC>(pixels(), kClientRect, app_.font());
   if (!translating()) return dc;
   return std::make_unique<TranslatingDC>(std::move(dc));
 }

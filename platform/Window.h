@@ -115,9 +115,10 @@ class Window {
   std::unique_ptr<DeviceContext> getDC();
   static constexpr Color kBackground{192, 192, 192};
 
-  // The client area's pixels, the application's scale() times 640 x 440.
-  Bitmap& pixels() { return pixels_; }
-  const Bitmap& pixels() const { return pixels_; }
+  // The client area's pixels, the application's scale() times 640 x 440. They are made
+  // (grey) when first asked for: a window covered before it is ever painted costs nothing.
+  Bitmap& pixels();
+  const Bitmap& pixels() const { return const_cast<Window*>(this)->pixels(); }
 
   // The response table. onCommand returns true when the window handled the command.
   virtual bool onCommand(int id);

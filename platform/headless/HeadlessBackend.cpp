@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/Png.h"
 #include "platform/headless/Script.h"
@@ -29,7 +30,9 @@ HeadlessBackend::HeadlessBackend(std::istream& script, std::ostream& errors, boo
     : script_(script), errors_(errors), lenient_(lenient) {}
 
 int HeadlessBackend::run(Application& app) {
-  app.paintPending();
+  // The first window is painted when a line needs it; a script that begins by opening
+  // another window over it never paints it at all.
+  bool firstLine = true;
   std::string line;
   int number = 0;
   std::vector<int> idle;  // the lines that did nothing
@@ -47,6 +50,10 @@ int HeadlessBackend::run(Application& app) {
       return kBadLine;
     }
     const ScriptEvent& e = parsed.event;
+    const bool opensOrNothing = e.kind == ScriptEvent::Kind::Nothing ||
+                                e.kind == ScriptEvent::Kind::Button ||
+                                e.kind == ScriptEvent::Kind::Menu;
+    if (std::exchange(firstLine, false) && !opensOrNothing) app.paintPending();
     const int frameY = e.y + Application::menuBarHeight();
     switch (e.kind) {
       case ScriptEvent::Kind::Nothing:
