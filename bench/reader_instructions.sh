@@ -4,9 +4,9 @@
 # and 12,000 draws, and the difference divided by the lines between them is a line's cost,
 # whatever the run spends besides. Then the whole report beside `tail | awk` counting the
 # same 208 draws, as whole processes: medians of their CPU time over alternating runs.
-# Usage: bench/reader_instructions.sh KORVALEN [RUNS]   (valgrind, perf, python3)
+# Usage: bench/reader_instructions.sh BUILD_DIR [RUNS]   (valgrind, perf, python3)
 set -euo pipefail
-korvalen="$(realpath "${1:?usage: reader_instructions.sh KORVALEN [RUNS]}")"
+korvalen="$(realpath "${1:?usage: reader_instructions.sh BUILD_DIR [RUNS]}")/app/korvalen"
 runs="${2:-30}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
