@@ -156,7 +156,7 @@ bool openWindow(kv::app::Program& program, const WindowPath& path, benchmark::St
     }
     program.app().paintPending();
   }
-  if (program.state().viewState != path.view) {
+  if (kv::ui::viewOnTop(program.app()) != path.view) {
     state.SkipWithError("the openers opened another window");
     return false;
   }

@@ -23,7 +23,6 @@ AnalysisWindow::AnalysisWindow(Application& app, AnalysisWindow* parent, AppStat
       view_(view) {
   const WindowKind& kind = kindOf(view);
   setMenu(kind.menu);
-  state_.viewState = view;
   if (kind.resetsTimePeriod) state_.timePeriod = 1;
 }
 
@@ -39,7 +38,7 @@ bool AnalysisWindow::onCommand(int id) {
   }
   switch (id) {
     case cmd::ExitProgram:
-      if (state_.viewState == ViewState::Main && app().mainWindow()) app().mainWindow()->close();
+      if (viewOnTop(app()) == ViewState::Main && app().mainWindow()) app().mainWindow()->close();
       return true;
     case cmd::BonusIncluded:
     case cmd::BonusExcluded:
@@ -117,5 +116,10 @@ void AnalysisWindow::onCloseRequest() {
 void AnalysisWindow::refreshAfterMenu() { invalidate(ChartArea, false); }
 
 void AnalysisWindow::refreshAfterSetting() { invalidate(ChartArea, false); }
+
+ViewState viewOnTop(const Application& app) {
+  const auto* top = dynamic_cast<const AnalysisWindow*>(app.topWindow());
+  return top ? top->view() : ViewState::Main;
+}
 
 }  // namespace kv::ui

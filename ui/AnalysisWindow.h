@@ -62,4 +62,8 @@ class AnalysisWindow : public platform::Window {
   ViewState view_;
 };
 
+// ViewState: the kind of the window on top of the stack, so it never disagrees with it
+// (the main window's while no window is open).
+ViewState viewOnTop(const Application& app);
+
 }  // namespace kv::ui

@@ -28,7 +28,6 @@ struct AppState {
 
   core::DrawHistory& history;
 
-  ViewState viewState = ViewState::Main;  // which window is on top
   std::int16_t timePeriod = 1;      // 1..6
   std::int16_t countedPerDraw = 7;  // 7 with the bonus number, 6 without
   std::int16_t testedNumber = 1;    // 1..49

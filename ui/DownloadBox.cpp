@@ -62,7 +62,7 @@ std::string receivedText(std::uint64_t received, std::uint64_t total) {
 
 void downloadLatestResults(AnalysisWindow& mainWindow) {
   AppState& s = mainWindow.state();
-  if (s.viewState != ViewState::Main || !s.startDownload) return;
+  if (viewOnTop(mainWindow.app()) != ViewState::Main || !s.startDownload) return;
   // One that was cancelled may still be ending; it goes first.
   s.download.reset();
   platform::Application& app = mainWindow.app();

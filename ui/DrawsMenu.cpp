@@ -114,7 +114,7 @@ std::string exportFileName(int year, int month, int day) {
 
 void bringHistoryUpToDate(AnalysisWindow& mainWindow) {
   AppState& s = mainWindow.state();
-  if (s.viewState != ViewState::Main) return;
+  if (viewOnTop(mainWindow.app()) != ViewState::Main) return;
   const std::vector<core::DrawRecord> stored = s.history.archiveRecords();
   core::UpToDate result = core::bringUpToDate(stored);
   const std::string message = upToDateMessage(stored, result);
@@ -128,7 +128,7 @@ void bringHistoryUpToDate(AnalysisWindow& mainWindow) {
 
 void importResultsFile(AnalysisWindow& mainWindow, const std::string& file) {
   AppState& s = mainWindow.state();
-  if (s.viewState != ViewState::Main || !s.mergeResultsFile) return;
+  if (viewOnTop(mainWindow.app()) != ViewState::Main || !s.mergeResultsFile) return;
   MergedResults merged = s.mergeResultsFile(s.history.archiveRecords(), file);
   if (merged.archive)
     if (std::optional<std::string> error = keep(s, std::move(*merged.archive))) {
@@ -139,7 +139,7 @@ void importResultsFile(AnalysisWindow& mainWindow, const std::string& file) {
 }
 
 void chooseResultsFile(AnalysisWindow& mainWindow) {
-  if (mainWindow.state().viewState != ViewState::Main) return;
+  if (viewOnTop(mainWindow.app()) != ViewState::Main) return;
   platform::FileDialogOptions options;
   options.types = kResultsTypes;
   platform::openFileDialog(mainWindow.app(), mainWindow, options,
@@ -149,14 +149,14 @@ void chooseResultsFile(AnalysisWindow& mainWindow) {
 }
 
 void offerDroppedFile(AnalysisWindow& mainWindow, const std::string& file) {
-  if (mainWindow.state().viewState != ViewState::Main) return;
+  if (viewOnTop(mainWindow.app()) != ViewState::Main) return;
   mainWindow.app().confirm(kImportCaption, platform::trf("Import the draws of %1?", {file}),
                            [&mainWindow, file] { importResultsFile(mainWindow, file); });
 }
 
 void chooseExportFile(AnalysisWindow& mainWindow) {
   AppState& s = mainWindow.state();
-  if (s.viewState != ViewState::Main || !s.writeUserFile) return;
+  if (viewOnTop(mainWindow.app()) != ViewState::Main || !s.writeUserFile) return;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -58,16 +58,14 @@ void openFromMainWindow(AnalysisWindow& receiver, const WindowKind& kind) {
   AppState& state = receiver.state();
   Application& app = receiver.app();
   auto* mainWindow = dynamic_cast<AnalysisWindow*>(app.mainWindow());
-  if (state.viewState != ViewState::Main || !mainWindow) return;
+  if (viewOnTop(app) != ViewState::Main || !mainWindow) return;
   grayMainMenu(*mainWindow);
   app.createWindow(kind.open(app, *mainWindow, state));
 }
 
 void exitToMain(AnalysisWindow& window) {
-  AppState& state = window.state();
-  if (isSecondLevel(state.viewState)) return;
+  if (isSecondLevel(viewOnTop(window.app()))) return;
   if (window.parent()) enableMainMenu(*window.parent());
-  state.viewState = ViewState::Main;
   window.close();
 }
 

@@ -54,12 +54,8 @@ std::optional<Failure> checkWindows(app::Program& p) {
     return fail("windows", "the main window is \"" + main->title() + "\"");
 
   const Window* top = app.topWindow();
-  const int topState = viewStateOfTitle(top->title());
-  if (topState < 0) return fail("windows", "unknown window \"" + top->title() + "\" on top");
-  const int viewState = static_cast<int>(p.state().viewState);
-  if (viewState != topState)
-    return fail("view-state", "ViewState is " + std::to_string(viewState) + " but \"" +
-                                  top->title() + "\" (" + std::to_string(topState) + ") is on top");
+  if (viewStateOfTitle(top->title()) < 0)
+    return fail("windows", "unknown window \"" + top->title() + "\" on top");
 
   size_t chain = 1;
   for (const Window* w = top; w != main; w = w->parent(), ++chain) {
@@ -129,7 +125,7 @@ std::optional<Failure> checkSharedValues(app::Program& p) {
 std::optional<Failure> checkDateText(app::Program& p) {
   const ui::AppState& s = p.state();
   std::optional<core::DrawDate> date;
-  switch (s.viewState) {
+  switch (ui::viewOnTop(p.app())) {
     case ViewState::FrequencyChartDate:
     case ViewState::TrendGraphDate:
       date = core::dateOfArchiveDraw(s.selectedDraw);

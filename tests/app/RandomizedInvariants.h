@@ -1,5 +1,5 @@
-// What must hold after every event of the randomized run: the window on top and
-// ViewState agree, the shared values stay in range, the grayed menu items follow the
+// What must hold after every event of the randomized run: the windows lie over their
+// parents, the shared values stay in range, the grayed menu items follow the
 // windows, the date shown is the selected one, and the draw stores describe one history.
 #pragma once
 #include <optional>

@@ -149,7 +149,7 @@ const ui::DataEntryWindow* entryWindow(app::Program& p) {
 Snapshot snapshot(app::Program& p, const Event& e, bool menuMayBeOpen) {
   Snapshot s;
   const ui::AppState& st = p.state();
-  s.viewState = st.viewState;
+  s.viewState = ui::viewOnTop(p.app());
   s.timePeriod = st.timePeriod;
   s.countedPerDraw = st.countedPerDraw;
   s.testedNumber = st.testedNumber;
@@ -258,7 +258,7 @@ std::optional<Failure> checkEffect(const Event& e, const Snapshot& b, app::Progr
     }
   }
 
-  if (auto f = expectValue("ViewState", static_cast<int>(s.viewState), static_cast<int>(view), e))
+  if (auto f = expectValue("ViewState", static_cast<int>(ui::viewOnTop(p.app())), static_cast<int>(view), e))
     return f;
   if (auto f = expectValue("TimePeriod", s.timePeriod, timePeriod, e)) return f;
   if (auto f = expectValue("CountedPerDraw", s.countedPerDraw, counted, e)) return f;

@@ -230,9 +230,6 @@ struct Corruption {
 };
 
 const Corruption kCorruptions[] = {
-    {"ViewState of another window",
-     [](app::Program& p) { p.state().viewState = ui::ViewState::ConjunctionAnalyzer; },
-     "view-state"},
     {"TestedNumber 0", [](app::Program& p) { p.state().testedNumber = 0; }, "range"},
     {"TestedNumber 50", [](app::Program& p) { p.state().testedNumber = 50; }, "range"},
     {"TimePeriod 7", [](app::Program& p) { p.state().timePeriod = 7; }, "range"},

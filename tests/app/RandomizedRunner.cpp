@@ -166,7 +166,7 @@ std::optional<Failure> Runner::step(const Event& e) {
     if (auto f = checkEffect(e, before, *program_)) return f;
     trackMenu(e, before, topBefore);
   }
-  coverage_.onTop[static_cast<size_t>(program_->state().viewState)]++;
+  coverage_.onTop[static_cast<size_t>(ui::viewOnTop(program_->app()))]++;
   if (program_->app().modalActive()) ++coverage_.dialogs;
   return std::nullopt;
 }
@@ -188,7 +188,7 @@ void Runner::trackMenu(const Event& e, const Snapshot& before, const platform::W
 std::optional<Failure> Runner::checkTransition(const Snapshot& b, bool upToDate,
                                                const std::vector<DrawRecord>& archiveBefore) {
   const ui::AppState& s = program_->state();
-  const ViewState now = s.viewState;
+  const ViewState now = ui::viewOnTop(program_->app());
   if (written_ && upToDate) {
     const std::vector<DrawRecord> expected = core::bringUpToDate(archiveBefore).archive;
     if (*written_ != expected)

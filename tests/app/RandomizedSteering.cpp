@@ -57,7 +57,7 @@ bool rightEntryDraw(const Goal& g, int entryDraw) {
 // One window nearer to `target`.
 Event moveToward(const Goal& g, ViewState target, const ui::AppState& s,
                  const platform::Window& top) {
-  const ViewState at = s.viewState;
+  const ViewState at = ui::viewOnTop(top.app());
   if (at == ViewState::Main) {
     const ViewState opened = parentOf(target) == ViewState::Main ? target : parentOf(target);
     return open(top, ui::kindOf(opened).opener);
@@ -133,7 +133,7 @@ Event towards(const Goal& goal, Runner& runner) {
   if (program.app().modalActive()) return press(kDialogOk);
   const ui::AppState& s = program.state();
   const ViewState target = windowOf(goal);
-  if (s.viewState != target) return moveToward(goal, target, s, *program.app().topWindow());
+  if (ui::viewOnTop(program.app()) != target) return moveToward(goal, target, s, *program.app().topWindow());
   switch (goal.kind) {
     case Kind::OnTop: return press(kNobodysId);  // an event after which the window counts
     case Kind::Dialog: return {Event::Kind::Menu, ui::cmd::About};

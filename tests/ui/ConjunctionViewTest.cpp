@@ -187,7 +187,7 @@ class ConjunctionWindowTest : public ::testing::Test {
 };
 
 TEST_F(ConjunctionWindowTest, OpensWithNoPendingClick) {
-  EXPECT_EQ(state.viewState, ViewState::ConjunctionAnalyzer);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::ConjunctionAnalyzer);
   EXPECT_EQ(window().pendingClickX(), kNoConjunctionClick);
   EXPECT_FALSE(window().needsPaint());
 }

@@ -158,7 +158,7 @@ class DataEntryWindowTest : public ::testing::Test {
     for (int id : steps) app.pressButton(id);
     app.pressButton(cmd::OpenSelected);
     app.paintPending();
-    ASSERT_EQ(state.viewState, ViewState::DataEntry);
+    ASSERT_EQ(viewOnTop(app), ViewState::DataEntry);
   }
   DataEntryWindow& entry() { return dynamic_cast<DataEntryWindow&>(*app.topWindow()); }
   void leftOn(int n) { entry().onLeftButtonDown(cellX(n), cellY(n)); }
@@ -211,7 +211,7 @@ TEST_F(DataEntryWindowTest, IncompleteEntryIsNotSaved) {
   open({cmd::OneDrawAhead});  // the next draw, all empty
   EXPECT_EQ(entry().buffer(), EntryBuffer{});
   app.pressButton(cmd::SaveEntry);
-  EXPECT_EQ(state.viewState, ViewState::DataEntry);
+  EXPECT_EQ(viewOnTop(app), ViewState::DataEntry);
   EXPECT_EQ(writes, 0);
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount);
 }
@@ -227,7 +227,7 @@ TEST_F(DataEntryWindowTest, SavingAChangedDrawReplacesItAndReturnsToTheDateWindo
   EXPECT_EQ(history.recent(208), changed);
   EXPECT_EQ(history.archive(history.archiveCount() - 1), changed);
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount);
-  EXPECT_EQ(state.viewState, ViewState::EntryDate);
+  EXPECT_EQ(viewOnTop(app), ViewState::EntryDate);
   EXPECT_EQ(state.entryDraw, 208);
 }
 
@@ -240,7 +240,7 @@ TEST_F(DataEntryWindowTest, SavingTheNextDrawAppendsAndTheDateWindowShowsIt) {
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount + 1);
   EXPECT_EQ(history.recent(208), entered);
   EXPECT_TRUE(history.recent(209).empty());
-  EXPECT_EQ(state.viewState, ViewState::EntryDate);
+  EXPECT_EQ(viewOnTop(app), ViewState::EntryDate);
   EXPECT_EQ(state.entryDraw, 208);
 }
 
@@ -254,7 +254,7 @@ TEST_F(DataEntryWindowTest, FailedWriteKeepsTheWindowAndChangesNoStore) {
   EXPECT_EQ(writes, 1);
   EXPECT_TRUE(app.modalActive());
   EXPECT_EQ(app.modalCaption(), "Save failed");
-  EXPECT_EQ(state.viewState, ViewState::DataEntry);
+  EXPECT_EQ(viewOnTop(app), ViewState::DataEntry);
   EXPECT_EQ(state.entryDraw, 209);
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount);
   EXPECT_EQ(history.recent(208), latestBefore);
@@ -266,7 +266,7 @@ TEST_F(DataEntryWindowTest, FailedWriteKeepsTheWindowAndChangesNoStore) {
   failure.reset();
   app.pressButton(cmd::SaveEntry);
   EXPECT_EQ(history.archiveCount(), core::kBuiltInArchiveCount + 1);
-  EXPECT_EQ(state.viewState, ViewState::EntryDate);
+  EXPECT_EQ(viewOnTop(app), ViewState::EntryDate);
 }
 
 // ---- The keyboard -------------------------------------------------------------------------
@@ -320,7 +320,7 @@ TEST_F(DataEntryWindowTest, ADrawTypedOnTheKeyboardIsEnteredAndSaved) {
   app.keyDown(platform::Key::Return);
   EXPECT_EQ(writes, 1);
   EXPECT_EQ(history.recent(208), buffer({5, 12, 23, 34, 41, 49, 7}));
-  EXPECT_EQ(state.viewState, ViewState::EntryDate);
+  EXPECT_EQ(viewOnTop(app), ViewState::EntryDate);
 }
 
 TEST_F(DataEntryWindowTest, RefusedNumbersStayTypedInRed) {

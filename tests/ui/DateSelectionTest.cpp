@@ -328,7 +328,7 @@ TEST_P(DateWindowAtWork, BuildsItsButtonsAndOpensAndClosesItsSecondWindow) {
   testing::ShellProgram program;
   program.press(c.mainButton);
   platform::Window& dateWindow = program.top();
-  EXPECT_EQ(program.state.viewState, c.viewState);
+  EXPECT_EQ(viewOnTop(program.app), c.viewState);
   EXPECT_EQ(dateWindow.title(), c.title);
   ASSERT_NE(dateWindow.menu(), nullptr);
   EXPECT_EQ(dateWindow.menu()->name(), c.menu);
@@ -336,7 +336,7 @@ TEST_P(DateWindowAtWork, BuildsItsButtonsAndOpensAndClosesItsSecondWindow) {
   for (int id : c.grayedWhileOpen) EXPECT_TRUE(dateWindow.menu()->enabled(id)) << id;
 
   program.press(cmd::OpenSelected);
-  EXPECT_EQ(program.state.viewState, c.secondViewState);
+  EXPECT_EQ(viewOnTop(program.app), c.secondViewState);
   EXPECT_EQ(program.top().title(), c.secondTitle);
   EXPECT_EQ(program.top().parent(), &dateWindow);
   ASSERT_NE(program.top().menu(), nullptr);
@@ -348,11 +348,11 @@ TEST_P(DateWindowAtWork, BuildsItsButtonsAndOpensAndClosesItsSecondWindow) {
   EXPECT_EQ(program.app.windowCount(), 3u);
 
   program.press(cmd::ExitToSelection);
-  EXPECT_EQ(program.state.viewState, c.viewState);
+  EXPECT_EQ(viewOnTop(program.app), c.viewState);
   EXPECT_EQ(&program.top(), &dateWindow);
   for (int id : c.grayedWhileOpen) EXPECT_TRUE(dateWindow.menu()->enabled(id)) << id;
   program.press(cmd::Exit);
-  EXPECT_EQ(program.state.viewState, ViewState::Main);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::Main);
   EXPECT_EQ(program.app.windowCount(), 1u);
 }
 
@@ -423,7 +423,7 @@ struct ProgramFixture : ::testing::Test {
 
 TEST_F(ProgramFixture, FrequencyChartDateWindowStepsAndOpensTheChart) {
   program.press(cmd::FrequencyChart);
-  ASSERT_EQ(state.viewState, ViewState::FrequencyChartDate);
+  ASSERT_EQ(viewOnTop(program.app), ViewState::FrequencyChartDate);
   EXPECT_EQ(program.top().title(), "Frequency Chart - Select Date");
   EXPECT_EQ(state.selectedDraw, 1344);
   EXPECT_EQ(state.dates.drawDateText, "Wednesday December 11, 1996");
@@ -438,7 +438,7 @@ TEST_F(ProgramFixture, FrequencyChartDateWindowStepsAndOpensTheChart) {
 
   platform::Window& dateWindow = program.top();
   program.press(cmd::OpenSelected);
-  EXPECT_EQ(state.viewState, ViewState::FrequencyChart);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::FrequencyChart);
   EXPECT_EQ(program.top().title(), "Frequency Chart");
   for (int id : {1131, 301, 302, 303, 304, 401, 402, 403, 404})
     EXPECT_FALSE(dateWindow.menu()->enabled(id)) << id;
@@ -447,14 +447,14 @@ TEST_F(ProgramFixture, FrequencyChartDateWindowStepsAndOpensTheChart) {
   program.app.sendCommand(404);
   EXPECT_EQ(state.selectedDraw, 344);
   program.press(cmd::ExitToSelection);
-  EXPECT_EQ(state.viewState, ViewState::FrequencyChartDate);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::FrequencyChartDate);
   EXPECT_EQ(&program.top(), &dateWindow);
 }
 
 TEST_F(ProgramFixture, TrendGraphDateWindowStartsAtTheFirstDraw) {
   state.selectedDraw = 700;
   program.press(cmd::ArchivesTrend);
-  ASSERT_EQ(state.viewState, ViewState::TrendGraphDate);
+  ASSERT_EQ(viewOnTop(program.app), ViewState::TrendGraphDate);
   EXPECT_EQ(state.selectedDraw, 0);
   program.press(cmd::EightDrawsBack);
   program.choose(301);
@@ -466,14 +466,14 @@ TEST_F(ProgramFixture, TrendGraphDateWindowStartsAtTheFirstDraw) {
   EXPECT_EQ(redFramedCells(program.top()), 1);
   EXPECT_EQ(program.top().pixels().at(40 * 4, 36 * 2 + 55), colour::Red);
   program.press(cmd::OpenSelected);
-  EXPECT_EQ(state.viewState, ViewState::TrendGraph);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::TrendGraph);
   EXPECT_EQ(program.top().title(), "Trend Graph");
 }
 
 TEST_F(ProgramFixture, EntryDateWindowReachesTheNextDrawAndBack) {
   state.entryDraw = 5;
   program.press(cmd::EnterData);
-  ASSERT_EQ(state.viewState, ViewState::EntryDate);
+  ASSERT_EQ(viewOnTop(program.app), ViewState::EntryDate);
   EXPECT_EQ(state.entryDraw, 208);
   program.press(cmd::OneDrawAhead);
   EXPECT_EQ(state.entryDraw, 209);
@@ -484,7 +484,7 @@ TEST_F(ProgramFixture, EntryDateWindowReachesTheNextDrawAndBack) {
   EXPECT_EQ(state.dates.drawDateText, "Wednesday December 11, 1996");
   platform::Window& dateWindow = program.top();
   program.press(cmd::OpenSelected);
-  EXPECT_EQ(state.viewState, ViewState::DataEntry);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::DataEntry);
   EXPECT_FALSE(dateWindow.menu()->enabled(1151));
 }
 
@@ -513,7 +513,7 @@ TEST_F(ProgramFixture, AClickOnADayWithADrawSelectsIt) {
     EXPECT_EQ(core::archiveDrawDate(state.selectedDraw), "1989-10-21") << x << "," << y;
   }
   program.press(cmd::OpenSelected);
-  EXPECT_EQ(state.viewState, ViewState::FrequencyChart);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::FrequencyChart);
   // The chart lies over the calendar now: a click there is the chart's.
   program.click(Cell{4, 1}.x(), Cell{4, 1}.y());
   EXPECT_EQ(core::archiveDrawDate(state.selectedDraw), "1989-10-21");
@@ -587,14 +587,14 @@ TEST_F(ProgramFixture, KeysLeaveTheButtonsAndTheMenuTheirKeys) {
   program.app.keyDown(Key::Right);
   EXPECT_EQ(state.selectedDraw, 1);
   program.app.keyDown(Key::Return);
-  EXPECT_EQ(state.viewState, ViewState::TrendGraph);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::TrendGraph);
   program.app.keyDown(Key::Escape);
-  EXPECT_EQ(state.viewState, ViewState::TrendGraphDate);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::TrendGraphDate);
   program.app.keyDown(Key::F10);  // the menu takes the arrows
   program.app.keyDown(Key::Right);
   program.app.keyDown(Key::Escape);
   EXPECT_EQ(state.selectedDraw, 1);
-  EXPECT_EQ(state.viewState, ViewState::TrendGraphDate);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::TrendGraphDate);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ using platform::RecordingDC;
 
 RecordingDC painted(core::DrawHistory& h, int timePeriod, int countedPerDraw) {
   AppState s(h);
-  s.viewState = ViewState::FrequencyAnalyzer;
   s.timePeriod = static_cast<std::int16_t>(timePeriod);
   s.countedPerDraw = static_cast<std::int16_t>(countedPerDraw);
   RecordingDC dc;

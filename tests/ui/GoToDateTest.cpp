@@ -81,7 +81,7 @@ TEST_F(GoToDate, SelectsTheDrawOfTheDay) {
   EXPECT_EQ(core::archiveDrawDate(state.selectedDraw), "1989-10-21");
   EXPECT_EQ(state.dates.drawDateText, "Saturday October 21, 1989");
   program.press(cmd::OpenSelected);
-  EXPECT_EQ(state.viewState, ViewState::FrequencyChart);
+  EXPECT_EQ(viewOnTop(app), ViewState::FrequencyChart);
   ctrlG();  // the chart is on top: its date window moves nothing while it is open
   EXPECT_FALSE(app.modalActive());
   EXPECT_EQ(core::archiveDrawDate(state.selectedDraw), "1989-10-21");

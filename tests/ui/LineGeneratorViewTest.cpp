@@ -227,7 +227,7 @@ TEST(LineGeneratorWindow, ClosingDuringASearchEndsIt) {
   p.press(cmd::Exit);  // joins the thread; what it posted later finds no window
   p.app.runTasks();
   p.app.paintPending();
-  EXPECT_EQ(p.state.viewState, ViewState::Main);
+  EXPECT_EQ(viewOnTop(p.app), ViewState::Main);
   p.app.tasks()->setWaker({});
 }
 

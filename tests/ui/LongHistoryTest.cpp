@@ -75,10 +75,10 @@ TEST_P(LongHistoryWindows, EveryWindowWorksOnTheWholeArchive) {
   for (int window : {cmd::FrequencyAnalyses, cmd::RegressionAnalyses, cmd::ConjunctionAnalyses,
                      cmd::OverdueChart, cmd::Patterns, cmd::RandomGenerator}) {
     press({window});
-    ASSERT_NE(state.viewState, ViewState::Main) << window;
+    ASSERT_NE(viewOnTop(program.app), ViewState::Main) << window;
     choose({105, 101});
     press({cmd::BonusExcluded, cmd::Exit});
-    ASSERT_EQ(state.viewState, ViewState::Main) << window;
+    ASSERT_EQ(viewOnTop(program.app), ViewState::Main) << window;
   }
 
   // The frequency chart opens at the last draw and counts them all.
@@ -116,7 +116,7 @@ TEST_P(LongHistoryWindows, EveryWindowWorksOnTheWholeArchive) {
   press({cmd::SkippingHabit});
   for (int period = 101; period <= 106; ++period) choose({period});
   press({cmd::BonusExcluded, cmd::NumberDown, cmd::Exit});
-  EXPECT_EQ(state.viewState, ViewState::Main);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::Main);
 }
 
 TEST_P(LongHistoryWindows, TheSkipTableCountsSinceDayOne) {
@@ -151,7 +151,7 @@ TEST(FullHistory, TheNextDrawIsRefusedWithAMessage) {
   program.press(cmd::EnterData);
   program.press(cmd::OneDrawAhead);
   program.press(cmd::OpenSelected);
-  ASSERT_EQ(program.state.viewState, ViewState::DataEntry);
+  ASSERT_EQ(viewOnTop(program.app), ViewState::DataEntry);
   // Numbers 1 to 6 in the grid's first column, bonus 8 at the top of the second.
   for (int n = 1; n <= 6; ++n) program.click(59, 39 * (n - 1) + 159);
   const int bonusY = 159 + platform::Application::menuBarHeight();
@@ -163,7 +163,7 @@ TEST(FullHistory, TheNextDrawIsRefusedWithAMessage) {
   EXPECT_EQ(program.app.modalCaption(), "Save failed");
   EXPECT_EQ(writes, 0);
   EXPECT_EQ(program.history.archiveCount(), core::kMaxArchiveCount);
-  EXPECT_EQ(program.state.viewState, ViewState::DataEntry);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::DataEntry);
 }
 
 }  // namespace

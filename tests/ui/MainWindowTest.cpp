@@ -18,14 +18,13 @@ TEST(MainWindow, StartUpPreparesTheSharedValues) {
   // Whatever the values held before, the main window starts them afresh.
   state.testedNumber = 17;
   state.countedPerDraw = 6;
-  state.viewState = ViewState::SkippingHabit;
   state.randomSeed = [] { return testing::kSeed; };
   platform::Application app(platform::Resources::embedded(), platform::Font::system());
   MainWindow& main = createMainWindow(app, state);
 
   EXPECT_EQ(app.mainWindow(), &main);
   EXPECT_EQ(main.title(), "Korvalen");
-  EXPECT_EQ(state.viewState, ViewState::Main);
+  EXPECT_EQ(viewOnTop(app), ViewState::Main);
   EXPECT_EQ(state.testedNumber, 1);
   EXPECT_EQ(state.countedPerDraw, 7);
   EXPECT_EQ(history.recent(208), history.archive(history.archiveCount() - 1));

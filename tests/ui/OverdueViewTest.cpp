@@ -42,7 +42,6 @@ std::map<int, DrawCall> guides(const RecordingDC& dc) {
 RecordingDC painted(int countedPerDraw) {
   static core::DrawHistory h = core::DrawHistory::builtIn();
   AppState s(h);
-  s.viewState = ViewState::OverdueChart;
   s.countedPerDraw = static_cast<std::int16_t>(countedPerDraw);
   RecordingDC dc;
   paintOverdueChart(dc, s);

@@ -156,7 +156,7 @@ TEST(RandomGeneratorPaint, MagentaFrameNotFilled) {
 TEST(RandomGeneratorWindow, NewSetIsDrawnAndShown) {
   testing::ShellProgram p;
   p.press(cmd::RandomGenerator);
-  ASSERT_EQ(p.state.viewState, ViewState::RandomGenerator);
+  ASSERT_EQ(viewOnTop(p.app), ViewState::RandomGenerator);
   const core::RandomSet before = p.state.randomSet;
   p.state.randomSeed = [] { return std::uint64_t{777}; };
   p.press(cmd::GenerateRandom);

@@ -33,7 +33,6 @@ core::DrawHistory fortyDrawnIn(std::set<int> records) {
 
 RecordingDC painted(core::DrawHistory& h, int testedNumber, int countedPerDraw) {
   AppState s(h);
-  s.viewState = ViewState::RegressionAnalyzer;
   s.testedNumber = static_cast<std::int16_t>(testedNumber);
   s.countedPerDraw = static_cast<std::int16_t>(countedPerDraw);
   RecordingDC dc;

@@ -44,7 +44,7 @@ std::string idTables() {
       if (!p.app.pressButton(id)) p.app.chooseMenu(id);
       p.app.paintPending();
     }
-    EXPECT_EQ(p.state.viewState, kind.view) << kind.title;
+    EXPECT_EQ(viewOnTop(p.app), kind.view) << kind.title;
     text += "\n#### " + std::string(kind.title) + "\n\n| line | what it presses or chooses |\n|---|---|\n";
     for (const platform::Button& b : p.top().buttons())
       text += "| `button " + std::to_string(b.id) + "` | the button \"" + b.caption + "\" |\n";

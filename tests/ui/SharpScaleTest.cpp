@@ -173,7 +173,7 @@ TEST(SharpScale, EveryWindowIsItsOneTimesFrameEnlargedOutsideTextAndSlopingLines
         ScaledProgram program(scale);
         program.open(kind);
         if (withHelp) program.app.chooseMenu(help);
-        ASSERT_EQ(program.state.viewState, kind.view) << what;
+        ASSERT_EQ(viewOnTop(program.app), kind.view) << what;
         const Bitmap fine = program.frame();
         ASSERT_EQ(fine.width(), coarse.width() * scale) << what;
         ASSERT_EQ(fine.height(), coarse.height() * scale) << what;

@@ -54,13 +54,13 @@ TEST(ShellCommands, EachMainButtonOpensItsWindowAndExitReturnsToTheMainWindow) {
     ASSERT_EQ(p.app.windowCount(), 2u);
     EXPECT_EQ(p.top().title(), c.title);
     EXPECT_EQ(p.top().parent(), p.main);
-    EXPECT_EQ(p.state.viewState, c.viewState);
+    EXPECT_EQ(viewOnTop(p.app), c.viewState);
     EXPECT_EQ(p.state.timePeriod, c.resetsTimePeriod ? 1 : 5);
     EXPECT_TRUE(mainMenuEnabled(*p.main, false));
 
     p.press(cmd::Exit);
     EXPECT_EQ(p.app.windowCount(), 1u);
-    EXPECT_EQ(p.state.viewState, ViewState::Main);
+    EXPECT_EQ(viewOnTop(p.app), ViewState::Main);
     EXPECT_TRUE(mainMenuEnabled(*p.main, true));
   }
 }
@@ -72,7 +72,7 @@ TEST(ShellCommands, MainButtonsAndExitProgramDoNothingWhileAWindowIsOpen) {
   p.app.sendCommand(cmd::Patterns);
   p.app.sendCommand(cmd::ExitProgram);
   EXPECT_EQ(p.app.windowCount(), 2u);
-  EXPECT_EQ(p.state.viewState, ViewState::RegressionAnalyzer);
+  EXPECT_EQ(viewOnTop(p.app), ViewState::RegressionAnalyzer);
   EXPECT_FALSE(p.app.quitting());
 
   p.press(cmd::Exit);
@@ -152,18 +152,18 @@ TEST(ShellCommands, ExitToSelectionGivesTheSelectionWindowBackItsMenu) {
     SCOPED_TRACE(kindOf(c.viewState).title);
     ShellProgram p;
     openSecondWindow(p, c);
-    ASSERT_EQ(p.state.viewState, c.viewState);
+    ASSERT_EQ(viewOnTop(p.app), c.viewState);
     platform::Window* selection = p.top().parent();
 
     // The main window's Exit does nothing in the windows opened from a selection.
     p.app.sendCommand(cmd::Exit);
     EXPECT_EQ(p.app.windowCount(), 3u);
-    EXPECT_EQ(p.state.viewState, c.viewState);
+    EXPECT_EQ(viewOnTop(p.app), c.viewState);
 
     p.press(cmd::ExitToSelection);
     ASSERT_EQ(p.app.windowCount(), 2u);
     EXPECT_EQ(&p.top(), selection);
-    EXPECT_EQ(p.state.viewState, c.selectionState);
+    EXPECT_EQ(viewOnTop(p.app), c.selectionState);
     const platform::Menu* menu = selection->menu();
     for (int id : {301, 302, 303, 304, 401, 402, 403, 404, c.helpItem}) {
       if (menu->has(id)) {
@@ -174,7 +174,7 @@ TEST(ShellCommands, ExitToSelectionGivesTheSelectionWindowBackItsMenu) {
     EXPECT_TRUE(mainMenuEnabled(*p.main, false));
 
     p.press(cmd::Exit);
-    EXPECT_EQ(p.state.viewState, ViewState::Main);
+    EXPECT_EQ(viewOnTop(p.app), ViewState::Main);
     EXPECT_TRUE(mainMenuEnabled(*p.main, true));
   }
 }
@@ -187,9 +187,9 @@ TEST(ShellCommands, EscapeIsTheExitButtonOfTheWindowOnTop) {
 
   openSecondWindow(p, kSecondWindows[0]);
   p.app.keyDown(platform::Key::Escape);
-  EXPECT_EQ(p.state.viewState, ViewState::FrequencyChartDate);
+  EXPECT_EQ(viewOnTop(p.app), ViewState::FrequencyChartDate);
   p.app.keyDown(platform::Key::Escape);
-  EXPECT_EQ(p.state.viewState, ViewState::Main);
+  EXPECT_EQ(viewOnTop(p.app), ViewState::Main);
   EXPECT_EQ(p.app.windowCount(), 1u);
   EXPECT_TRUE(mainMenuEnabled(*p.main, true));
 }

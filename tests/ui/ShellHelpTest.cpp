@@ -117,7 +117,7 @@ TEST(ShellHelp, EveryHelpItemOpensItsDialogAndOkOrEscapeClosesIt) {
     platform::Window& window = p.top();
     ASSERT_NE(window.menu(), nullptr);
     ASSERT_EQ(helpItems(*window.menu()), path.expectedItems);
-    const ViewState viewState = p.state.viewState;
+    const ViewState viewState = viewOnTop(p.app);
     bool closeWithOk = true;
     for (int id : path.expectedItems) {
       SCOPED_TRACE(id);
@@ -132,7 +132,7 @@ TEST(ShellHelp, EveryHelpItemOpensItsDialogAndOkOrEscapeClosesIt) {
       closeWithOk = !closeWithOk;
       EXPECT_FALSE(p.app.modalActive());
       EXPECT_EQ(&p.top(), &window);
-      EXPECT_EQ(p.state.viewState, viewState);
+      EXPECT_EQ(viewOnTop(p.app), viewState);
     }
   }
 }
@@ -164,14 +164,14 @@ TEST(ShellHelp, NothingBeneathADialogTakesInput) {
   EXPECT_FALSE(p.app.pressButton(cmd::FrequencyAnalyses));
   p.app.keyDown(platform::Key::Tab);
   EXPECT_EQ(p.app.windowCount(), 1u);
-  EXPECT_EQ(p.state.viewState, ViewState::Main);
+  EXPECT_EQ(viewOnTop(p.app), ViewState::Main);
   EXPECT_FALSE(p.app.quitting());
   EXPECT_TRUE(p.app.modalActive());
 
   p.app.keyDown(platform::Key::Escape);
   EXPECT_FALSE(p.app.modalActive());
   p.click(20, 270);
-  EXPECT_EQ(p.state.viewState, ViewState::FrequencyAnalyzer);
+  EXPECT_EQ(viewOnTop(p.app), ViewState::FrequencyAnalyzer);
 }
 
 TEST(ShellHelp, MainMenuHelpIsGrayedWhileAWindowIsOpen) {

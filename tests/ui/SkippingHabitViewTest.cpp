@@ -180,7 +180,7 @@ TEST(SkippingHabitWindow, SettingCommandsRedrawTheTableAtOnce) {
   testing::ShellProgram program;
   program.state.timePeriod = 3;
   program.press(cmd::SkippingHabit);
-  ASSERT_EQ(program.state.viewState, ViewState::SkippingHabit);
+  ASSERT_EQ(viewOnTop(program.app), ViewState::SkippingHabit);
   EXPECT_EQ(program.state.timePeriod, 1);
   platform::Window& window = program.top();
   const auto yellowAt200 = [&window] {

@@ -154,7 +154,7 @@ class TicketCheckerWindowTest : public ::testing::Test {
       return std::nullopt;
     };
     program.choose(cmd::TicketChecker);
-    ASSERT_EQ(state.viewState, ViewState::TicketChecker);
+    ASSERT_EQ(viewOnTop(program.app), ViewState::TicketChecker);
   }
   TicketCheckerWindow& window() { return dynamic_cast<TicketCheckerWindow&>(*app.topWindow()); }
   void choose(std::vector<int> numbers) {
@@ -177,7 +177,7 @@ TEST_F(TicketCheckerWindowTest, OpensFromToolsOnEveryDrawWithTheMainMenuGrayed) 
   for (int id : {cmd::About, cmd::TicketChecker, cmd::TicketCheckerHelp, cmd::PatternsHelp})
     EXPECT_FALSE(program.main->menu()->enabled(id)) << id;
   app.keyDown(platform::Key::Escape);
-  EXPECT_EQ(state.viewState, ViewState::Main);
+  EXPECT_EQ(viewOnTop(program.app), ViewState::Main);
   for (int id : {cmd::About, cmd::TicketChecker, cmd::TicketCheckerHelp})
     EXPECT_TRUE(program.main->menu()->enabled(id)) << id;
 }

@@ -28,14 +28,14 @@ TEST(WindowKinds, EachKindOpensOverItsParentWithItsTitleMenuAndViewState) {
     ShellProgram p;
     for (const WindowKind* step : pathTo(kind)) {
       platform::Window& below = p.top();
-      ASSERT_EQ(p.state.viewState, step->parent);
+      ASSERT_EQ(viewOnTop(p.app), step->parent);
       // An opener is a button of the window below or an item of its menu.
       ASSERT_TRUE(p.app.pressButton(step->opener) || p.app.chooseMenu(step->opener))
           << step->opener;
       p.app.paintPending();
       ASSERT_EQ(p.top().parent(), &below);
     }
-    EXPECT_EQ(p.state.viewState, kind.view);
+    EXPECT_EQ(viewOnTop(p.app), kind.view);
     EXPECT_EQ(p.top().title(), kind.title);
     ASSERT_NE(p.top().menu(), nullptr);
     EXPECT_EQ(p.top().menu()->name(), kind.menu);
@@ -83,7 +83,7 @@ TEST(WindowKinds, F1OpensTheHelpOfTheWindowOnTop) {
     p.app.keyDown(platform::Key::F1);  // the dialog takes the key: no second one
     p.app.keyDown(platform::Key::Escape);
     EXPECT_FALSE(p.app.modalActive());
-    EXPECT_EQ(p.state.viewState, kind.view);
+    EXPECT_EQ(viewOnTop(p.app), kind.view);
   }
 }
 

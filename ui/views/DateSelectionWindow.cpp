@@ -81,7 +81,7 @@ void enableArchiveSteps(platform::Menu& menu, bool enabled) {
 
 // A second-level window is open above the date window: navigation must not move the
 // selection it reads.
-bool secondLevelOpen(const AppState& s) { return isSecondLevel(s.viewState); }
+bool secondLevelOpen(const platform::Application& app) { return isSecondLevel(viewOnTop(app)); }
 
 constexpr std::array<int, 4> kJumpSizes{100, 200, 500, 1000};
 
@@ -289,15 +289,15 @@ bool DateSelectionWindow::onCommand(int id) {
           ? stepEntrySelection(id, s.entryDraw)
           : stepArchiveSelection(id, s.selectedDraw, s.history.archiveCount());
   if (next) {
-    if (!secondLevelOpen(s)) navigate(*next);
+    if (!secondLevelOpen(app())) navigate(*next);
     return true;
   }
   if (id == cmd::OpenSelected) {
-    if (!secondLevelOpen(s)) openSelected();
+    if (!secondLevelOpen(app())) openSelected();
     return true;
   }
   if (id == cmd::GoToDate) {
-    if (!secondLevelOpen(s))
+    if (!secondLevelOpen(app()))
       openGoToDate(app(), *this, range().first, range().last, [this](int index) { select(index); });
     return true;
   }
@@ -331,7 +331,7 @@ void DateSelectionWindow::select(int archiveIndex) {
 }
 
 void DateSelectionWindow::onLeftButtonDown(int x, int y) {
-  if (secondLevelOpen(state())) return;
+  if (secondLevelOpen(app())) return;
   const core::DrawDate shown = selectionDate(state(), kind_);
   const std::optional<int> day = calendarDayAt(x, y, shown.year, shown.month);
   if (!day) return;
@@ -341,7 +341,7 @@ void DateSelectionWindow::onLeftButtonDown(int x, int y) {
 
 bool DateSelectionWindow::onKey(platform::Key key) {
   using platform::Key;
-  if (secondLevelOpen(state())) return AnalysisWindow::onKey(key);
+  if (secondLevelOpen(app())) return AnalysisWindow::onKey(key);
   const core::DrawDate shown = selectionDate(state(), kind_);
   std::optional<int> target;
   switch (key) {
@@ -381,14 +381,12 @@ void DateSelectionWindow::openSelected() {
   app().createWindow(selected->open(app(), *this, state()));
 }
 
-// The window of the picked draw is leaving: its ViewState goes back to this window's and
-// the items grayed when it opened work again.
+// The window of the picked draw is leaving: the items grayed when it opened work again.
 void DateSelectionWindow::childExiting() {
   platform::Menu* m = menu();
   if (m) enableArchiveSteps(*m, true);
-  AppState& s = state();
-  if (!isSecondLevel(s.viewState) || kindOf(s.viewState).parent != view()) return;
-  s.viewState = view();
+  const ViewState top = viewOnTop(app());
+  if (!isSecondLevel(top) || kindOf(top).parent != view()) return;
   if (m) m->enable(kindOf(view()).help.command, true);
 }
 
