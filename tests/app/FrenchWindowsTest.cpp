@@ -15,6 +15,7 @@
 #include "platform/Font.h"
 #include "platform/RecordingDC.h"
 #include "platform/Translate.h"
+#include "platform/Utf8.h"
 #include "platform/headless/HeadlessBackend.h"
 
 namespace kv::app {
@@ -152,7 +153,14 @@ TEST(FrenchWindows, EveryStateHasTheEnglishShapesAndItsTextsFitAndAreTranslated)
         EXPECT_FALSE(meets(frBox, b.bounds) && !(paired && meets(enBox, b.bounds)))
             << "runs into the button " << b.caption;
     }
-    EXPECT_NE(fr.title, en.title.empty() ? "-" : "");
+    // A button's caption stays off its bevel, as the English ones do.
+    for (const platform::Button& b : fr.buttons)
+      EXPECT_LE(platform::Font::system().textWidth(platform::displayText(b.caption)),
+                b.bounds.width() - 8)
+          << "the button " << b.caption;
+    if (en.title != "Korvalen") {
+      EXPECT_NE(fr.title, en.title) << "the window's title";
+    }
   }
   std::string missing;
   for (const std::string& text : Catalogue::french().misses()) missing += "\n  " + text;
