@@ -2,9 +2,11 @@
 #include "app/SafeFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -305,7 +307,7 @@ std::optional<std::string> keepAside(const fs::path& target, const std::string& 
 Replaced replaceFile(const fs::path& target, std::string_view text,
                      const std::optional<FileIdentity>& expected,
                      const std::function<void(SaveStep)>& atStep,
-                     const std::optional<std::string>& keepOldAs) {
+                     const std::optional<std::string>& keepOldAs, bool flushToDisk) {
   const auto step = [&](SaveStep s) {
     if (atStep) atStep(s);
   };
@@ -329,7 +331,7 @@ Replaced replaceFile(const fs::path& target, std::string_view text,
   if (auto reason = writeAll(temp.fd.get(), text)) return discard(*reason);
   step(SaveStep::TempWritten);
   if (::fchmod(temp.fd.get(), mode) != 0) return discard(errnoText(errno));
-  if (::fsync(temp.fd.get()) != 0) return discard(errnoText(errno));
+  if (flushToDisk && ::fsync(temp.fd.get()) != 0) return discard(errnoText(errno));
   struct stat written {};
   if (::fstat(temp.fd.get(), &written) != 0) return discard(errnoText(errno));
   if (temp.fd.close() != 0) return discard(errnoText(errno));
@@ -357,7 +359,7 @@ Replaced replaceFile(const fs::path& target, std::string_view text,
   // The new file is in place and is what every reader now sees. A folder that cannot be
   // flushed only makes the rename less sure to outlive a power cut; calling the write
   // failed would leave the program's data different from the file's.
-  syncFolder(target.parent_path());
+  if (flushToDisk) syncFolder(target.parent_path());
   return {std::nullopt, FileIdentity::of(written), aside};
 }
 
@@ -366,14 +368,82 @@ std::optional<std::string> writeFileSafely(const fs::path& file, std::string_vie
   return replaceFile(resolveLinks(file), text, std::nullopt, atStep).error;
 }
 
-std::optional<std::string> writeOutputFile(const fs::path& file, std::string_view text) {
+namespace {
+
+bool setBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+int millisecondsOf(std::chrono::milliseconds wait) {
+  return static_cast<int>(std::min<std::chrono::milliseconds::rep>(wait.count(), INT_MAX));
+}
+
+// Writes into a non-blocking stream, waiting for room at most `stallLimit` at a time.
+std::optional<std::string> writeIntoStream(int fd, std::string_view text,
+                                           std::optional<std::chrono::milliseconds> stallLimit) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written >= 0) {
+      text.remove_prefix(static_cast<size_t>(written));
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) return errnoText(errno);
+    pollfd room{fd, POLLOUT, 0};
+    const int ready = ::poll(&room, 1, stallLimit ? millisecondsOf(*stallLimit) : -1);
+    if (ready < 0 && errno != EINTR) return errnoText(errno);
+    if (ready == 0) return std::string("the program reading it stopped taking what was written");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+OpenedFile openForReading(const fs::path& file, std::chrono::milliseconds firstDataWait) {
+  OpenedFile opened;
+  opened.fd = FileDescriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!opened.fd.valid()) {
+    opened.error = errno == ENOENT ? "there is no such file" : errnoText(errno);
+    return opened;
+  }
+  const auto refuse = [&opened](std::string reason) {
+    opened.fd = FileDescriptor();
+    opened.error = std::move(reason);
+    return std::move(opened);
+  };
+  struct stat info {};
+  if (::fstat(opened.fd.get(), &info) != 0) return refuse(errnoText(errno));
+  if (S_ISDIR(info.st_mode)) return refuse(errnoText(EISDIR));
+  if (S_ISBLK(info.st_mode)) return refuse("it is a block device, not a file");
+  if (!S_ISREG(info.st_mode)) {
+    pollfd data{opened.fd.get(), POLLIN, 0};
+    int ready = 0;
+    do ready = ::poll(&data, 1, millisecondsOf(firstDataWait));
+    while (ready < 0 && errno == EINTR);
+    if (ready < 0) return refuse(errnoText(errno));
+    if (ready == 0)
+      return refuse("it is " + fileTypeName(info.st_mode) + " and nothing came from it within " +
+                    std::to_string(firstDataWait.count()) + " ms");
+  }
+  if (!setBlocking(opened.fd.get())) return refuse(errnoText(errno));
+  return opened;
+}
+
+std::optional<std::string> writeOutputFile(const fs::path& file, std::string_view text,
+                                           const OutputOptions& how) {
   const fs::path target = resolveLinks(file);
   const std::optional<FileIdentity> there = identityOf(target);
   if (!there || !there->exists || there->regular() || there->type == S_IFDIR)
-    return writeFileSafely(target, text);
-  FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
-  if (!fd.valid()) return errnoText(errno);
-  if (auto reason = writeAll(fd.get(), text)) return reason;
+    return replaceFile(target, text, std::nullopt, {}, std::nullopt, how.flushToDisk).error;
+  // Non-blocking: opening a FIFO nobody reads would wait for a reader for ever.
+  FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!fd.valid()) {
+    if (errno == ENXIO) return "it is " + fileTypeName(there->type) + " that no program reads";
+    return errnoText(errno);
+  }
+  if (!how.stallLimit && !setBlocking(fd.get())) return errnoText(errno);
+  if (auto reason = writeIntoStream(fd.get(), text, how.stallLimit)) return reason;
   if (fd.close() != 0) return errnoText(errno);
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -72,6 +73,17 @@ struct FileText {
 FileText readWholeFile(const std::filesystem::path& file, std::uintmax_t largestBytes,
                        std::string_view usualContent);
 
+// A file a user named, opened for reading without ever waiting on another program: a
+// regular file at once; a FIFO, socket or character device only if something comes from it
+// (data, or its end) within `firstDataWait`, so that a FIFO nobody writes into is refused
+// instead of hanging the run. A folder or a block device is refused. `fd` is blocking
+// again once open.
+struct OpenedFile {
+  FileDescriptor fd;  // not valid when refused
+  std::string error;  // why, when refused
+};
+OpenedFile openForReading(const std::filesystem::path& file, std::chrono::milliseconds firstDataWait);
+
 // The file a chain of symbolic links ends at (the path itself when it is no link). The
 // last link's target need not exist. A bare name gets "./" in front, so that the result
 // always has a folder.
@@ -125,7 +137,8 @@ struct Replaced {
 Replaced replaceFile(const std::filesystem::path& target, std::string_view text,
                      const std::optional<FileIdentity>& expected = std::nullopt,
                      const std::function<void(SaveStep)>& atStep = {},
-                     const std::optional<std::string>& keepOldAs = std::nullopt);
+                     const std::optional<std::string>& keepOldAs = std::nullopt,
+                     bool flushToDisk = true);
 // The reason replaceFile gives when the file is not the one expected.
 inline constexpr std::string_view kChangedSinceRead =
     "it was changed by another program after Korvalen read it";
@@ -138,8 +151,14 @@ std::optional<std::string> writeFileSafely(const std::filesystem::path& file,
 
 // Output a user names: a regular file (or a name not taken yet) is written safely as
 // above; anything else that takes writing (a FIFO, a terminal, a device) is written into
-// as a stream and never replaced.
+// as a stream and never replaced. A FIFO that no program reads is refused at once, never
+// waited for; with `stallLimit` a reader that takes nothing for that long ends the write.
+// `flushToDisk` false skips the flushes (for output that is made again at will).
+struct OutputOptions {
+  std::optional<std::chrono::milliseconds> stallLimit;
+  bool flushToDisk = true;
+};
 std::optional<std::string> writeOutputFile(const std::filesystem::path& file,
-                                           std::string_view text);
+                                           std::string_view text, const OutputOptions& how = {});
 
 }  // namespace kv::app

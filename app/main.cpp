@@ -1,12 +1,12 @@
 // The program's entry: the command line, the draws file (locked for the run, one desktop
 // window per file) and the tickets file beside it, then the desktop window or a headless run.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@
 #include "app/CheckCommand.h"
 #include "app/DataCommands.h"
 #include "app/DownloadJob.h"
+#include "app/FileStream.h"
 #include "app/ImportCommand.h"
 #include "app/Language.h"
 #include "app/LineCommands.h"
@@ -31,11 +32,19 @@
 #include "platform/Translate.h"
 #include "platform/WindowScale.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Script.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
 
 using kv::app::Options;
+
+// How long a script that is no regular file (a FIFO, a pipe) may take to send something.
+constexpr std::chrono::milliseconds kFirstScriptWait{500};
+// How long the reader of a shot written into a FIFO may stop taking it.
+constexpr std::chrono::milliseconds kShotStallLimit{2000};
+
+std::string printable(std::string_view text) { return kv::platform::printableText(text); }
 
 // The window's factor: the one asked for (or the largest that fits), never one at which
 // the window would not fit the screen.
@@ -79,6 +88,18 @@ kv::app::DownloadSettings downloadSettings(const Options& options) {
 // window, and a headless run says it on stderr too.
 int runProgram(const Options& options) {
   const bool desktopRun = options.mode == Options::Mode::Desktop;
+  // The script is opened before the draws file is locked: a FIFO nobody writes into is
+  // refused after a moment, and no other run is kept out meanwhile.
+  std::optional<kv::app::DescriptorStream> scriptFile;
+  if (options.mode == Options::Mode::Headless && options.script != "-") {
+    kv::app::OpenedFile opened = kv::app::openForReading(options.script, kFirstScriptWait);
+    if (!opened.fd.valid()) {
+      std::fprintf(stderr, "korvalen: cannot read the script %s: %s\n",
+                   printable(options.script).c_str(), opened.error.c_str());
+      return 1;
+    }
+    scriptFile.emplace(std::move(opened.fd));
+  }
   kv::app::RunDraws draws(options.dataFile, desktopRun);
   switch (draws.start(std::cerr)) {
     case kv::app::RunDraws::Start::AnotherDesktop: return showOpenWindow(draws);
@@ -127,17 +148,13 @@ int runProgram(const Options& options) {
   program.state().startDownload =
       kv::app::downloadStarter(downloadSettings(options), draws.store(), program.app().tasks());
   if (options.mode == Options::Mode::Headless) {
-    std::ifstream file;
-    std::istream* script = &std::cin;
-    if (options.script != "-") {
-      file.open(options.script);
-      if (!file) {
-        std::fprintf(stderr, "korvalen: cannot read the script %s\n", options.script.c_str());
-        return 1;
-      }
-      script = &file;
-    }
+    std::istream* script = scriptFile ? static_cast<std::istream*>(&*scriptFile) : &std::cin;
     kv::platform::HeadlessBackend backend(*script, std::cerr, options.lenient);
+    // A shot is written like any output the user names: a FIFO nobody reads is refused at
+    // once, and one whose reader stops takes no longer than a moment, with the lock held.
+    backend.writeShotsWith([](const std::string& file, std::string_view png) {
+      return kv::app::writeOutputFile(file, png, {kShotStallLimit, false});
+    });
     const int code = backend.run(program.app());
     return code == 0 && (draws.failed() || tickets.failed()) ? 1 : code;
   }

@@ -29,6 +29,20 @@ std::string lineList(const std::vector<int>& numbers) {
 HeadlessBackend::HeadlessBackend(std::istream& script, std::ostream& errors, bool lenient)
     : script_(script), errors_(errors), lenient_(lenient) {}
 
+bool HeadlessBackend::writeShot(const std::string& file, std::string& why) {
+  if (!shotWriter_) return writePng(file, frame_, &why);
+  const std::optional<std::string> bytes = encodePng(frame_);
+  if (!bytes) {
+    why = "PNG encoding failed";
+    return false;
+  }
+  if (auto reason = shotWriter_(file, *bytes)) {
+    why = *reason;
+    return false;
+  }
+  return true;
+}
+
 int HeadlessBackend::run(Application& app) {
   // The first window is painted when a line needs it; a script that begins by opening
   // another window over it never paints it at all.
@@ -99,7 +113,7 @@ int HeadlessBackend::run(Application& app) {
       case ScriptEvent::Kind::ShotWindow: {
         app.compose(frame_, e.kind == ScriptEvent::Kind::ShotWindow);
         std::string why;
-        if (!writePng(e.file, frame_, &why)) {
+        if (!writeShot(e.file, why)) {
           errors_ << "script line " << number << ": cannot write " << printableText(e.file)
                   << ": " << printableText(why) << '\n';
           return kFailed;

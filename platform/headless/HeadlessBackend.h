@@ -1,7 +1,11 @@
 // The backend without a display: runs the application from a script of events, one per
 // line, and writes PNG screenshots of the composed frame.
 #pragma once
+#include <functional>
 #include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Application.h"
@@ -22,14 +26,23 @@ class HeadlessBackend final : public Backend {
   // the script cannot be read, or (unless lenient) a line did nothing.
   int run(Application& app) override;
 
+  // Shots go through `writer` (the file's name and the PNG bytes; the reason when they
+  // could not be written) instead of straight to the file.
+  using FileWriter =
+      std::function<std::optional<std::string>(const std::string& file, std::string_view bytes)>;
+  void writeShotsWith(FileWriter writer) { shotWriter_ = std::move(writer); }
+
   static constexpr int kBadLine = 2;
   static constexpr int kFailed = 1;
 
  private:
+  bool writeShot(const std::string& file, std::string& why);
+
   std::istream& script_;
   std::ostream& errors_;
   bool lenient_;
   Bitmap frame_;
+  FileWriter shotWriter_;
 };
 
 }  // namespace kv::platform
