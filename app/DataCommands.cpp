@@ -55,12 +55,23 @@ RunDraws::Start RunDraws::start(std::ostream& err) {
         break;
     }
   }
+  load();
+  return Start::Run;
+}
+
+void RunDraws::load() {
   loaded_ = store_.load();
   if (loaded_.error) {
     failed_ = true;
     messages_.insert(messages_.begin(), loaded_.startupMessage());
   }
-  return Start::Run;
+}
+
+void RunDraws::startBesideOpenWindow(const std::string& why) {
+  messages_.push_back("Korvalen is open on the draws file " + store_.file().string() +
+                      " in another window, which could not be brought to the front (" + why +
+                      "). This window shows the draws and saves nothing.");
+  load();
 }
 
 std::filesystem::path RunDraws::windowLockFile() const {
@@ -82,6 +93,17 @@ void RunDraws::attach(Program& program) {
     std::optional<std::string> error = save(history);
     if (error) failed_ = true;
     return error;
+  };
+  // A file the user writes from the window (an export, a picture) is never the draws file
+  // itself: written there, it would change under the run, whose next save would refuse.
+  program.state().writeUserFile = [this, write = std::move(program.state().writeUserFile)](
+                                      const std::string& file, std::string_view bytes) {
+    const std::optional<FileIdentity> named = identityOf(resolveLinks(file));
+    const std::optional<FileIdentity> draws = identityOf(store_.target());
+    if (named && draws && named->exists && draws->exists && named->device == draws->device &&
+        named->inode == draws->inode)
+      return std::optional<std::string>("it is the draws file this window reads and saves");
+    return write(file, bytes);
   };
   for (const std::string& message : messages_) program.app().messageBox(kDrawsFileCaption, message);
 }

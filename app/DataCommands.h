@@ -46,6 +46,9 @@ class RunDraws {
 
   // Takes the lock and reads the file; one line on `err` when Refused.
   Start start(std::ostream& err);
+  // After AnotherDesktop, when the open window could not be asked to come to the front
+  // (`why`): this run opens a read-only window of its own instead, saying so.
+  void startBesideOpenWindow(const std::string& why);
   core::DrawHistory takeHistory() { return std::move(loaded_.history); }
   // Saves of `program` go to the file; the start-up messages open over its main window.
   void attach(Program& program);
@@ -58,6 +61,8 @@ class RunDraws {
   std::filesystem::path windowLockFile() const;
 
  private:
+  void load();
+
   bool desktop_;
   DrawsStore store_;
   LoadedDraws loaded_;

@@ -49,6 +49,10 @@ std::string LoadedDraws::startupMessage() const {
 
 std::optional<std::string> DrawsStore::notAFile() {
   if (file().empty()) return std::nullopt;
+  if (auto reason = sharedFolderLink(file())) {
+    notAFile_ = *reason;
+    return notAFile_;
+  }
   const std::optional<FileIdentity> there = identityOf(target());
   if (there && there->exists && !there->regular()) notAFile_ = fileTypeName(there->type);
   return notAFile_;
@@ -63,6 +67,12 @@ LoadedDraws DrawsStore::load() {
   LoadedDraws loaded{core::DrawHistory::builtIn(), std::nullopt};
   if (file().empty()) return loaded;
   const std::string name = "The draws file " + file().string();
+  if (notAFile_) {
+    // Not even opened: a link another user chose may lead anywhere.
+    loaded.notAFile = true;
+    loaded.error = name + " is " + *notAFile_ + ", not a file of draws.";
+    return loaded;
+  }
   FileText content = file_.read(kLargestDrawsFile, "any file of draws");
   if (!content.text) {
     if (content.error.empty()) return loaded;  // no file yet: nothing saved so far

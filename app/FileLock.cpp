@@ -143,6 +143,14 @@ FileLock FileLock::take(const fs::path& file, Holder holder) {
       return lock;
     }
     if (!stillNamed(lock.lockFile_, fd)) continue;
+    // A run on another name of the file would take another lock file's lock.
+    struct stat named {};
+    if (::stat(target.c_str(), &named) == 0 && named.st_nlink > 1) {
+      const auto names = std::to_string(named.st_nlink);
+      lock.release();
+      return failed("it has " + names + " names (hard links), and a run on another of them would"
+                    " not meet this run's lock");
+    }
     lock.status_ = Status::Acquired;
     return lock;
   } while (again());

@@ -83,6 +83,24 @@ fs::path resolveLinks(fs::path file) {
   return file;
 }
 
+std::optional<std::string> sharedFolderLink(fs::path file) {
+  if (!file.has_parent_path()) file = fs::path(".") / file;
+  constexpr int kMostLinks = 40;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat link {};
+    if (::lstat(file.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return std::nullopt;
+    struct stat folder {};
+    if (::stat(file.parent_path().c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+        (folder.st_mode & S_IWOTH) != 0 && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
+      return "a symbolic link of another user in a folder every user may write";
+    std::error_code ec;
+    const fs::path to = fs::read_symlink(file, ec);
+    if (ec) return std::nullopt;
+    file = to.is_absolute() ? to : file.parent_path() / to;
+  }
+  return std::nullopt;
+}
+
 std::string besideName(const fs::path& file, std::string_view suffix) {
   const std::string name = file.filename().string();
   std::string whole = "." + name + std::string(suffix);

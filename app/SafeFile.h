@@ -89,6 +89,11 @@ OpenedFile openForReading(const std::filesystem::path& file, std::chrono::millis
 // always has a folder.
 std::filesystem::path resolveLinks(std::filesystem::path file);
 
+// Why the links of `file` may not be followed, as the kernel's protected_symlinks would
+// not: one of them is another user's, in a sticky folder every user may write (such as
+// /tmp), and not that folder owner's. Following it would let that user choose the file.
+std::optional<std::string> sharedFolderLink(std::filesystem::path file);
+
 // A hidden name for a file that belongs to `file`, in its folder: "." NAME SUFFIX, with
 // NAME cut short (and told apart by a hash of it) where the whole would be longer than a
 // folder takes.

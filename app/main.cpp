@@ -44,6 +44,9 @@ constexpr std::chrono::milliseconds kFirstScriptWait{500};
 // How long the reader of a shot written into a FIFO may stop taking it.
 constexpr std::chrono::milliseconds kShotStallLimit{2000};
 
+// The caption of the message box a refused save opens.
+constexpr std::string_view kSaveFailedCaption = "Save failed";
+
 std::string printable(std::string_view text) { return kv::platform::printableText(text); }
 
 // The window's factor: the one asked for (or the largest that fits), never one at which
@@ -61,14 +64,17 @@ int desktopScale(const Options& options, const kv::platform::Rect& usable) {
 }
 
 // A second desktop start: the window open on the draws file comes to the front instead.
-int showOpenWindow(kv::app::RunDraws& draws) {
+// Where it cannot be reached (the socket's name taken by another user's program, say),
+// this start opens a read-only window of its own rather than nothing.
+bool showOpenWindow(kv::app::RunDraws& draws) {
   std::string why;
-  if (!kv::app::askToShow(draws.windowLockFile(), &why))
-    std::fprintf(stderr,
-                 "korvalen: Korvalen is open on the draws file %s already; its window could not"
-                 " be brought to the front (%s)\n",
-                 draws.store().file().c_str(), why.c_str());
-  return 0;
+  if (kv::app::askToShow(draws.windowLockFile(), &why)) return true;
+  std::fprintf(stderr,
+               "korvalen: Korvalen is open on the draws file %s already; its window could not"
+               " be brought to the front (%s), so this one opens read-only\n",
+               printable(draws.store().file().string()).c_str(), printable(why).c_str());
+  draws.startBesideOpenWindow(why);
+  return false;
 }
 
 // Where a download asked for on the command line or in the Draws menu comes from and
@@ -102,7 +108,9 @@ int runProgram(const Options& options) {
   }
   kv::app::RunDraws draws(options.dataFile, desktopRun);
   switch (draws.start(std::cerr)) {
-    case kv::app::RunDraws::Start::AnotherDesktop: return showOpenWindow(draws);
+    case kv::app::RunDraws::Start::AnotherDesktop:
+      if (showOpenWindow(draws)) return 0;
+      break;
     case kv::app::RunDraws::Start::Refused: return 1;
     case kv::app::RunDraws::Start::Run: break;
   }
@@ -128,10 +136,15 @@ int runProgram(const Options& options) {
   }
   kv::app::RunTickets tickets(draws.store());
   kv::app::Program program(draws.takeHistory(), std::nullopt, scale);
+  // A headless run tells on stderr what its message boxes say (control bytes shown as
+  // escapes), and ends with code 1 when one says a save failed.
+  bool saveFailed = false;
   if (!desktopRun)
-    program.app().setMessageBoxListener([](std::string_view caption, std::string_view text) {
-      std::cerr << "korvalen: " << kv::platform::tr(caption) << ": " << kv::platform::tr(text)
-                << '\n';
+    program.app().setMessageBoxListener([&saveFailed](std::string_view caption, std::string_view text) {
+      if (caption == kSaveFailedCaption) saveFailed = true;
+      std::cerr << "korvalen: " << printable(kv::platform::tr(caption)) << ": "
+                << printable(kv::platform::tr(text)) << '
+';
     });
   draws.attach(program);
   tickets.attach(program);
@@ -156,7 +169,7 @@ int runProgram(const Options& options) {
       return kv::app::writeOutputFile(file, png, {kShotStallLimit, false});
     });
     const int code = backend.run(program.app());
-    return code == 0 && (draws.failed() || tickets.failed()) ? 1 : code;
+    return code == 0 && (draws.failed() || tickets.failed() || saveFailed) ? 1 : code;
   }
   if (showRequests) showRequests->start([&desktop] { desktop->requestShow(); });
   return desktop->run(program.app());
@@ -215,7 +228,7 @@ int main(int argc, char** argv) {
                               std::cerr);
   const kv::app::ParsedOptions parsed = kv::app::parseOptions(argc, argv);
   if (!parsed.options) {
-    std::fprintf(stderr, "korvalen: %s\n", parsed.error.c_str());
+    std::fprintf(stderr, "korvalen: %s\n", printable(parsed.error).c_str());
     return 2;
   }
   const Options& options = *parsed.options;

@@ -3,6 +3,7 @@
 #include "app/DataCommands.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -108,6 +109,22 @@ TEST_F(DataCommands, PersistWritesThroughTheStore) {
 
   DrawsStore blocked(dir_ / "draws.csv" / "x.csv");
   EXPECT_TRUE(persistTo(blocked)(h).has_value());
+}
+
+// What a killed export left beside its file (named after its dead process) is removed by
+// the next export there; nothing else is.
+TEST_F(DataCommands, AnExportRemovesWhatAKilledOneLeftBehind) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const fs::path left = dir_ / (".export.csv.tmp-" + std::to_string(dead) + "-k1ll3d");
+  std::ofstream(left) << "half an export";
+  const fs::path other = dir_ / "notes.txt";
+  std::ofstream(other) << "mine";
+  ASSERT_EQ(exportDraws((dir_ / "none.csv").string(), (dir_ / "export.csv").string(), out_, err_), 0);
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_EQ(readFile(dir_ / "export.csv"), builtInText());
 }
 
 }  // namespace

@@ -279,5 +279,18 @@ TEST_F(PrivateLockTest, RefusalsNameTheHolderMet) {
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(400));
 }
 
+// A file with a second name elsewhere would have a second lock file there: refused.
+TEST_F(PrivateLockTest, AFileWithMoreThanOneNameIsRefused) {
+  fs::create_directory(dir_ / "elsewhere");
+  std::ofstream(dir_ / "draws.csv") << "x";
+  fs::create_hard_link(dir_ / "draws.csv", dir_ / "elsewhere" / "draws.csv");
+  const FileLock lock = FileLock::take(dir_ / "elsewhere" / "draws.csv", Holder::Writer);
+  EXPECT_EQ(lock.status(), Status::Failed);
+  EXPECT_EQ(lock.error(),
+            "it has 2 names (hard links), and a run on another of them would not meet this run's lock");
+  fs::remove(dir_ / "draws.csv");
+  EXPECT_TRUE(FileLock::take(dir_ / "elsewhere" / "draws.csv", Holder::Writer).held());
+}
+
 }  // namespace
 }  // namespace kv::app

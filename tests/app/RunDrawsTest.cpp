@@ -166,6 +166,32 @@ TEST_F(RunDrawsTest, ADesktopWindowBesideAWriterOpensReadOnly) {
   EXPECT_FALSE(fs::exists(file));
 }
 
+// A second desktop start whose request to the open window goes unanswered (its socket's
+// name taken by another user's program, say) opens a read-only window rather than none.
+TEST_F(RunDrawsTest, ASecondStartTheOpenWindowCannotHearOpensReadOnly) {
+  const fs::path file = dir_ / "files" / "draws.csv";
+  const FileLock window = FileLock::take(file, FileLock::Holder::Desktop);
+  ASSERT_TRUE(window.held());
+  std::ostringstream err;
+  RunDraws draws(file.string(), true);
+  ASSERT_EQ(draws.start(err), Start::AnotherDesktop);
+  draws.startBesideOpenWindow("it belongs to another user");
+  Program program(draws.takeHistory());
+  std::vector<std::string> shown;
+  program.app().setMessageBoxListener([&shown](std::string_view, std::string_view text) {
+    shown.push_back(std::string(text));
+  });
+  draws.attach(program);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "Korvalen is open on the draws file " + file.string() +
+                          " in another window, which could not be brought to the front (it"
+                          " belongs to another user). This window shows the draws and saves"
+                          " nothing.");
+  EXPECT_EQ(program.state().persist(core::DrawHistory::builtIn()),
+            "Could not save the draws to " + file.string() + ": Korvalen is open on it in another window");
+  EXPECT_FALSE(fs::exists(file));
+}
+
 // An import beside an open desktop window is refused whatever the environment of either.
 TEST_F(RunDrawsTest, AnImportBesideAnOpenDesktopWindowIsRefusedWithAnyRuntimeFolder) {
   const fs::path file = dir_ / "files" / "draws.csv";
@@ -302,6 +328,67 @@ TEST_F(RunDrawsTest, AFailedSaveEndsAHeadlessRunWithCodeOne) {
   EXPECT_EQ(saved.code, 0) << saved.err;
   EXPECT_EQ(saved.err, "");
   EXPECT_TRUE(readFile(file).ends_with("1996-12-14,1,2,3,4,5,6,7\n"));
+}
+
+// A headless run whose new draw is refused because the history is full ends with code 1,
+// the file left as it was.
+TEST_F(RunDrawsTest, ADrawRefusedByAFullHistoryEndsAHeadlessRunWithCodeOne) {
+  const fs::path file = dir_ / "files" / "draws.csv";
+  const std::vector<core::DrawRecord> full(core::kMaxArchiveCount, core::DrawRecord{{1, 2, 3, 4, 5, 6, 7}});
+  std::ofstream(file, std::ios::binary) << core::serializeDrawsFile(full);
+  const std::string before = readFile(file);
+  const Ran ran = korvalen({"--headless", "-", "--data", file.string()}, enterNewDrawScript());
+  EXPECT_EQ(ran.code, 1);
+  EXPECT_NE(ran.err.find("korvalen: Save failed: The history holds"), std::string::npos) << ran.err;
+  EXPECT_EQ(readFile(file), before);
+}
+
+// What the user writes from the window is never the draws file the run saves to, under
+// any of its names.
+TEST_F(RunDrawsTest, TheWindowWritesNoUserFileOverItsOwnDrawsFile) {
+  const fs::path file = dir_ / "files" / "draws.csv";
+  std::ofstream(file, std::ios::binary) << core::serializeDrawsFile(core::builtInArchive());
+  fs::create_symlink(file, dir_ / "link.csv");
+  const std::string before = readFile(file);
+  std::ostringstream err;
+  RunDraws draws(file.string(), true);
+  ASSERT_EQ(draws.start(err), Start::Run);
+  Program program(draws.takeHistory());
+  draws.attach(program);
+  for (const fs::path& name : {file, dir_ / "link.csv"})
+    EXPECT_EQ(program.state().writeUserFile(name.string(), "x"),
+              "it is the draws file this window reads and saves");
+  EXPECT_EQ(readFile(file), before);
+  EXPECT_EQ(program.state().writeUserFile((dir_ / "export.csv").string(), "x"), std::nullopt);
+}
+
+// A draws file named through another user's link in a shared sticky folder (such as /tmp)
+// is not followed: that user would choose the file. Giving a link away takes root.
+TEST_F(RunDrawsTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link of another user";
+  const fs::path shared = dir_ / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const fs::path victim = dir_ / "files" / "victim.csv";
+  std::ofstream(victim) << "not draws";
+  const fs::path link = shared / "draws.csv";
+  fs::create_symlink(victim, link);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  const Ran ran = korvalen({"--headless", "-", "--data", link.string()}, enterNewDrawScript());
+  EXPECT_EQ(ran.code, 1);
+  EXPECT_EQ(ran.err, "korvalen: the draws file " + link.string() +
+                         " is a symbolic link of another user in a folder every user may write,"
+                         " not a file of draws\n");
+  EXPECT_EQ(readFile(victim), "not draws");
+  EXPECT_EQ(namesIn(dir_ / "files"), std::set<std::string>{"victim.csv"});
+}
+
+// Control bytes of what the user typed are shown as escapes on standard error.
+TEST_F(RunDrawsTest, ControlBytesInAnOptionErrorAreEscaped) {
+  const Ran odd = korvalen({"--bogus\x1b]0;title\x07"});
+  EXPECT_EQ(odd.code, 2);
+  EXPECT_EQ(odd.err.find('\x1b'), std::string::npos) << odd.err;
+  EXPECT_NE(odd.err.find("\\x1B]0;title\\x07"), std::string::npos) << odd.err;
 }
 
 }  // namespace

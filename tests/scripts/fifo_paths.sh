@@ -48,8 +48,21 @@ took=$(($(now_ms) - start))
   fail "a shot into the FIFO says $(cat "$work/err")"
 
 # An export into a FIFO with a reader, and onto standard output, give the file's draws.
-cat "$work/fifo" >"$work/read.csv" &
+# The reader has the FIFO open before the export starts (it says so in `ready`), and
+# waits at most a few seconds for it.
+rm -f "$work/ready"
+timeout 10 /usr/bin/python3 - "$work/fifo" "$work/ready" "$work/read.csv" <<'PY' &
+import os, select, sys
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NONBLOCK)
+open(sys.argv[2], "w").close()
+select.select([fd], [], [], 5)
+os.set_blocking(fd, True)
+with open(sys.argv[3], "wb") as out:
+    while chunk := os.read(fd, 65536):
+        out.write(chunk)
+PY
 reader=$!
+for _ in $(seq 100); do [ -e "$work/ready" ] && break; sleep 0.02; done
 "$korvalen" --export "$work/fifo" --data "$draws" 2>"$work/err" || fail "an export into a read FIFO: $(cat "$work/err")"
 wait "$reader"
 cmp -s "$work/read.csv" "$draws" || fail "the FIFO's reader got other draws"
