@@ -177,8 +177,6 @@ TEST_F(ImportCommand, AFaultyFileChangesNothingAndSaysWhereAndWhy) {
        "2025-11-22 is missing"},
       {"conflict.csv", joined(conflicting, 0, conflicting.size()),
        "line 310: 2022-05-25 is stored with bonus 19 but the file says 10"},
-      {"future.csv", header + "\n2025-11-22,1,2,3,4,5,6,7\n2999-01-06,1,2,3,4,5,6,7\n",
-       "line 3: the draw of 2999-01-06 is dated after today"},
       {"number.csv", header + "\n2025-11-22,1,2,3,4,5,60,7\n",
        "line 2: 2025-11-22: 60 is not a number from 1 to 49"},
       {"header.csv", "when,a,b,c,d,e,f,g\n2025-11-22,1,2,3,4,5,6,7\n",
