@@ -65,6 +65,7 @@ void RunDraws::load() {
     failed_ = true;
     messages_.insert(messages_.begin(), loaded_.startupMessage());
   }
+  if (loaded_.notice) messages_.insert(messages_.begin(), *loaded_.notice);
 }
 
 void RunDraws::startBesideOpenWindow(const std::string& why) {

@@ -19,6 +19,19 @@ namespace {
 // not read into memory at all.
 constexpr std::uintmax_t kLargestDrawsFile = 4 * 1024 * 1024;
 
+// The newest of the damaged files kept aside beside `target` (their names hold the
+// date, so the greatest name is the newest).
+std::optional<fs::path> latestKeptAside(const fs::path& target) {
+  const std::string prefix = target.filename().string() + ".damaged-";
+  std::optional<fs::path> latest;
+  std::error_code ec;
+  for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(prefix) && (!latest || name > latest->filename().string())) latest = it->path();
+  }
+  return latest;
+}
+
 }  // namespace
 
 fs::path drawsFileLocation(std::string_view dataOption, const char* xdgDataHome,
@@ -64,7 +77,7 @@ FileLock::Status DrawsStore::lockForRun(FileLock::Holder holder) {
 }
 
 LoadedDraws DrawsStore::load() {
-  LoadedDraws loaded{core::DrawHistory::builtIn(), std::nullopt};
+  LoadedDraws loaded{core::DrawHistory::builtIn(), std::nullopt, false, std::nullopt};
   if (file().empty()) return loaded;
   const std::string name = "The draws file " + file().string();
   if (notAFile_) {
@@ -75,7 +88,13 @@ LoadedDraws DrawsStore::load() {
   }
   FileText content = file_.read(kLargestDrawsFile, "any file of draws");
   if (!content.text) {
-    if (content.error.empty()) return loaded;  // no file yet: nothing saved so far
+    if (content.error.empty()) {  // no file yet: nothing saved so far, or all kept aside
+      if (auto aside = latestKeptAside(target()))
+        loaded.notice = "There is no draws file " + file().string() +
+                        ", but a damaged one was kept aside as " + aside->string() +
+                        ". Korvalen starts from its built-in draws.";
+      return loaded;
+    }
     if (content.identity.exists && !content.identity.regular()) {
       notAFile_ = fileTypeName(content.identity.type);
       loaded.notAFile = true;

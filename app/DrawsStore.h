@@ -30,6 +30,9 @@ struct LoadedDraws {
   // The path names no file at all (a folder, a device, a FIFO): it is left as it is and
   // nothing is ever saved there.
   bool notAFile = false;
+  // Set when there is no file but a damaged one was kept aside beside it: the user may
+  // have expected their draws, and is told where they went.
+  std::optional<std::string> notice;
   // The error with what happens next, for the message box of a window run.
   std::string startupMessage() const;
 };
