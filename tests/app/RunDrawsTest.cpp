@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -267,12 +268,23 @@ TEST_F(RunDrawsTest, NothingButARegularFileIsReplacedOrMoved) {
   const std::string builtIn = core::serializeDrawsFile(core::builtInArchive());
   const std::string none = (dir_ / "none.csv").string();
 
-  // --export into the FIFO: a reader gets the whole history.
+  // --export into the FIFO: a reader gets the whole history. The reader has it open before
+  // the export starts (a FIFO nobody reads is refused at once), and waits for it.
+  const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(readEnd, 0);
   const pid_t reader = ::fork();
   if (reader == 0) {
-    std::ofstream(dir_ / "read") << readFile(fifo);
+    pollfd data{readEnd, POLLIN, 0};
+    ::poll(&data, 1, 10000);
+    ::fcntl(readEnd, F_SETFL, 0);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(readEnd, buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<size_t>(got));
+    std::ofstream(dir_ / "read") << text;
     ::_exit(0);
   }
+  ::close(readEnd);
   EXPECT_EQ(korvalen({"--export", fifo.string(), "--data", none}).code, 0);
   ::waitpid(reader, nullptr, 0);
   EXPECT_EQ(readFile(dir_ / "read"), builtIn);
