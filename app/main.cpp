@@ -143,8 +143,7 @@ int runProgram(const Options& options) {
     program.app().setMessageBoxListener([&saveFailed](std::string_view caption, std::string_view text) {
       if (caption == kSaveFailedCaption) saveFailed = true;
       std::cerr << "korvalen: " << printable(kv::platform::tr(caption)) << ": "
-                << printable(kv::platform::tr(text)) << '
-';
+                << printable(kv::platform::tr(text)) << '\n';
     });
   draws.attach(program);
   tickets.attach(program);
