@@ -280,10 +280,6 @@ void Application::setClipboardReader(std::function<std::string()> read) {
   impl_->clipboard = std::move(read);
 }
 
-std::string Application::clipboardText() const {
-  return impl_->clipboard ? impl_->clipboard() : std::string();
-}
-
 const std::filesystem::path& Application::fileDialogFolder() const {
   return impl_->fileDialogFolder;
 }

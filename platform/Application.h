@@ -76,7 +76,6 @@ class Application {
   void setShortcut(Key key, KeyModifiers mods, int commandId);
   // Where the text pasted into edit boxes comes from (the backend's clipboard).
   void setClipboardReader(std::function<std::string()> read);
-  std::string clipboardText() const;
   // The folder the file dialogs were last left in (empty: none yet).
   const std::filesystem::path& fileDialogFolder() const;
   void setFileDialogFolder(std::filesystem::path folder);

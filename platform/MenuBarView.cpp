@@ -53,16 +53,6 @@ void MenuBarView::sync(const Menu* menu, int version, Font& font) {
   }
 }
 
-Rect MenuBarView::barItemBounds(std::string_view text) const {
-  for (const auto& look : barLooks_)
-    if (look.text == text) return look.bounds;
-  return {};
-}
-
-Rect MenuBarView::popupBounds(size_t level) const {
-  return level < levels_.size() ? levels_[level].bounds : Rect{};
-}
-
 std::vector<PopupEntryLook> MenuBarView::looksOf(const std::vector<MenuItemTemplate>& items) {
   std::vector<PopupEntryLook> looks;
   looks.reserve(items.size());

@@ -42,10 +42,6 @@ class MenuBarView {
   void drawBar(const Canvas& canvas, int width);
   void drawPopups(const Canvas& canvas);
 
-  // Where the bar item with this text lies (for tests and scripts); empty if none.
-  Rect barItemBounds(std::string_view text) const;
-  Rect popupBounds(size_t level) const;
-
  private:
   struct Level {
     const std::vector<MenuItemTemplate>* items = nullptr;

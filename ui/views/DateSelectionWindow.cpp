@@ -320,12 +320,6 @@ DrawRange DateSelectionWindow::range() const {
   return {0, history.archiveCount() - 1};
 }
 
-int DateSelectionWindow::selectedIndex() const {
-  const AppState& s = state();
-  return kind_ == DateWindowKind::Entry ? s.history.archiveIndexOfRecent(s.entryDraw)
-                                        : s.selectedDraw;
-}
-
 void DateSelectionWindow::select(int archiveIndex) {
   navigate(kind_ == DateWindowKind::Entry ? archiveIndex - range().first + 1 : archiveIndex);
 }

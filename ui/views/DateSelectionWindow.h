@@ -65,9 +65,7 @@ class DateSelectionWindow : public AnalysisWindow {
   void navigate(int newSelection);
   void openSelected();
   DrawRange range() const;
-  // The selection as an archive index, and the selection that an archive index of the
-  // range is.
-  int selectedIndex() const;
+  // Selects the draw at an archive index of the range.
   void select(int archiveIndex);
 
   DateWindowKind kind_;
