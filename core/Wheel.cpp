@@ -29,6 +29,15 @@ struct Binomials {
 };
 constexpr Binomials kChoose;
 
+// The members of a mask, counted inline: for a target without a popcount instruction
+// std::popcount becomes a library call, and the search counts bits in its inner loops.
+constexpr int bits(Mask x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 // Calls fn for every subset of `mask` with `size` members.
 template <typename Fn>
 void forEachSubset(Mask mask, int size, Mask chosen, const Fn& fn) {
@@ -36,7 +45,7 @@ void forEachSubset(Mask mask, int size, Mask chosen, const Fn& fn) {
     fn(chosen);
     return;
   }
-  if (std::popcount(mask) < size) return;
+  if (bits(mask) < size) return;
   const Mask lowest = mask & (~mask + 1);
   forEachSubset(mask & ~lowest, size - 1, chosen | lowest, fn);
   forEachSubset(mask & ~lowest, size, chosen, fn);
@@ -163,14 +172,14 @@ std::vector<Mask> greedyLines(Cover& cover, std::mt19937_64& engine) {
       line |= Mask{1} << memberAt(target & ~line, below(engine, static_cast<std::uint64_t>(g.m - k)));
     const size_t start = below(engine, open.size());
     const size_t sample = std::min(kSample, open.size());
-    while (std::popcount(line) < kTicketNumbers) {
+    while (bits(line) < kTicketNumbers) {
       int best = -1, bestGain = -1, ties = 0;
       for (Mask rest = cover.all() & ~line; rest; rest &= rest - 1) {
         const int y = std::countr_zero(rest);
         const Mask with = line | (Mask{1} << y);
         int gain = 0;
         for (size_t i = 0; i < sample; ++i)
-          gain += std::popcount(with & cover.subset(open[(start + i) % open.size()])) >= g.t;
+          gain += bits(with & cover.subset(open[(start + i) % open.size()])) >= g.t;
         if (gain > bestGain) {
           best = y, bestGain = gain, ties = 1;
         } else if (gain == bestGain && below(engine, static_cast<std::uint64_t>(++ties)) == 0) {
@@ -191,30 +200,40 @@ std::vector<Mask> greedyLines(Cover& cover, std::mt19937_64& engine) {
 bool anneal(Cover& cover, std::vector<Mask>& lines, std::mt19937_64& engine,
             const std::function<bool()>& stop) {
   const Guarantee g = cover.guarantee();
-  // Found by trying: a +1 move is taken about one time in five when hottest, one in a
-  // thousand when coolest; then it starts hot again.
-  constexpr double kHottest = 0.6, kCoolest = 0.15, kCooling = 0.99;
+  // Found by trying: the cycles alternate between a hot one (a +1 move taken about one
+  // time in five at its start) and a cooler one (one in thirty); each cools until a +1
+  // move is taken about one time in a thousand, or one in a quarter million, and the next
+  // starts from where it ended. The hot cycles suit the small pools, the cool ones the large.
+  struct Cycle {
+    double hottest, coolest;
+  };
+  constexpr Cycle kCycles[] = {{0.6, 0.15}, {0.3, 0.08}};
+  constexpr double kCooling = 0.99;
   const long movesPerStep = 10 * static_cast<long>(lines.size());
-  double temperature = kHottest;
+  size_t cycle = 0;
+  double temperature = kCycles[cycle].hottest;
   std::uniform_real_distribution<double> chance(0.0, 1.0);
   std::vector<size_t> near;
   for (long move = 0; !cover.uncovered().empty(); ++move) {
     if (move % 64 == 0 && stop()) return false;
     if (move % movesPerStep == 0 && move > 0) {
       temperature *= kCooling;
-      if (temperature < kCoolest) temperature = kHottest;
+      if (temperature < kCycles[cycle].coolest) {
+        cycle = (cycle + 1) % std::size(kCycles);
+        temperature = kCycles[cycle].hottest;
+      }
     }
     const auto& open = cover.uncovered();
     const Mask target = cover.subset(open[below(engine, open.size())]);
     near.clear();
     for (size_t i = 0; i < lines.size(); ++i)
-      if (std::popcount(lines[i] & target) == g.t - 1) near.push_back(i);
+      if (bits(lines[i] & target) == g.t - 1) near.push_back(i);
     const size_t i = near.empty() ? below(engine, lines.size()) : near[below(engine, near.size())];
     const Mask line = lines[i];
     const Mask leave = line & ~target, enter = target & ~line;
     if (leave == 0 || enter == 0) continue;
-    const int x = memberAt(leave, below(engine, static_cast<std::uint64_t>(std::popcount(leave))));
-    const int y = memberAt(enter, below(engine, static_cast<std::uint64_t>(std::popcount(enter))));
+    const int x = memberAt(leave, below(engine, static_cast<std::uint64_t>(bits(leave))));
+    const int y = memberAt(enter, below(engine, static_cast<std::uint64_t>(bits(enter))));
     const int cost = cover.swapCost(line, x, y);
     if (cost > 0 && chance(engine) >= std::exp(-cost / temperature)) continue;
     cover.swap(line, x, y);
@@ -282,7 +301,7 @@ bool provesGuarantee(std::span<const int> pool, Guarantee g, std::span<const Tic
   forEachSubset((Mask{1} << v) - 1, g.m, 0, [&](Mask subset) {
     if (!all) return;
     all = std::any_of(masks.begin(), masks.end(),
-                      [&](Mask line) { return std::popcount(line & subset) >= g.t; });
+                      [&](Mask line) { return bits(line & subset) >= g.t; });
   });
   return all;
 }
