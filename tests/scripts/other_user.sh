@@ -26,6 +26,7 @@ mode() { stat -c %a "$1"; }
 # hold LOCKFILE: as the other user, open the lock file and hold a lock on its two bytes
 # (as a run would); says "holding" or why not, then waits to be killed.
 hold() {
+  rm -f "$work/holder.out"
   setpriv --reuid="$uid" --regid="$uid" --clear-groups /usr/bin/python3 -c '
 import fcntl, os, sys, time
 try:
