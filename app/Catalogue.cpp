@@ -97,6 +97,13 @@ size_t shareAt(const Catalogue& catalogue, std::string_view text, size_t at, std
   return 0;
 }
 
+bool isoDateAt(std::string_view text, size_t at) {
+  if (at + 10 > text.size() || (at + 10 < text.size() && isDigit(text[at + 10]))) return false;
+  for (size_t k = 0; k < 10; ++k)
+    if (k == 4 || k == 7 ? text[at + k] != '-' : !isDigit(text[at + k])) return false;
+  return true;
+}
+
 // `text` with its dates and numbers replaced by %1, %2...; their French forms in `args`.
 std::string patternOf(const Catalogue& catalogue, std::string_view text,
                       std::vector<std::string>& args) {
@@ -130,6 +137,13 @@ std::string patternOf(const Catalogue& catalogue, std::string_view text,
         i = close + 1;
         continue;
       }
+    }
+    // A date written as in the files (2026-11-04) stays so.
+    if (wordStart && args.size() < 9 && isoDateAt(text, i)) {
+      args.emplace_back(text.substr(i, 10));
+      pattern += "%" + std::to_string(args.size());
+      i += 10;
+      continue;
     }
     if (isDigit(text[i]) && args.size() < 9) {
       size_t end = i;

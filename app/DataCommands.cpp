@@ -2,6 +2,7 @@
 // --export.
 #include "app/DataCommands.h"
 
+#include "app/Language.h"
 #include "app/SafeFile.h"
 #include "core/DrawsFile.h"
 
@@ -16,8 +17,8 @@ RunDraws::RunDraws(std::string_view dataOption, bool desktop)
 
 RunDraws::Start RunDraws::start(std::ostream& err) {
   const std::string draws = "the draws file " + store_.file().string();
-  const auto refuse = [&err](const std::string& text) {
-    err << "korvalen: " << text << '\n';
+  const auto refuse = [this, &err](const std::string& text) {
+    err << "korvalen: " << trNaming(text, {store_.file().string()}) << '\n';
     return Start::Refused;
   };
   if (store_.file().empty()) {
@@ -114,20 +115,23 @@ int exportDraws(std::string_view dataOption, std::string_view exportFile, std::o
   DrawsStore store(drawsFileLocation(dataOption));
   LoadedDraws loaded = store.load();
   if (loaded.error) {
-    err << "korvalen: " << *loaded.error << '\n';
+    err << "korvalen: " << trNaming(*loaded.error, {store.file().string()}) << '\n';
     return 1;
   }
   const std::string text = core::serializeDrawsFile(loaded.history.archiveRecords());
   if (exportFile == "-") {
     out << text << std::flush;
     if (!out) {
-      err << "korvalen: could not write the draws to standard output\n";
+      err << "korvalen: " << tr("could not write the draws to standard output") << '\n';
       return 1;
     }
     return 0;
   }
   if (auto reason = writeOutputFile(std::filesystem::path(exportFile), text)) {
-    err << "korvalen: could not write the draws to " << exportFile << ": " << *reason << '\n';
+    err << "korvalen: "
+        << trNaming("could not write the draws to " + std::string(exportFile) + ": " + *reason,
+                    {std::string(exportFile)})
+        << '\n';
     return 1;
   }
   return 0;

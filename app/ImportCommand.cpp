@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/DrawsStore.h"
+#include "app/Language.h"
 #include "app/SafeFile.h"
 #include "core/DrawHistory.h"
 #include "core/DrawsFile.h"
@@ -101,12 +102,13 @@ ResultsMerge mergeResultsFile(const std::filesystem::path& file,
 
 int importResults(std::string_view resultsFile, std::string_view dataOption, std::ostream& out,
                   std::ostream& err) {
-  const auto fail = [&err](const std::string& text) {
-    err << "korvalen: " << text << '\n';
+  DrawsStore store(drawsFileLocation(dataOption));
+  const std::vector<std::string> names{std::string(resultsFile), store.file().string()};
+  const auto fail = [&err, &names](const std::string& text) {
+    err << "korvalen: " << trNaming(text, names) << '\n';
     return 1;
   };
 
-  DrawsStore store(drawsFileLocation(dataOption));
   if (store.file().empty())
     return fail("no home folder is known; name the draws file with --data FILE");
   const std::string draws = "the draws file " + store.file().string();
@@ -134,7 +136,7 @@ int importResults(std::string_view resultsFile, std::string_view dataOption, std
         return fail(*reason + kNothingImported);
       break;
   }
-  out << merged.line << '\n';
+  out << trNaming(merged.line, names) << '\n';
   return 0;
 }
 

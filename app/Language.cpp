@@ -1,5 +1,6 @@
 #include "app/Language.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -136,6 +137,29 @@ std::string translatedLines(std::string_view text) {
 }
 
 std::string tr(std::string_view english) { return platform::tr(english); }
+
+std::string trNaming(std::string_view message, const std::vector<std::string>& names) {
+  if (current() != Language::French) return std::string(message);
+  std::vector<std::string> longestFirst;
+  for (const std::string& name : names)
+    if (!name.empty() && name.find('"') == std::string::npos) longestFirst.push_back(name);
+  std::sort(longestFirst.begin(), longestFirst.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  std::string quoted;
+  for (size_t i = 0; i < message.size();) {
+    const auto named = std::find_if(longestFirst.begin(), longestFirst.end(), [&](const std::string& n) {
+      return message.substr(i, n.size()) == n;
+    });
+    if (named == longestFirst.end()) {
+      quoted += message[i++];
+    } else {
+      quoted += '"' + *named + '"';
+      i += named->size();
+    }
+  }
+  std::string shown = tr(quoted);
+  return shown == quoted ? std::string(message) : shown;
+}
 
 std::string trf(std::string_view english, const std::vector<std::string>& args) {
   const std::string pattern = current() == Language::French && Catalogue::french().find(english)

@@ -44,6 +44,9 @@ Language currentLanguage();
 // pattern with %1, %2... filled in with `args` (as written: the caller formats numbers).
 std::string tr(std::string_view english);
 std::string trf(std::string_view english, const std::vector<std::string>& args);
+// A message naming files or folders as the user wrote them: each name kept as it is (in
+// French quotes), the rest translated.
+std::string trNaming(std::string_view message, const std::vector<std::string>& names);
 // A text of many lines (a --help), each line translated on its own.
 std::string translatedLines(std::string_view text);
 

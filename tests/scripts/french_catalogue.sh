@@ -36,5 +36,34 @@ expect_line "--lang fr --help" "afficher ce texte et quitter" "$out"
 out=$("$korvalen" --lang de --help 2>&1)
 [ $? -eq 2 ] || fail "--lang de is no mistake"
 expect_line "--lang de" "en or fr" "$out"
+
+# Messages of the command line: French with --lang fr, file names kept as written; the same
+# run with --lang en says the English. Each row: the arguments (run in $work on a draws file
+# own.csv of the draws to 1996-12-11), a French line expected, the English line expected.
+data=$source_dir/data
+head -n 2 "$data/lotto649-1996-later.csv" >"$work/next.csv"
+head -n 2 "$data/lotto649-2025-2026.csv" >"$work/one.csv"
+{ cat "$work/next.csv"; echo 2099-01-03,1,2,3,4,5,6,7; } >"$work/late.csv"
+mkdir -p "$work/store"
+"$korvalen" --data "$work/none.csv" --export "$work/base.csv"  # the draws built in, to 1996-12-11
+cp "$work/base.csv" "$work/again.csv"
+while IFS='|' read -r args french english; do
+  for lang in fr en; do
+    cp "$work/base.csv" "$work/own.csv"
+    out=$(cd "$work" && eval "\"$korvalen\" --lang $lang $args" 2>&1)
+    out=${out//$'\xc2\xa0'/ }
+    if [ $lang = fr ]; then expect="$french"; else expect="$english"; fi
+    expect_line "--lang $lang $args" "$expect" "$out"
+  done
+done <<'EOF'
+--data own.csv --import next.csv|^1 tirage importé, le 1996-12-14; l'historique compte maintenant 1346 tirages$|^imported 1 draw, 1996-12-14; the history now holds 1346 draws$
+--data own.csv --import again.csv|^rien à importer : « again.csv » ne contient aucun tirage après le 1996-12-11, le dernier des 1345 tirages de « own.csv »$|^nothing to import: again.csv holds no draw after 1996-12-11, the last of the 1345 draws in own.csv$
+--data own.csv --import one.csv|^korvalen: « one.csv », ligne 2 : le 2025-11-22 ne suit pas le dernier tirage conservé (1996-12-11) : il manque le tirage du 1996-12-14; rien n'a été importé$|^korvalen: one.csv, line 2: 2025-11-22 does not follow the last stored draw (1996-12-11): the draw of 1996-12-14 is missing; nothing was imported$
+--data own.csv --import late.csv|« late.csv », ligne 3 : le 2099-01-03 est après aujourd'hui, le .* : aucun tirage de ce jour n'a eu lieu; rien n'a été importé$|late.csv, line 3: 2099-01-03 is after today, .*: no draw of that day has been held; nothing was imported$
+--data own.csv --import missing.csv|^korvalen: impossible de lire « missing.csv » : ce fichier n'existe pas$|^korvalen: cannot read missing.csv: there is no such file$
+--data store --import one.csv|^korvalen: le fichier des tirages « store » est un dossier, pas un fichier de tirages; rien n'a été importé$|^korvalen: the draws file store is a folder, not a file of draws; nothing was imported$
+EOF
+out=$("$korvalen" --lang fr --import "$work/missing.csv" --data "$work/own.csv" 2>&1)
+expect_line "a no-break space before the colon" $'\xc2\xbb\xc2\xa0: ce fichier' "$out"
 [ "$failures" -eq 0 ] && echo "french_catalogue: ok"
 exit $((failures > 0))
