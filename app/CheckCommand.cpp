@@ -193,14 +193,14 @@ void printText(const core::Ticket& ticket, const core::TicketCheck& check, std::
 
 int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   const auto fail = [&err](int code, const std::string& text) {
-    err << "korvalen: " << text << '\n';
+    err << "korvalen: " << tr(text) << '\n';
     return code;
   };
   const ParsedCheck parsed = parseCheck(args);
   if (!parsed.error.empty()) return fail(2, parsed.error);
   const CheckRequest& request = parsed.request;
   if (request.help) {
-    out << kUsage << kHelp << optionsHelp();
+    out << translatedLines(std::string(kUsage) + std::string(kHelp) + optionsHelp());
     out.flush();
     if (!out) return fail(1, "could not write to standard output");
     return 0;

@@ -61,6 +61,8 @@ done <<'EOF'
 --data own.csv --import one.csv|^korvalen: « one.csv », ligne 2 : le 2025-11-22 ne suit pas le dernier tirage conservé (1996-12-11) : il manque le tirage du 1996-12-14; rien n'a été importé$|^korvalen: one.csv, line 2: 2025-11-22 does not follow the last stored draw (1996-12-11): the draw of 1996-12-14 is missing; nothing was imported$
 --data own.csv --import late.csv|« late.csv », ligne 3 : le 2099-01-03 est après aujourd'hui, le .* : aucun tirage de ce jour n'a eu lieu; rien n'a été importé$|late.csv, line 3: 2099-01-03 is after today, .*: no draw of that day has been held; nothing was imported$
 --data own.csv --import missing.csv|^korvalen: impossible de lire « missing.csv » : ce fichier n'existe pas$|^korvalen: cannot read missing.csv: there is no such file$
+check --help|^  --since DATE       seulement les tirages du DATE ou après (AAAA-MM-JJ)$|^  --since DATE       only the draws on or after DATE (YYYY-MM-DD)$
+check 3 12 19 27 38 44 --data own.csv|^1345 tirages, du 1982-06-12 au 1996-12-11$|^1345 draws, 1982-06-12 to 1996-12-11$
 --data store --import one.csv|^korvalen: le fichier des tirages « store » est un dossier, pas un fichier de tirages; rien n'a été importé$|^korvalen: the draws file store is a folder, not a file of draws; nothing was imported$
 EOF
 out=$("$korvalen" --lang fr --import "$work/missing.csv" --data "$work/own.csv" 2>&1)
