@@ -193,7 +193,7 @@ void printText(const core::Ticket& ticket, const core::TicketCheck& check, std::
 
 int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   const auto fail = [&err](int code, const std::string& text) {
-    err << "korvalen: " << tr(text) << '\n';
+    err << "korvalen: " << trCommandLine(text) << '\n';
     return code;
   };
   const ParsedCheck parsed = parseCheck(args);

@@ -123,6 +123,43 @@ void useLanguage(Language language) {
 
 Language currentLanguage() { return current(); }
 
+std::string trCommandLine(std::string_view message) {
+  if (current() != Language::French) return std::string(message);
+  std::string quoted;
+  size_t i = 0;
+  if (message.starts_with("--")) {  // the option the mistake is about
+    const size_t end = std::min(message.find(' '), message.size());
+    quoted = '"' + std::string(message.substr(0, end)) + '"';
+    i = end;
+  }
+  while (i < message.size()) {
+    const std::string_view rest = message.substr(i);
+    const bool wordStart = i == 0 || message[i - 1] == ' ';
+    size_t close = std::string_view::npos;
+    size_t skip = 0;
+    if (wordStart && rest.starts_with('\'')) {
+      close = message.find('\'', i + 1);
+      skip = 1;
+    } else if (rest.starts_with("(try ")) {
+      quoted += "(try ";
+      i += 5;
+      close = message.find(')', i);
+    } else if (rest.starts_with(" needs ") && message.find(' ', i + 7) == std::string_view::npos) {
+      quoted += " needs ";
+      i += 7;
+      close = message.size();
+    }
+    if (close == std::string_view::npos) {
+      quoted += message[i++];
+      continue;
+    }
+    quoted += '"' + std::string(message.substr(i + skip, close - i - skip)) + '"';
+    i = close + skip;
+  }
+  const std::string shown = tr(quoted);
+  return shown == quoted ? tr(message) : shown;
+}
+
 std::string translatedLines(std::string_view text) {
   std::string out;
   size_t start = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DrawsStore.h"
+#include "app/Language.h"
 #include "core/LineChances.h"
 #include "core/RandomLines.h"
 #include "core/TicketsFile.h"
@@ -228,7 +229,7 @@ Parsed parse(std::span<const std::string_view> args, bool wheel) {
 }
 
 int fail(std::ostream& err, int code, const std::string& text) {
-  err << "korvalen: " << text << '\n';
+  err << "korvalen: " << trCommandLine(text) << '\n';
   return code;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/DrawsStore.h"
+#include "app/Language.h"
 #include "app/ReportAnalyses.h"
 #include "app/ReportOptions.h"
 #include "app/ReportOutput.h"
@@ -68,7 +69,7 @@ const ReportKind* findKind(std::string_view name) {
 }
 
 int fail(std::ostream& err, int code, const std::string& text) {
-  err << "korvalen: " << text << '\n';
+  err << "korvalen: " << trCommandLine(text) << '\n';
   return code;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/DrawsStore.h"
 #include "app/ImportCommand.h"
+#include "app/Language.h"
 #include "core/DrawHistory.h"
 
 namespace kv::app {
@@ -11,7 +12,7 @@ namespace kv::app {
 int updateResults(const DownloadSettings& settings, std::string_view dataOption, std::ostream& out,
                   std::ostream& err) {
   const auto fail = [&err](const std::string& text) {
-    err << "korvalen: " << text << '\n';
+    err << "korvalen: " << trCommandLine(text) << '\n';
     return 1;
   };
   const std::string nothingAdded = "; nothing was imported";

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
                               std::cerr);
   const kv::app::ParsedOptions parsed = kv::app::parseOptions(argc, argv);
   if (!parsed.options) {
-    std::fprintf(stderr, "korvalen: %s\n", printable(parsed.error).c_str());
+    std::fprintf(stderr, "korvalen: %s\n", kv::app::trCommandLine(printable(parsed.error)).c_str());
     return 2;
   }
   const Options& options = *parsed.options;

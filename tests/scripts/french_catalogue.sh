@@ -63,6 +63,10 @@ done <<'EOF'
 --data own.csv --import missing.csv|^korvalen: impossible de lire « missing.csv » : ce fichier n'existe pas$|^korvalen: cannot read missing.csv: there is no such file$
 check --help|^  --since DATE       seulement les tirages du DATE ou après (AAAA-MM-JJ)$|^  --since DATE       only the draws on or after DATE (YYYY-MM-DD)$
 check 3 12 19 27 38 44 --data own.csv|^1345 tirages, du 1982-06-12 au 1996-12-11$|^1345 draws, 1982-06-12 to 1996-12-11$
+check 1 2 3 4 5 6 --frob|^korvalen: option inconnue « --frob » (essayez « korvalen check --help »)$|^korvalen: unknown option '--frob' (try korvalen check --help)$
+report expected extra|^korvalen: argument inattendu « extra » (essayez « korvalen report --help »)$|^korvalen: unexpected argument 'extra' (try korvalen report --help)$
+check 1 2 3 4 5 6 --since|^korvalen: « --since » demande « DATE »$|^korvalen: --since needs DATE$
+--frob|^korvalen: option inconnue « --frob » (essayez « --help »)$|^korvalen: unknown option '--frob' (try --help)$
 --data store --import one.csv|^korvalen: le fichier des tirages « store » est un dossier, pas un fichier de tirages; rien n'a été importé$|^korvalen: the draws file store is a folder, not a file of draws; nothing was imported$
 EOF
 out=$("$korvalen" --lang fr --import "$work/missing.csv" --data "$work/own.csv" 2>&1)
