@@ -253,21 +253,25 @@ struct Answer {
 };
 
 std::string oneIn(double chance) {
-  if (chance <= 0) return "never";
+  if (chance <= 0) return tr("never");
   char text[40];
   std::snprintf(text, sizeof text, "1 in %.1f", 1 / chance);
-  return text;
+  return tr(text);
 }
+
+std::string className(int k) { return tr(core::chanceClassName(k)); }
 
 void printText(const Answer& a, const std::optional<core::LineChances>& chances,
                const core::LinesHistory& history, std::ostream& out) {
+  const std::string count = std::to_string(a.lines.size());
   if (a.wheel)
-    out << "wheel " << core::guaranteeText(*a.wheel) << " on " << a.poolSize << " numbers: "
-        << a.lines.size() << " lines, proven: every " << a.wheel->m
-        << " numbers of the pool were checked\n";
+    out << trf("wheel %1 on %2 numbers: %3 lines, proven: every %4 numbers of the pool were checked",
+               {core::guaranteeText(*a.wheel), std::to_string(a.poolSize), count,
+                std::to_string(a.wheel->m)})
+        << '\n';
   else
-    out << a.lines.size() << (a.lines.size() == 1 ? " line\n" : " lines\n");
-  out << "seed " << a.seed << "\n\n";
+    out << (a.lines.size() == 1 ? trf("%1 line", {count}) : trf("%1 lines", {count})) << '\n';
+  out << trf("seed %1", {std::to_string(a.seed)}) << "\n\n";
   for (const core::Ticket& line : a.lines) {
     for (size_t k = 0; k < line.size(); ++k) {
       char cell[8];
@@ -277,20 +281,22 @@ void printText(const Answer& a, const std::optional<core::LineChances>& chances,
     out << '\n';
   }
   const auto random = core::randomLinesChances(static_cast<int>(a.lines.size()));
-  out << "\nchance per draw that a line wins\nclass     these lines          as many random lines\n";
+  out << '\n' << tr("chance per draw that a line wins") << '\n'
+      << tr("class     these lines          as many random lines") << '\n';
   for (int k = 0; k < core::kChanceClassCount; ++k) {
     char row[96];
-    const std::string mine = chances ? oneIn(chances->chance(k)) : "not counted";
-    std::snprintf(row, sizeof row, "%-9s %-20s %s\n", std::string(core::chanceClassName(k)).c_str(),
-                  mine.c_str(), oneIn(random[static_cast<size_t>(k)]).c_str());
+    const std::string mine = chances ? oneIn(chances->chance(k)) : tr("not counted");
+    std::snprintf(row, sizeof row, "%-9s %-20s %s\n", className(k).c_str(), mine.c_str(),
+                  oneIn(random[static_cast<size_t>(k)]).c_str());
     out << row;
   }
-  if (a.wheel) out << "A wheel does not change the chance of any line: it spreads the lines over the pool.\n";
-  out << "\nover the " << history.draws << " stored draws the lines won:";
+  if (a.wheel) out << tr("A wheel does not change the chance of any line: it spreads the lines over the pool.") << '\n';
+  out << '\n' << trf("over the %1 stored draws the lines won:", {std::to_string(history.draws)});
   for (int k = 0; k < core::kMatchClassCount; ++k)
-    out << (k ? ", " : " ") << history.prizes[static_cast<size_t>(k)] << " x "
-        << core::chanceClassName(k);
-  out << "\nin " << history.drawsWithPrize << " draws at least one line won a prize\n";
+    out << (k ? ", " : " ") << history.prizes[static_cast<size_t>(k)] << " x " << className(k);
+  out << '\n'
+      << trf("in %1 draws at least one line won a prize", {std::to_string(history.drawsWithPrize)})
+      << '\n';
 }
 
 Json chancesJson(const auto& chanceOf) {

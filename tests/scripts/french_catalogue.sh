@@ -67,6 +67,8 @@ check 1 2 3 4 5 6 --frob|^korvalen: option inconnue « --frob » (essayez « kor
 report expected extra|^korvalen: argument inattendu « extra » (essayez « korvalen report --help »)$|^korvalen: unexpected argument 'extra' (try korvalen report --help)$
 check 1 2 3 4 5 6 --since|^korvalen: « --since » demande « DATE »$|^korvalen: --since needs DATE$
 --frob|^korvalen: option inconnue « --frob » (essayez « --help »)$|^korvalen: unknown option '--frob' (try --help)$
+lines --count 2 --seed 5 --data own.csv|^un lot    1 en 16,2            1 en 16,4$|^any       1 in 16.2            1 in 16.4$
+lines --count 2 --seed 5 --data own.csv|^à 90 tirages, au moins une grille a gagné un lot$|^in 90 draws at least one line won a prize$
 --data store --import one.csv|^korvalen: le fichier des tirages « store » est un dossier, pas un fichier de tirages; rien n'a été importé$|^korvalen: the draws file store is a folder, not a file of draws; nothing was imported$
 EOF
 out=$("$korvalen" --lang fr --import "$work/missing.csv" --data "$work/own.csv" 2>&1)
