@@ -34,6 +34,13 @@ std::string settingText(const JsonValue& value) {
 
 // ---- Text ------------------------------------------------------------------------------
 
+// A setting's value in the text form: the words of --bonus and --period in the reader's
+// language, dates, numbers and file names as they are.
+std::string shownSetting(std::string_view name, const JsonValue& value) {
+  const std::string text = settingText(value);
+  return name == "bonus" || name == "period" ? tr(text) : text;
+}
+
 // The characters of a UTF-8 text, as a terminal lines them up.
 size_t shownLength(const std::string& text) {
   size_t n = 0;
@@ -66,8 +73,8 @@ void printAligned(const ReportTable& table, std::ostream& out) {
 void printText(const Report& report, std::ostream& out) {
   out << tr(report.title);
   for (size_t k = 0; k < report.settings.size(); ++k)
-    out << (k == 0 ? " - " : ", ") << report.settings[k].first << ' '
-        << settingText(report.settings[k].second);
+    out << (k == 0 ? " - " : ", ") << tr(report.settings[k].first) << ' '
+        << shownSetting(report.settings[k].first, report.settings[k].second);
   const std::string count = std::to_string(report.draws);
   out << '\n' << (report.draws == 1 ? trf("%1 draw", {count}) : trf("%1 draws", {count}));
   if (report.draws > 0)
