@@ -350,7 +350,7 @@ std::optional<LoadedDraws> start(const Parsed& parsed, std::string_view usage, s
     return std::nullopt;
   }
   if (parsed.request.help) {
-    out << usage << '\n' << help;
+    out << translatedLines(std::string(usage) + '\n' + std::string(help));
     code = finished(out, err);
     return std::nullopt;
   }

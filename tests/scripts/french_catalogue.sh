@@ -71,6 +71,7 @@ lines --count 2 --seed 5 --data own.csv|^un lot    1 en 16,2            1 en 16,
 lines --count 2 --seed 5 --data own.csv|^à 90 tirages, au moins une grille a gagné un lot$|^in 90 draws at least one line won a prize$
 report expected --period all --bonus excluded --data own.csv|^Observé et attendu - période depuis le début, compl. exclu$|^Observed and Expected - period all, bonus excluded$
 report skips --period 2y --data own.csv|^Tableau des absences - numéro 1, période 2 ans, compl. inclus$| - number 1, period 2y, bonus included$
+wheel --help|^  --guarantee TifM     par exemple 3if4$|^  --guarantee TifM     for example 3if4$
 --data store --import one.csv|^korvalen: le fichier des tirages « store » est un dossier, pas un fichier de tirages; rien n'a été importé$|^korvalen: the draws file store is a folder, not a file of draws; nothing was imported$
 EOF
 out=$("$korvalen" --lang fr --import "$work/missing.csv" --data "$work/own.csv" 2>&1)
