@@ -19,6 +19,7 @@
 #include "platform/sdl/AltTap.h"
 #include "platform/sdl/HeldKeys.h"
 #include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/X11LateWakeup.h"
 
 namespace kv::platform {
 namespace {
@@ -446,6 +447,9 @@ std::unique_ptr<SdlBackend> SdlBackend::connect(std::string_view windowClass,
   const SdlLibrary* sdl = SdlLibrary::load(error);
   if (!sdl) return nullptr;
   setWindowClass(*sdl, windowClass);
+  // A wakeup SDL sent to the window just before it closed must not end with code 1 a
+  // program that is ending well.
+  if (isSet(std::getenv("DISPLAY"))) passOverLateWakeups();
   if (sdl->Init(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open a window: ") + sdl->GetError();
     return nullptr;
