@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/DrawsStore.h"
 #include "app/Language.h"
 #include "core/LineChances.h"
@@ -187,40 +188,28 @@ struct Parsed {
 
 Parsed parse(std::span<const std::string_view> args, bool wheel) {
   Parsed parsed;
-  const std::string command(wheel ? kWheelCommand : kLinesCommand);
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    std::string_view name = arg;
-    std::optional<std::string_view> value;
-    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    if (name == "--help" || name == "-h") {
-      parsed.request.help = true;
-      continue;
-    }
-    const OptionRow* row = nullptr;
+  const auto rowOf = [wheel](std::string_view name) -> const OptionRow* {
     for (const OptionRow& o : kOptions)
-      if (o.name == name && (wheel ? o.wheel : o.lines)) row = &o;
-    if (!row) {
-      parsed.error = (arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
-                     std::string(name) + "' (try korvalen " + command + " --help)";
-      return parsed;
-    }
-    if (row->valueName.empty()) {
-      if (value) {
-        parsed.error = std::string(name) + " takes no value";
-        return parsed;
-      }
-    } else if (!value) {
-      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) value = args[++i];
-    }
-    if (!row->valueName.empty() && (!value || value->empty())) {
-      parsed.error = std::string(name) + " needs " + std::string(row->valueName);
-      return parsed;
-    }
-    if (std::string e = row->apply(parsed.request, value.value_or("")); !e.empty()) {
+      if (o.name == name && (wheel ? o.wheel : o.lines)) return &o;
+    return nullptr;
+  };
+  static constexpr std::pair<std::string_view, std::string_view> kShortNames[] = {{"-h", "--help"}};
+  const std::string hint = "korvalen " + std::string(wheel ? kWheelCommand : kLinesCommand) + " --help";
+  const CommandRules rules{[&rowOf](std::string_view name) {
+                             if (name == "--help") return OptionShape{true, {}, {}};
+                             const OptionRow* row = rowOf(name);
+                             return row ? OptionShape{true, row->valueName, {}} : OptionShape{};
+                           },
+                           hint, false, kShortNames};
+  const SplitArguments split = splitArguments(args, rules);
+  if (!split.error.empty()) {
+    parsed.error = split.error;
+    return parsed;
+  }
+  for (const Argument& arg : split.arguments) {
+    if (arg.name == "--help") {
+      parsed.request.help = true;
+    } else if (std::string e = rowOf(arg.name)->apply(parsed.request, arg.value); !e.empty()) {
       parsed.error = std::move(e);
       return parsed;
     }

@@ -102,6 +102,10 @@ TEST_F(LineCommands, ImpossibleRequestsEndWithOneLineAndExit2) {
       {"lines", "--count 101"},
       {"lines", "--odd 2-4"},
       {"lines", "--count 3 --guarantee 3if3"},
+      {"lines", "--count 2 --count 3"},
+      {"wheel", "--pool 1,2,3,4,5,6,7,8 --guarantee 3if3 --seed 1 --seed=2"},
+      {"lines", "--count 3 --not-drawn=yes"},
+      {"lines", "--count 3 stray"},
   };
   for (const auto& [command, args] : cases) {
     SCOPED_TRACE(std::string(command) + " " + args);
