@@ -17,8 +17,6 @@ namespace kv::app {
 
 namespace {
 
-const std::string kNothingImported = "; nothing was imported";
-
 std::string drawsText(int count) {
   return std::to_string(count) + (count == 1 ? " draw" : " draws");
 }
@@ -100,6 +98,20 @@ ResultsMerge mergeResultsFile(const std::filesystem::path& file,
   return mergeResults(file, *read.results, stored, storedIn);
 }
 
+std::optional<std::string> saveMerge(DrawsStore& store, ResultsMerge& merged) {
+  switch (merged.outcome) {
+    case ResultsMerge::Outcome::Refused:
+      return merged.line;
+    case ResultsMerge::Outcome::NothingNew:
+      return std::nullopt;
+    case ResultsMerge::Outcome::Added:
+      if (auto reason = store.save(core::DrawHistory::fromArchive(std::move(merged.archive))))
+        return *reason + kNothingImported;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 int importResults(std::string_view resultsFile, std::string_view dataOption, std::ostream& out,
                   std::ostream& err) {
   DrawsStore store(drawsFileLocation(dataOption));
@@ -126,16 +138,7 @@ int importResults(std::string_view resultsFile, std::string_view dataOption, std
     return fail(*loaded.error + " Nothing was imported, and the draws file was left as it is.");
 
   ResultsMerge merged = mergeResults(file, *read.results, loaded.history.archiveRecords(), store.file().string());
-  switch (merged.outcome) {
-    case ResultsMerge::Outcome::Refused:
-      return fail(merged.line);
-    case ResultsMerge::Outcome::NothingNew:
-      break;
-    case ResultsMerge::Outcome::Added:
-      if (auto reason = store.save(core::DrawHistory::fromArchive(std::move(merged.archive))))
-        return fail(*reason + kNothingImported);
-      break;
-  }
+  if (std::optional<std::string> refusal = saveMerge(store, merged)) return fail(*refusal);
   out << trNaming(merged.line, names) << '\n';
   return 0;
 }

@@ -56,6 +56,13 @@ struct ResultsMerge {
 };
 ResultsMerge mergeResults(const std::filesystem::path& file, const core::PublishedResults& results,
                           const std::vector<core::DrawRecord>& stored, const std::string& storedIn);
+// What every refusal of the command line ends with: nothing was written.
+inline const std::string kNothingImported = "; nothing was imported";
+
+// A merge's draws written into the store it was made against: the line to print instead
+// of the summary when the merge was refused or the save failed.
+std::optional<std::string> saveMerge(DrawsStore& store, ResultsMerge& merged);
+
 // Both steps.
 ResultsMerge mergeResultsFile(const std::filesystem::path& file,
                               const std::vector<core::DrawRecord>& stored, const std::string& storedIn);

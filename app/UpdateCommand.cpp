@@ -5,7 +5,6 @@
 #include "app/DrawsStore.h"
 #include "app/ImportCommand.h"
 #include "app/Language.h"
-#include "core/DrawHistory.h"
 
 namespace kv::app {
 
@@ -15,13 +14,12 @@ int updateResults(const DownloadSettings& settings, std::string_view dataOption,
     err << "korvalen: " << trCommandLine(text) << '\n';
     return 1;
   };
-  const std::string nothingAdded = "; nothing was imported";
 
   DrawsStore store(drawsFileLocation(dataOption));
   if (store.file().empty())
     return fail("no home folder is known; name the draws file with --data FILE");
   if (auto what = store.notAFile())
-    return fail("the draws file " + store.file().string() + " is " + *what + ", not a file of draws" + nothingAdded);
+    return fail("the draws file " + store.file().string() + " is " + *what + ", not a file of draws" + kNothingImported);
   // Held from before the download to the write, as an import holds it.
   if (std::optional<std::string> refusal = lockForImport(store, "updating")) return fail(*refusal);
   const LoadedDraws loaded = store.load();
@@ -34,9 +32,9 @@ int updateResults(const DownloadSettings& settings, std::string_view dataOption,
       downloadResults(settings, readDownloadRecord(recordFile), static_cast<int>(stored.size()));
   switch (download.status) {
     case DownloadedResults::Status::Failed:
-      return fail(download.error + nothingAdded);
+      return fail(download.error + kNothingImported);
     case DownloadedResults::Status::Cancelled:
-      return fail("the download was stopped" + nothingAdded);
+      return fail("the download was stopped" + kNothingImported);
     case DownloadedResults::Status::NotModified:
       out << notChangedLine(download.record) << '\n';
       return 0;
@@ -44,18 +42,9 @@ int updateResults(const DownloadSettings& settings, std::string_view dataOption,
       break;
   }
   ResultsMerge merged = mergeResults(download.name, *download.results, stored, store.file().string());
-  int total = static_cast<int>(stored.size());
-  switch (merged.outcome) {
-    case ResultsMerge::Outcome::Refused:
-      return fail(merged.line);
-    case ResultsMerge::Outcome::NothingNew:
-      break;
-    case ResultsMerge::Outcome::Added:
-      total = static_cast<int>(merged.archive.size());
-      if (auto reason = store.save(core::DrawHistory::fromArchive(std::move(merged.archive))))
-        return fail(*reason + nothingAdded);
-      break;
-  }
+  const bool added = merged.outcome == ResultsMerge::Outcome::Added;
+  const int total = static_cast<int>(added ? merged.archive.size() : stored.size());
+  if (std::optional<std::string> refusal = saveMerge(store, merged)) return fail(*refusal);
   download.record.drawCount = total;
   // Without the record the next update only asks for the whole file again.
   if (std::optional<std::string> reason = writeDownloadRecord(recordFile, download.record))
