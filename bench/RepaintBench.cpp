@@ -163,9 +163,8 @@ bool openWindow(kv::app::Program& program, const WindowPath& path, benchmark::St
   return true;
 }
 
-void repaintWindow(benchmark::State& state, const WindowPath& path) {
-  kv::app::Program program(kv::core::DrawHistory::builtIn(), kSeed);
-  if (!openWindow(program, path, state)) return;
+// The repaint of the window on top, timed against the baseline fill.
+void repaintTop(benchmark::State& state, kv::app::Program& program) {
   kv::platform::Window& top = *program.app().topWindow();
   const MultipleOfBaseline multiple(state);
   for (auto _ : state) {
@@ -174,6 +173,12 @@ void repaintWindow(benchmark::State& state, const WindowPath& path) {
     benchmark::DoNotOptimize(top.pixels().row(0));
     benchmark::ClobberMemory();
   }
+}
+
+void repaintWindow(benchmark::State& state, const WindowPath& path) {
+  kv::app::Program program(kv::core::DrawHistory::builtIn(), kSeed);
+  if (!openWindow(program, path, state)) return;
+  repaintTop(state, program);
 }
 
 void composeWindow(benchmark::State& state, const WindowPath& path) {
@@ -210,14 +215,7 @@ void BM_RepaintLongest_PairsTriplesSinceDayOne(benchmark::State& state) {
     return;
   }
   program.app().paintPending();
-  kv::platform::Window& top = *program.app().topWindow();
-  const MultipleOfBaseline multiple(state);
-  for (auto _ : state) {
-    top.invalidate(true);
-    program.app().paintPending();
-    benchmark::DoNotOptimize(top.pixels().row(0));
-    benchmark::ClobberMemory();
-  }
+  repaintTop(state, program);
 }
 BENCHMARK(BM_RepaintLongest_PairsTriplesSinceDayOne);
 
