@@ -118,7 +118,10 @@ def template(texts):
            '"Content-Transfer-Encoding: 8bit\\n"',
            '']
     for text, places in texts.items():
-        out.append('#: ' + ' '.join(places[:3]))
+        # Files only, as xgettext --add-location=file writes them: an edit above a text
+        # leaves the template as it is.
+        files = list(dict.fromkeys(place.rsplit(':', 1)[0] for place in places))
+        out.append('#: ' + ' '.join(files[:3]))
         out.append('msgid ' + po_string(text))
         out.append('msgstr ""')
         out.append('')
