@@ -17,7 +17,7 @@ std::string_view desktopId() { return KV_DESKTOP_ID; }
 Program::Program(core::DrawHistory history, std::optional<std::uint64_t> fixedSeed, int scale)
     : history_(std::move(history)),
       state_(history_),
-      app_(platform::Resources::embedded(), platform::Font::system(scale)) {
+      app_(platform::Resources::embedded(), platform::Font::system(), scale) {
   if (fixedSeed) state_.randomSeed = [seed = *fixedSeed] { return seed; };
   // The windows read and write the user's files as the command line does.
   state_.mergeResultsFile = [](const std::vector<core::DrawRecord>& stored, const std::string& file) {

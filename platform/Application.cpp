@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/Look.h"
@@ -156,8 +158,11 @@ struct Application::Impl {
   };
 };
 
-Application::Application(const Resources& resources, Font& font)
-    : impl_(std::make_unique<Impl>(font)), resources_(resources), font_(font) {}
+Application::Application(const Resources& resources, Font& font, int scale)
+    : impl_(std::make_unique<Impl>(font)), resources_(resources), font_(font), scale_(scale) {
+  if (scale < 1 || scale > Font::kMostScale)
+    throw std::invalid_argument("application scale out of range: " + std::to_string(scale));
+}
 
 Application::~Application() {
   impl_->dialogs.clear();
@@ -311,7 +316,7 @@ void Application::compose(Bitmap& out, bool withMenuBar) {
     fillRect(out, {0, dy, kClientWidth, dy + kClientHeight}, Window::kBackground, s);
   }
 
-  const Canvas client{out, font_, 0, dy};
+  const Canvas client{out, font_, 0, dy, s};
   const bool modal = !impl_->dialogs.empty();
   if (top) {
     const auto& buttons = top->buttons();
@@ -324,7 +329,7 @@ void Application::compose(Bitmap& out, bool withMenuBar) {
   }
   for (const auto& d : impl_->dialogs) d.dialog->draw(client);
   impl_->menuBar.drawPopups(client);
-  if (withMenuBar) impl_->menuBar.drawBar(Canvas{out, font_, 0, 0}, kClientWidth);
+  if (withMenuBar) impl_->menuBar.drawBar(Canvas{out, font_, 0, 0, s}, kClientWidth);
 }
 
 std::string Application::title() const {

@@ -21,17 +21,17 @@ namespace kv::platform {
 
 class Application {
  public:
-  Application(const Resources& resources, Font& font);
+  // scale: pixels of every bitmap the application draws per layout pixel (1 to
+  // Font::kMostScale). The frame and the windows' framebuffers are that many times
+  // larger, and the font draws at it; input and layout stay in layout pixels.
+  Application(const Resources& resources, Font& font, int scale = 1);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
   const Resources& resources() const { return resources_; }
   Font& font() { return font_; }
-  // Pixels of every bitmap the application draws per layout pixel: its font's scale. The
-  // frame and the windows' framebuffers are that many times larger; input and layout
-  // stay in layout pixels.
-  int scale() const { return font_.scale(); }
+  int scale() const { return scale_; }
 
   // Puts the window on top of the stack, gives it the focus and schedules its first
   // full paint. The first window created is the main window.
@@ -128,6 +128,7 @@ class Application {
   std::unique_ptr<Impl> impl_;
   const Resources& resources_;
   Font& font_;
+  int scale_;
   bool quitting_ = false;
   std::shared_ptr<TaskQueue> tasks_ = std::make_shared<TaskQueue>();
 };

@@ -40,10 +40,10 @@ int phaseAfter(int phase, Point a, Point b) {
 
 }  // namespace
 
-BitmapDC::BitmapDC(Bitmap& target, const Rect& clip, Font& font)
+BitmapDC::BitmapDC(Bitmap& target, const Rect& clip, Font& font, int scale)
     : target_(target),
       font_(font),
-      scale_(std::max(1, font.scale())),
+      scale_(std::max(1, scale)),
       clip_(scaled(clip).intersect({0, 0, target.width(), target.height()})),
       layoutClip_(clip.intersect({0, 0, target.width() / scale_, target.height() / scale_})) {}
 
@@ -72,7 +72,7 @@ void BitmapDC::textOut(int x, int y, std::string_view text, int count) {
   const std::string_view shown = text.substr(0, std::min<size_t>(text.size(), count));
   const long long width = font_.textWidth(shown);
   fill({x, y, coord(x + width), coord(static_cast<long long>(y) + font_.lineHeight())}, bkColor_);
-  font_.drawText(target_, x * scale_, y * scale_, shown, textColor_, clip_);
+  font_.drawText(target_, x * scale_, y * scale_, shown, textColor_, clip_, scale_);
 }
 
 void BitmapDC::bitBlt(int x, int y, const Bitmap& bitmap) {

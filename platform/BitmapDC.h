@@ -1,8 +1,8 @@
 // The device context that draws into a bitmap: the rasterizer of lines, dotted lines,
 // rectangles, opaque text and bitmap copies, clipped to a rectangle.
 //
-// Coordinates are layout pixels; the bitmap may have the font's scale() pixels for each
-// (a sharper frame on a large screen). There every rectangle, straight line and dot is
+// Coordinates are layout pixels; the bitmap may have `scale` pixels for each (a sharper
+// frame on a large screen: the application's scale). There every rectangle, straight line and dot is
 // that many times larger, so the picture equals the 1 x one enlarged pixel by pixel;
 // sloping lines, text and pictures are drawn at the finer resolution.
 //
@@ -28,8 +28,9 @@ namespace kv::platform {
 
 class BitmapDC final : public DeviceContext {
  public:
-  // Draws into `target`, never outside `clip` (nor outside the bitmap).
-  BitmapDC(Bitmap& target, const Rect& clip, Font& font);
+  // Draws into `target`, never outside `clip` (nor outside the bitmap), `scale` target
+  // pixels per layout pixel.
+  BitmapDC(Bitmap& target, const Rect& clip, Font& font, int scale = 1);
 
   void setTextColor(Color c) override;
   void setBkColor(Color c) override;
@@ -78,7 +79,7 @@ class BitmapDC final : public DeviceContext {
 
   Bitmap& target_;
   Font& font_;
-  int scale_;        // target pixels per layout pixel: the font's scale
+  int scale_;        // target pixels per layout pixel
   Rect clip_;        // target pixels
   Rect layoutClip_;  // the same in layout pixels
   Color textColor_{0, 0, 0};

@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <stdexcept>
 
 #include "platform/FreeTypeFont.h"
@@ -156,16 +155,13 @@ const std::string& systemFaceFile() {
 
 void Font::setFaceCache(std::filesystem::path file) { faceCache() = std::move(file); }
 
-Font& Font::system(int scale) {
-  // One font for each scale asked for; a program uses one, tests a few.
-  static std::map<int, std::unique_ptr<FreeTypeFont>> fonts;
-  std::unique_ptr<FreeTypeFont>& font = fonts[scale];
-  if (!font) font = std::make_unique<FreeTypeFont>(systemFaceFile(), kSystemFontPixelSize, scale);
-  return *font;
+Font& Font::system() {
+  static FreeTypeFont font(systemFaceFile(), kSystemFontPixelSize);
+  return font;
 }
 
-std::unique_ptr<Font> Font::fromFile(const std::string& path, int pixelSize, int scale) {
-  return std::make_unique<FreeTypeFont>(path, pixelSize, scale);
+std::unique_ptr<Font> Font::fromFile(const std::string& path, int pixelSize) {
+  return std::make_unique<FreeTypeFont>(path, pixelSize);
 }
 
 }  // namespace kv::platform

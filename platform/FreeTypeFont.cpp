@@ -13,12 +13,12 @@
 namespace kv::platform {
 
 // The FreeType library and face, open for the life of the font. Text is measured at the
-// layout size and drawn at the target size; they are one size at scale 1.
+// layout size; each scale draws at a size of its own (the layout size at scale 1).
 struct FreeTypeFont::Face {
+  std::string path;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   FT_Size layout = nullptr;
-  FT_Size target = nullptr;
   ~Face() {
     if (face) FT_Done_Face(face);  // its sizes go with it
     if (library) FT_Done_FreeType(library);
@@ -53,15 +53,27 @@ FT_Size newSize(FT_Face face, int pixelSize, const std::string& path) {
   return size;
 }
 
+// Control codes have no glyph and no width.
+bool drawsNothing(unsigned char code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); }
+
 }  // namespace
 
-FreeTypeFont::FreeTypeFont(const std::string& path, int pixelSize, int scale)
-    : face_(std::make_unique<Face>()), scale_(scale) {
+struct FreeTypeFont::Rendering {
+  int scale = 1;
+  FT_Size size = nullptr;  // the face's, gone with it
+  // How far any glyph may reach left of its pen position (target pixels): the drawing
+  // of a text stops where the rest must lie right of the clip.
+  int leftReach = 0;
+  std::array<Glyph, 256> glyphs{};
+};
+
+FreeTypeFont::FreeTypeFont(const std::string& path, int pixelSize)
+    : face_(std::make_unique<Face>()), pixelSize_(pixelSize) {
   if (pixelSize < 4 || pixelSize > 200)
     throw std::runtime_error("font pixel size out of range: " + std::to_string(pixelSize));
-  if (scale < 1 || scale > 16)
-    throw std::runtime_error("font scale out of range: " + std::to_string(scale));
+  advances_.fill(-1);
   Face& f = *face_;
+  f.path = path;
   if (FT_Init_FreeType(&f.library) != 0)
     throw std::runtime_error("FreeType could not be initialised");
   if (FT_New_Face(f.library, path.c_str(), 0, &f.face) != 0)
@@ -72,32 +84,49 @@ FreeTypeFont::FreeTypeFont(const std::string& path, int pixelSize, int scale)
   const FT_Size_Metrics& metrics = f.face->size->metrics;
   ascender_ = ceil26_6(metrics.ascender);
   lineHeight_ = ascender_ + ceil26_6(-metrics.descender);
-  f.target = scale == 1 ? f.layout : newSize(f.face, pixelSize * scale, path);
-  leftReach_ = pixelSize * scale;
 }
 
 FreeTypeFont::~FreeTypeFont() = default;
 
-const FreeTypeFont::Glyph& FreeTypeFont::glyphAt(unsigned char code) {
-  Glyph& glyph = glyphs_[code];
-  if (glyph.loaded) return glyph;
-  glyph.loaded = true;
-  if (code < 0x20 || (code >= 0x7f && code < 0xa0)) return glyph;  // control codes draw nothing
+FreeTypeFont::Rendering& FreeTypeFont::renderingAt(int scale) {
+  for (const auto& r : renderings_)
+    if (r->scale == scale) return *r;
+  if (scale < 1 || scale > kMostScale)
+    throw std::runtime_error("font scale out of range: " + std::to_string(scale));
+  auto r = std::make_unique<Rendering>();
+  r->scale = scale;
+  r->size = scale == 1 ? face_->layout : newSize(face_->face, pixelSize_ * scale, face_->path);
+  r->leftReach = pixelSize_ * scale;
+  return *renderings_.emplace_back(std::move(r));
+}
+
+int FreeTypeFont::advanceOf(unsigned char code) {
+  int& advance = advances_[code];
+  if (advance >= 0) return advance;
+  advance = 0;
+  if (drawsNothing(code)) return advance;  // control codes
   FT_Face face = face_->face;
   // Latin-1 bytes are the first 256 Unicode code points.
-  if (face_->target != face_->layout) {
-    if (FT_Activate_Size(face_->layout) != 0 || FT_Load_Char(face, code, FT_LOAD_DEFAULT) != 0)
-      return glyph;
-    glyph.advance = round26_6(face->glyph->advance.x);
-  }
-  if (FT_Activate_Size(face_->target) != 0 || FT_Load_Char(face, code, FT_LOAD_RENDER) != 0)
+  if (FT_Activate_Size(face_->layout) == 0 && FT_Load_Char(face, code, FT_LOAD_DEFAULT) == 0)
+    advance = round26_6(face->glyph->advance.x);
+  return advance;
+}
+
+const FreeTypeFont::Glyph& FreeTypeFont::glyphAt(Rendering& rendering, unsigned char code) {
+  Glyph& glyph = rendering.glyphs[code];
+  if (glyph.loaded) return glyph;
+  glyph.loaded = true;
+  if (drawsNothing(code)) return glyph;
+  FT_Face face = face_->face;
+  if (FT_Activate_Size(rendering.size) != 0 || FT_Load_Char(face, code, FT_LOAD_RENDER) != 0)
     return glyph;
   const FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
-  if (face_->target == face_->layout) glyph.advance = round26_6(slot->advance.x);
+  // At scale 1 the glyph was loaded at the layout size: its advance comes with it.
+  if (rendering.scale == 1 && advances_[code] < 0) advances_[code] = round26_6(slot->advance.x);
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return glyph;
   glyph.left = slot->bitmap_left;
-  glyph.top = ascender_ * scale_ - slot->bitmap_top;
+  glyph.top = ascender_ * rendering.scale - slot->bitmap_top;
   glyph.width = static_cast<int>(bitmap.width);
   glyph.height = static_cast<int>(bitmap.rows);
   glyph.coverage.resize(static_cast<size_t>(glyph.width * glyph.height));
@@ -110,7 +139,7 @@ const FreeTypeFont::Glyph& FreeTypeFont::glyphAt(unsigned char code) {
 
 int FreeTypeFont::textWidth(std::string_view text) {
   int width = 0;
-  for (unsigned char c : text) width += glyphAt(c).advance;
+  for (unsigned char c : text) width += advanceOf(c);
   return width;
 }
 
@@ -128,9 +157,10 @@ const FreeTypeFont::BlendTable& FreeTypeFont::blendTable(Color under, Color over
 }
 
 void FreeTypeFont::drawText(Bitmap& target, int x, int y, std::string_view text, Color color,
-                            const Rect& clip) {
+                            const Rect& clip, int scale) {
   const Rect area = clip.intersect({0, 0, target.width(), target.height()});
   if (area.empty()) return;
+  Rendering& rendering = renderingAt(scale);
   // The background is taken from the cell's corner; pixels that differ from it (outside
   // the cell, or under an overlapping glyph) are blended by the formula itself.
   const Color under = target.at(std::clamp(x, area.left, area.right - 1),
@@ -138,11 +168,11 @@ void FreeTypeFont::drawText(Bitmap& target, int x, int y, std::string_view text,
   const std::array<Color, 256>& mix = blendTable(under, color).mix;
   int penX = x;
   for (unsigned char c : text) {
-    if (penX - leftReach_ >= area.right) break;  // the rest lies right of the clip
-    const Glyph& glyph = glyphAt(c);
+    if (penX - rendering.leftReach >= area.right) break;  // the rest lies right of the clip
+    const Glyph& glyph = glyphAt(rendering, c);
     const int gx = penX + glyph.left;
     const int gy = y + glyph.top;
-    penX += glyph.advance * scale_;
+    penX += advanceOf(c) * scale;
     const Rect box = Rect{gx, gy, gx + glyph.width, gy + glyph.height}.intersect(area);
     if (box.empty()) continue;
     for (int py = box.top; py < box.bottom; ++py) {

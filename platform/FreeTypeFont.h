@@ -1,6 +1,6 @@
 // The Font of the program drawn from a face file through FreeType. A glyph is rendered,
-// anti-aliased, the first time it is measured or drawn, and kept; the face stays open for
-// the glyphs still to come.
+// anti-aliased, the first time it is drawn at a scale, and kept for that scale (a program
+// draws at one, tests at a few); the face stays open for the glyphs still to come.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -14,30 +14,33 @@ namespace kv::platform {
 
 class FreeTypeFont final : public Font {
  public:
-  // Text measured at pixelSize and drawn `scale` times larger. Throws std::runtime_error
-  // naming the file when FreeType cannot use it.
-  FreeTypeFont(const std::string& path, int pixelSize, int scale = 1);
+  // Text measured at pixelSize and drawn at any scale. Throws std::runtime_error naming
+  // the file when FreeType cannot use it.
+  FreeTypeFont(const std::string& path, int pixelSize);
   ~FreeTypeFont() override;
 
-  int scale() const override { return scale_; }
   int textWidth(std::string_view text) override;
   int lineHeight() const override { return lineHeight_; }
   void drawText(Bitmap& target, int x, int y, std::string_view text, Color color,
-                const Rect& clip) override;
+                const Rect& clip, int scale) override;
 
  private:
   // One glyph's coverage (0..255) with its placement, in target pixels, relative to the
-  // pen position on the cell's top line; the advance is in layout pixels.
+  // pen position on the cell's top line.
   struct Glyph {
     bool loaded = false;
-    int advance = 0;
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> coverage;
   };
-  const Glyph& glyphAt(unsigned char c);
+  // The glyphs of one scale, rendered at pixelSize times the scale.
+  struct Rendering;
+  Rendering& renderingAt(int scale);
+  const Glyph& glyphAt(Rendering& rendering, unsigned char c);
+  // Advance widths in layout pixels, the same at every scale (-1: not yet known).
+  int advanceOf(unsigned char c);
 
   // Every blend of one text colour over one background colour, by coverage: text is
   // nearly always drawn on the cell textOut has just filled, so one look-up replaces the
@@ -51,18 +54,16 @@ class FreeTypeFont final : public Font {
 
   struct Face;
   std::unique_ptr<Face> face_;
-  std::array<Glyph, 256> glyphs_{};
+  std::vector<std::unique_ptr<Rendering>> renderings_;
+  std::array<int, 256> advances_;
   // A few colour pairs are all a window uses; the oldest table makes room for a new pair.
   static constexpr size_t kBlendTables = 8;
   std::array<BlendTable, kBlendTables> tables_{};
   size_t tablesUsed_ = 0;
   size_t nextTable_ = 0;
-  int scale_ = 1;
+  int pixelSize_ = 0;
   int lineHeight_ = 0;
   int ascender_ = 0;  // layout pixels
-  // How far any glyph may reach left of its pen position (target pixels): the drawing
-  // of a text stops where the rest must lie right of the clip.
-  int leftReach_ = 0;
 };
 
 }  // namespace kv::platform

@@ -54,7 +54,7 @@ void dottedFrameRect(Bitmap& target, const Rect& r, Color c, int scale) {
 void drawText(const Canvas& canvas, int x, int y, std::string_view text, Color c, const Rect& clip) {
   const int s = canvas.scale();
   canvas.font.drawText(canvas.target, (x + canvas.dx) * s, (y + canvas.dy) * s, text, c,
-                       scaled(canvas.toTarget(clip), s));
+                       scaled(canvas.toTarget(clip), s), s);
 }
 
 // ---- push buttons -------------------------------------------------------------------

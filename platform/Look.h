@@ -51,16 +51,17 @@ struct Palette {
 };
 inline constexpr Palette kPalette{};
 
-// Where the look paints: a bitmap, the font, and an offset added to every coordinate (the
-// frame puts the client area below the menu bar). The bitmap has the font's scale()
-// pixels per layout pixel; every painter works in layout pixels.
+// Where the look paints: a bitmap, the font, an offset added to every coordinate (the
+// frame puts the client area below the menu bar) and the bitmap's pixels per layout
+// pixel (the application's scale); every painter works in layout pixels.
 struct Canvas {
   Bitmap& target;
   Font& font;
   int dx = 0;
   int dy = 0;
+  int pixelScale = 1;
   Rect toTarget(const Rect& r) const { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-  int scale() const { return font.scale(); }
+  int scale() const { return pixelScale; }
 };
 
 // Plain pixel helpers in layout pixels of a bitmap with `scale` pixels for each, clipped

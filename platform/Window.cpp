@@ -79,7 +79,7 @@ void Window::paintPending() {
   updateRegion_ = {};
   eraseRequested_ = false;
   if (erase) fillRect(pixels(), region, kBackground, app_.scale());
-  BitmapDC dc(pixels(), region, app_.font());
+  BitmapDC dc(pixels(), region, app_.font(), app_.scale());
   if (!translating()) {
     paint(dc);
     return;
@@ -89,7 +89,7 @@ void Window::paintPending() {
 }
 
 std::unique_ptr<DeviceContext> Window::getDC() {
-  auto dc = std::make_unique<BitmapDC>(pixels(), kClientRect, app_.font());
+  auto dc = std::make_unique<BitmapDC>(pixels(), kClientRect, app_.font(), app_.scale());
   if (!translating()) return dc;
   return std::make_unique<TranslatingDC>(std::move(dc));
 }

@@ -1,7 +1,8 @@
 // The system font: every fixed text of the windows fits the room its layout gives it,
-// and fonts that cannot be loaded are reported.
+// one font draws at every scale it is told, and fonts that cannot be loaded are reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -90,7 +91,7 @@ TEST(FontLoading, DrawTextBlendsInsideTheClipOnly) {
   const Color paper{192, 192, 192};
   Bitmap target(60, 20, paper);
   const Rect clip{10, 0, 25, 20};
-  font.drawText(target, 2, 2, "MMMMMM", {0, 0, 127}, clip);
+  font.drawText(target, 2, 2, "MMMMMM", {0, 0, 127}, clip, 1);
   int inked = 0;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 60; ++x) {
@@ -104,6 +105,46 @@ TEST(FontLoading, DrawTextBlendsInsideTheClipOnly) {
       }
     }
   EXPECT_GT(inked, 20);
+}
+
+// The box of the pixels that differ from `paper`.
+Rect inkOf(const Bitmap& b, Color paper) {
+  Rect box{b.width(), b.height(), 0, 0};
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (b.at(x, y) != paper)
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
+  return box;
+}
+
+TEST(FontScales, OneFontDrawsAtEachScaleItIsToldAndKeepsTheirGlyphsApart) {
+  Font& font = Font::system();
+  const Color paper{192, 192, 192};
+  const std::string text = "Reg.Factor=";
+  const int width = font.textWidth(text);
+  auto drawn = [&](int scale) {
+    Bitmap b((width + 8) * scale, (font.lineHeight() + 4) * scale, paper);
+    font.drawText(b, 2 * scale, 2 * scale, text, {0, 0, 128}, {0, 0, b.width(), b.height()}, scale);
+    return b;
+  };
+  const Bitmap once = drawn(1);
+  const Rect small = inkOf(once, paper);
+  for (int scale : {3, 2}) {
+    const Rect large = inkOf(drawn(scale), paper);
+    EXPECT_NEAR(large.width(), small.width() * scale, scale) << scale;
+    EXPECT_NEAR(large.height(), small.height() * scale, scale) << scale;
+  }
+  // The 1 x glyphs and the layout widths are as they were before the larger drawings.
+  EXPECT_EQ(font.textWidth(text), width);
+  const Bitmap again = drawn(1);
+  for (int y = 0; y < once.height(); ++y)
+    for (int x = 0; x < once.width(); ++x) ASSERT_EQ(again.at(x, y), once.at(x, y)) << x << "," << y;
+
+  Bitmap b(10, 10, paper);
+  for (int scale : {0, Font::kMostScale + 1})
+    EXPECT_THROW(font.drawText(b, 0, 0, "M", {0, 0, 0}, {0, 0, 10, 10}, scale), std::runtime_error)
+        << scale;
 }
 
 }  // namespace

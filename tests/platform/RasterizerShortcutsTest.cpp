@@ -237,7 +237,7 @@ Bitmap coverageOf(char c, int x, int y, int w, int h) {
   constexpr Color kMark{1, 1, 1};
   Bitmap b(w, h, {0, 0, 0});
   b.set(x, y, kMark);
-  Font::system().drawText(b, x, y, std::string_view(&c, 1), {255, 255, 255}, {0, 0, w, h});
+  Font::system().drawText(b, x, y, std::string_view(&c, 1), {255, 255, 255}, {0, 0, w, h}, 1);
   EXPECT_EQ(b.at(x, y), kMark) << "the cell's corner is inked in '" << c << "'";
   b.set(x, y, {0, 0, 0});
   return b;
@@ -283,7 +283,7 @@ TEST(RasterizerShortcuts, TextOverAMixedBackgroundBlendsOverEachPixel) {
                                                      : Color{static_cast<std::uint8_t>(x * 4),
                                                              static_cast<std::uint8_t>(y * 10), 99});
   Bitmap got = background;
-  Font::system().drawText(got, 3, 2, "W", kText, {0, 0, kW, kH});
+  Font::system().drawText(got, 3, 2, "W", kText, {0, 0, kW, kH}, 1);
   const Bitmap coverage = coverageOf('W', 3, 2, kW, kH);
   Bitmap want(kW, kH);
   for (int y = 0; y < kH; ++y)

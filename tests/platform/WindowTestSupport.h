@@ -21,7 +21,7 @@ class CellFont final : public Font {
   int textWidth(std::string_view text) override { return kWidth * static_cast<int>(text.size()); }
   int lineHeight() const override { return kHeight; }
   void drawText(Bitmap& target, int x, int y, std::string_view text, Color color,
-                const Rect& clip) override {
+                const Rect& clip, int /*scale: the cells stay 1 x*/) override {
     const Rect area = clip.intersect({0, 0, target.width(), target.height()});
     for (size_t i = 0; i < text.size(); ++i) {
       if (text[i] == ' ') continue;

@@ -28,34 +28,31 @@ using platform::Rect;
 
 constexpr std::uint64_t kSeed = 20240611;
 
-// The system font at a scale, remembering where every text's glyphs may lie (target
-// pixels, a margin round its cell for the glyphs that overhang it).
+// The system font, remembering where every text's glyphs may lie (target pixels, a
+// margin round its cell for the glyphs that overhang it).
 class TextAreasFont final : public platform::Font {
  public:
-  explicit TextAreasFont(int scale) : font_(platform::Font::system(scale)) {}
-  int scale() const override { return font_.scale(); }
   int textWidth(std::string_view text) override { return font_.textWidth(text); }
   int lineHeight() const override { return font_.lineHeight(); }
   void drawText(Bitmap& target, int x, int y, std::string_view text, platform::Color color,
-                const Rect& clip) override {
-    const int s = scale();
+                const Rect& clip, int s) override {
     areas.push_back(Rect{x - 2 * s, y - s, x + (textWidth(text) + 2) * s, y + (lineHeight() + 1) * s}
                         .intersect(clip));
-    font_.drawText(target, x, y, text, color, clip);
+    font_.drawText(target, x, y, text, color, clip, s);
   }
   std::vector<Rect> areas;
 
  private:
-  platform::Font& font_;
+  platform::Font& font_ = platform::Font::system();
 };
 
 struct ScaledProgram {
   core::DrawHistory history = core::DrawHistory::builtIn();
   AppState state{history};
   TextAreasFont font;
-  platform::Application app{platform::Resources::embedded(), font};
+  platform::Application app;
 
-  explicit ScaledProgram(int scale) : font(scale) {
+  explicit ScaledProgram(int scale) : app(platform::Resources::embedded(), font, scale) {
     state.randomSeed = [] { return kSeed; };
     createMainWindow(app, state);
     app.paintPending();
@@ -78,7 +75,7 @@ struct ScaledProgram {
     app.topWindow()->invalidate(true);
     app.paintPending();
     // Those were drawn into the client area, which lies below the menu bar in the frame.
-    const int below = platform::Application::menuBarHeight() * font.scale();
+    const int below = platform::Application::menuBarHeight() * app.scale();
     for (Rect& r : font.areas) r = {r.left, r.top + below, r.right, r.bottom + below};
     Bitmap out;
     app.compose(out, true);

@@ -132,7 +132,7 @@ TEST(TicketCheckerPaint, NoRowBreaksTheTablesRedRulesAtAnyScale) {
   for (int scale = 1; scale <= 3; ++scale) {
     platform::Bitmap bitmap(640 * scale, 440 * scale, colour::BackgroundGrey);
     platform::BitmapDC dc(bitmap, {0, 0, bitmap.width(), bitmap.height()},
-                          platform::Font::system(scale));
+                          platform::Font::system(), scale);
     paintTicketChecker(dc, s, chosenFirst);
     for (const Rule& rule : kRules) {
       int notched = 0;

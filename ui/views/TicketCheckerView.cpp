@@ -232,7 +232,7 @@ TicketCheckerWindow::TicketCheckerWindow(Application& app, AnalysisWindow* paren
 // The edit box is the window library's own control, drawn by its look over the view.
 void TicketCheckerWindow::paint(DeviceContext& dc) {
   paintTicketChecker(dc, state(), draft_);
-  edit_.draw(platform::Canvas{pixels(), app().font()}, true);
+  edit_.draw(platform::Canvas{pixels(), app().font(), 0, 0, app().scale()}, true);
 }
 
 void TicketCheckerWindow::onLeftButtonDown(int x, int y) {
