@@ -403,8 +403,15 @@ void Application::mouseUp(MouseButton button, int x, int y) {
 }
 
 void Application::mouseWheel(int x, int y, int steps) {
-  if (Dialog* d = impl_->topDialog())
-    d->wheel(x, y - kLook.menuBarHeight, -steps * kRowsPerWheelStep);
+  Impl::EventScope scope(*impl_);
+  const int cy = y - kLook.menuBarHeight, rows = -steps * kRowsPerWheelStep;
+  if (Dialog* d = impl_->topDialog()) {
+    d->wheel(x, cy, rows);
+    return;
+  }
+  Window* top = impl_->top();
+  if (!top || impl_->menuBar.popupOpen()) return;
+  if (cy >= 0 && cy < kClientHeight && x >= 0 && x < kClientWidth) top->onWheel(x, cy, rows);
 }
 
 void Application::keyDown(Key key, KeyModifiers mods) {

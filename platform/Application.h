@@ -106,7 +106,8 @@ class Application {
   void mouseUp(MouseButton button, int x, int y);
   // True when the move may have changed the frame (a held button, an open menu, a thumb).
   bool mouseMove(int x, int y);
-  // steps > 0: the wheel turned away from the user (scrolls up).
+  // steps > 0: the wheel turned away from the user (scrolls up). To the dialog on top,
+  // else to the top window under the mouse unless a menu is open.
   void mouseWheel(int x, int y, int steps);
   void keyDown(Key key, KeyModifiers mods = {});
   // Text from the window system's text input (UTF-8): to the dialog on top, else the top

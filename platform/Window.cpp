@@ -100,6 +100,7 @@ bool Window::onCommand(int) { return false; }
 void Window::onLeftButtonDown(int, int) {}
 void Window::onRightButtonDown(int, int) {}
 bool Window::onKey(Key) { return false; }
+bool Window::onWheel(int, int, int) { return false; }
 bool Window::onText(std::string_view) { return false; }
 void Window::onFileDrop(const std::string&) {}
 void Window::onCloseRequest() { close(); }

@@ -127,6 +127,9 @@ class Window {
   // A key that no button or menu took; true when handled. Keys held with Ctrl never come
   // here: they are shortcuts (Application::setShortcut).
   virtual bool onKey(Key key);
+  // The mouse wheel turned over client (x, y) while no dialog or menu is open: rows > 0
+  // scrolls that many rows down, < 0 up. True when the window took it.
+  virtual bool onWheel(int x, int y, int rows);
   // Text typed through the window system's text input (UTF-8) while no dialog is up; true
   // when taken, which also takes the keyboard focus from the window's buttons.
   virtual bool onText(std::string_view text);

@@ -182,7 +182,7 @@ TEST(DialogControls, TheWheelScrollsTheListUnderTheMouseAndStaticTextsChange) {
   EXPECT_EQ(f.dialog->textLines(), (Log{"Your name, please:"}));
 }
 
-TEST(ApplicationInput, ShortcutsTextAndDroppedFilesReachTheTopWindowOnly) {
+TEST(ApplicationInput, ShortcutsTextWheelAndDroppedFilesReachTheTopWindowOnly) {
   AppFixture f;
   TestWindow& main = f.open("main", nullptr, true);
   main.command = [](int) { return true; };
@@ -193,8 +193,10 @@ TEST(ApplicationInput, ShortcutsTextAndDroppedFilesReachTheTopWindowOnly) {
   f.app.keyDown(Key::S);                // a plain letter is a key
   f.app.textInput("42");
   f.app.fileDrop("/tmp/results.csv");
+  f.app.mouseWheel(100, 50 + Application::menuBarHeight(), -1);  // towards the user: down
+  f.app.mouseWheel(100, 5, 2);                                    // over the menu bar: nothing
   EXPECT_EQ(f.log, (Log{"main:900", "main:key " + std::to_string(static_cast<int>(Key::S)),
-                        "main:text 42", "main:drop /tmp/results.csv"}));
+                        "main:text 42", "main:drop /tmp/results.csv", "main:wheel 100,50 3"}));
 
   f.log.clear();
   TestWindow& top = f.open("top", &main);
@@ -208,6 +210,7 @@ TEST(ApplicationInput, ShortcutsTextAndDroppedFilesReachTheTopWindowOnly) {
   f.app.keyDown(Key::S, kCtrl);
   f.app.textInput("x");
   f.app.fileDrop("/tmp/c.csv");
+  f.app.mouseWheel(100, 50 + Application::menuBarHeight(), 1);
   EXPECT_TRUE(f.log.empty()) << "while a dialog is up: " << f.log.front();
   f.app.pressButton(1);
 
@@ -215,6 +218,8 @@ TEST(ApplicationInput, ShortcutsTextAndDroppedFilesReachTheTopWindowOnly) {
   f.app.keyDown(Key::F10);  // the main window's menu takes the keys and the text now
   f.app.textInput("x");
   f.app.keyDown(Key::S, kCtrl);
+  f.app.keyDown(Key::Return);  // its first menu opens: the wheel is not the window's
+  f.app.mouseWheel(100, 300 + Application::menuBarHeight(), -1);
   EXPECT_TRUE(f.log.empty()) << f.log.front();
 }
 

@@ -100,6 +100,10 @@ class TestWindow : public Window {
     log_.push_back(name_ + ":text " + std::string(text));
     return true;
   }
+  bool onWheel(int x, int y, int rows) override {
+    log_.push_back(name_ + ":wheel " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(rows));
+    return true;
+  }
   void onFileDrop(const std::string& path) override { log_.push_back(name_ + ":drop " + path); }
 
  private:

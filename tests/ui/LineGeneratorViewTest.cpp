@@ -107,7 +107,7 @@ TEST(LineGeneratorPaint, OneInTexts) {
   EXPECT_EQ(oneInText(1.0 / 52), "1 in 52.0");
 }
 
-TEST(LineGeneratorWindow, AWheelOfTwelveNumbersTooManyForTheChecker) {
+TEST(LineGeneratorWindow, AWheelOfTwelveNumbersScrollsAndIsTooManyForTheChecker) {
   ShellProgram p;
   LineGeneratorWindow& w = openGenerator(p);
   for (int n = 1; n <= 12; ++n) p.click(gridX(n), gridY(n));
@@ -125,6 +125,18 @@ TEST(LineGeneratorWindow, AWheelOfTwelveNumbersTooManyForTheChecker) {
   EXPECT_TRUE(w.result()->refusal.empty());
   EXPECT_TRUE(core::provesGuarantee(w.request().pool, {4, 4}, w.result()->lines));
   EXPECT_GT(w.result()->lines.size(), 20u);  // too many for the checker
+  // The mouse wheel over the table scrolls it three rows a step, and stops at either end;
+  // elsewhere it does nothing.
+  const int rows = static_cast<int>(w.result()->lines.size() + 1) / 2, shown = 10;
+  const int tableY = 100 + platform::Application::menuBarHeight();
+  p.app.mouseWheel(400, tableY, -1);
+  EXPECT_EQ(w.firstRow(), 3);
+  p.app.mouseWheel(100, tableY, -1);
+  EXPECT_EQ(w.firstRow(), 3) << "over the grid";
+  p.app.mouseWheel(400, tableY, 2);
+  EXPECT_EQ(w.firstRow(), 0);
+  p.app.mouseWheel(400, tableY, -50);
+  EXPECT_EQ(w.firstRow(), rows - shown);
   const auto before = p.state.tickets;
   p.press(cmd::LinesToTicketChecker);
   ASSERT_TRUE(p.app.modalActive());

@@ -461,6 +461,12 @@ bool LineGeneratorWindow::onKey(platform::Key key) {
   }
 }
 
+bool LineGeneratorWindow::onWheel(int x, int y, int rows) {
+  if (x < kTableLeft || x >= kTableRight || y < kTableTop || y >= kTableBottom) return false;
+  scrollTo(firstRow_ + rows);
+  return true;
+}
+
 int LineGeneratorWindow::rowCount() const {
   return result_ ? (static_cast<int>(result_->lines.size()) + 1) / 2 : 0;
 }

@@ -84,10 +84,13 @@ class LineGeneratorWindow : public AnalysisWindow {
   bool onCommand(int id) override;
   // Up, Down, Page Up, Page Down, Home and End scroll the lines; Return generates.
   bool onKey(platform::Key key) override;
+  // The wheel over the table scrolls the lines.
+  bool onWheel(int x, int y, int rows) override;
 
   const LineRequest& request() const { return request_; }
   const std::optional<LineResult>& result() const { return result_; }
   bool working() const { return job_ != nullptr; }
+  int firstRow() const { return firstRow_; }  // the table's row at its top
 
  private:
   struct Job;
