@@ -1,5 +1,5 @@
 // The shared command table of every window kind: settings shared by all windows, the
-// Exit buttons, the help dialogs and the internal redraw commands.
+// Exit buttons and the help dialogs.
 #include "ui/AnalysisWindow.h"
 
 #include <string>
@@ -60,18 +60,6 @@ bool AnalysisWindow::onCommand(int id) {
       return true;
     case cmd::ExitToSelection:
       exitToSelection(*this);
-      return true;
-    case cmd::RefreshDatePanel:
-      refreshDatePanel();
-      return true;
-    case cmd::RefreshPatterns:
-      refreshPatterns();
-      return true;
-    case cmd::RefreshSkipTable:
-      refreshSkipTable();
-      return true;
-    case cmd::ApplyEntryClick:
-      applyEntryClick();
       return true;
     case cmd::SavePicture:
       saveWindowPicture(*this);

@@ -1,7 +1,7 @@
 // The one window class of the program: every window kind shares its command table, so
 // a button id or menu command means the same in every window. A kind adds its paint
-// routine and, where it has them, mouse handlers, the routine of an internal command and
-// its own way of redrawing after a setting changes.
+// routine and, where it has them, mouse handlers and its own way of redrawing after a
+// setting changes.
 #pragma once
 #include <span>
 
@@ -35,12 +35,6 @@ class AnalysisWindow : public platform::Window {
   bool onKey(platform::Key key) override;
   // The window manager's close button ends the program, as "Exit Program" does.
   void onCloseRequest() override;
-
-  // The routines of the internal commands; a kind that has the part overrides one.
-  virtual void refreshDatePanel() {}
-  virtual void refreshPatterns() {}
-  virtual void refreshSkipTable() {}
-  virtual void applyEntryClick() {}
 
   // The window opened from this one leaves through its Exit (button 1017): a kind that
   // grayed its menu items when it opened the window takes them and ViewState back.

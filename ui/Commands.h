@@ -1,4 +1,4 @@
-// Command ids of buttons, menu items and the internal redraw commands.
+// Command ids of buttons, menu items and the window keys held with Ctrl.
 #pragma once
 
 namespace kv::ui::cmd {
@@ -94,11 +94,6 @@ inline constexpr int TrendGraphHelp = 1162;
 inline constexpr int DrawsMenuHelp = 119;
 inline constexpr int DownloadHelp = 124;
 
-// Internal commands: redraw one part of the window on top at once.
-inline constexpr int RefreshDatePanel = 11115;
-inline constexpr int RefreshPatterns = 11116;
-inline constexpr int RefreshSkipTable = 11117;
-inline constexpr int ApplyEntryClick = 11118;
 // Ctrl+S in any window: save it as a picture.
 inline constexpr int SavePicture = 11119;
 // Ctrl+G in the date selection windows: the Go to Date dialog.

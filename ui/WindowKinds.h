@@ -18,6 +18,7 @@ namespace kv::ui {
 
 class AnalysisWindow;
 struct AppState;
+struct DateWindowConfig;
 
 // ViewState, the program-wide value that says which window is on top; the numbers are
 // the ones the program has always used.
@@ -73,9 +74,12 @@ struct WindowKind {
   bool resetsTimePeriod;
   OpenWindow open;  // null for the main window, which the program builds at start-up
   // A kind that only paints opens with painted<ViewState> (ui/PaintedWindow.h): its paint
-  // routine and buttons are these. A kind with a window class of its own leaves them out.
+  // routine and buttons are these. A date selection window opens with
+  // dateWindow<ViewState> (ui/views/DateSelectionWindow.h): its buttons and what it
+  // selects are these. A kind with a window class of its own leaves them out.
   PaintRoutine paint = nullptr;
   std::span<const ButtonSpec> buttons = {};
+  const DateWindowConfig* dates = nullptr;
 };
 
 // Every kind, in ViewState order.

@@ -21,7 +21,7 @@ using platform::Application;
 using platform::Key;
 using platform::MouseButton;
 
-// Ids that no window offers, or that only the program itself sends.
+// Ids that no window offers or handles.
 constexpr std::array kStrayIds{0,     2,     999,   1014,  1018,  1027, 1100,
                                11115, 11116, 11117, 11118, 20000, -5};
 constexpr std::array kKeys{Key::Escape, Key::Return, Key::Space,  Key::Tab,      Key::F10,

@@ -149,7 +149,7 @@ bool hasText(const RecordingDC& dc, int x, int y, const std::string& text, platf
 }
 
 struct PromptCase {
-  DateWindowKind kind;
+  const DateWindowConfig* config;
   int x;
   const char* prompt;
 };
@@ -159,7 +159,7 @@ class DateWindowFrame : public ::testing::TestWithParam<PromptCase> {};
 TEST_P(DateWindowFrame, DrawsFramesPromptRulingAndNumberBoxes) {
   const PromptCase& c = GetParam();
   RecordingDC dc;
-  paintDateWindowFrame(dc, c.kind);
+  paintDateWindowFrame(dc, *c.config);
   EXPECT_TRUE(hasText(dc, c.x, 276, c.prompt, colour::DarkBlue));
   EXPECT_TRUE(hasText(dc, 335, 60, "Canadian 'Lotto 6/49' Numbers Drawn on:", colour::DarkBlue));
   // Outer frame and the two halves: the first side of each frame.
@@ -181,11 +181,11 @@ TEST_P(DateWindowFrame, DrawsFramesPromptRulingAndNumberBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DateWindowFrame,
-    ::testing::Values(PromptCase{DateWindowKind::FrequencyChart, 330,
+    ::testing::Values(PromptCase{&kFrequencyChartDates, 330,
                                  "Select End-Date for the Chart using Calendar"},
-                      PromptCase{DateWindowKind::Entry, 350,
+                      PromptCase{&kEntryDates, 350,
                                  "Please use Calendar to Select the Date"},
-                      PromptCase{DateWindowKind::TrendGraph, 324,
+                      PromptCase{&kTrendGraphDates, 324,
                                  "Select Start-Date for the Graph using Calendar"}));
 
 // ---- Date panel ------------------------------------------------------------------------
@@ -215,9 +215,9 @@ struct PanelFixture : ::testing::Test {
   AppState state{history};
   RecordingDC dc;
 
-  void paint(DateWindowKind kind) {
+  void paint(const DrawSelection& selection) {
     dc.clear();
-    paintDatePanel(dc, state, kind);
+    paintDatePanel(dc, state, selection);
   }
   void expectNumbers(const std::vector<std::string>& numbers) {
     for (int i = 1; i <= 6; ++i)
@@ -233,7 +233,7 @@ struct PanelFixture : ::testing::Test {
 
 TEST_F(PanelFixture, LatestArchiveDraw) {
   state.selectedDraw = 1344;
-  paint(DateWindowKind::FrequencyChart);
+  paint(kArchiveSelection);
   EXPECT_TRUE(
       hasText(dc, 320, 96, core::centreText("Wednesday December 11, 1996", 50), colour::Yellow));
   EXPECT_TRUE(hasText(dc, 82, 24, core::monthTitle(1996, 12), colour::Black));
@@ -251,7 +251,7 @@ TEST_F(PanelFixture, LatestArchiveDraw) {
 
 TEST_F(PanelFixture, FirstArchiveDraw) {
   state.selectedDraw = 0;
-  paint(DateWindowKind::TrendGraph);
+  paint(kArchiveSelection);
   EXPECT_EQ(state.dates.drawDateText, "Saturday June 12, 1982");
   expectRedCell(2, 7);
   EXPECT_EQ(cellText(dc, 1, 1), "     ");  // blanks before June 1, a Tuesday
@@ -260,30 +260,30 @@ TEST_F(PanelFixture, FirstArchiveDraw) {
 
 TEST_F(PanelFixture, RedFrameMovesWithinAndAcrossMonths) {
   state.selectedDraw = 169;  // Saturday September 7, 1985, the last weekly draw
-  paint(DateWindowKind::TrendGraph);
+  paint(kArchiveSelection);
   expectRedCell(1, 7);
   state.selectedDraw = 170;  // Wednesday September 11, 1985
-  paint(DateWindowKind::TrendGraph);
+  paint(kArchiveSelection);
   EXPECT_EQ(state.dates.drawDateText, "Wednesday September 11, 1985");
   expectRedCell(2, 4);
   state.selectedDraw = 1336;  // Wednesday November 13, 1996
-  paint(DateWindowKind::FrequencyChart);
+  paint(kArchiveSelection);
   EXPECT_TRUE(hasText(dc, 82, 24, core::monthTitle(1996, 11), colour::Black));
   expectRedCell(3, 4);
 }
 
 TEST_F(PanelFixture, EntryWindowShowsRecentDrawsAndTheNextDraw) {
   state.entryDraw = 208;
-  paint(DateWindowKind::Entry);
+  paint(kEntrySelection);
   EXPECT_EQ(state.dates.drawDateText, "Wednesday December 11, 1996");
   expectNumbers({"  1 ", "  3 ", "  6 ", " 11 ", " 27 ", " 47 ", " 18 "});
   state.entryDraw = 209;
-  paint(DateWindowKind::Entry);
+  paint(kEntrySelection);
   EXPECT_EQ(state.dates.drawDateText, "Saturday December 14, 1996");
   expectRedCell(2, 7);
   expectNumbers(std::vector<std::string>(7, "  0 "));
   state.entryDraw = 1;
-  paint(DateWindowKind::Entry);
+  paint(kEntrySelection);
   EXPECT_EQ(state.dates.drawDateText, "Saturday December 17, 1994");
 }
 

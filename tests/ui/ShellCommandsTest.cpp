@@ -201,7 +201,7 @@ TEST(ShellCommands, WindowManagerCloseEndsTheProgramFromAnyWindow) {
   EXPECT_TRUE(p.app.quitting());
 }
 
-// A window of the given kind that records which of its parts it was asked to redraw.
+// A window of the given kind that records when it is painted.
 template <class Kind>
 class Recording final : public Kind {
  public:
@@ -211,10 +211,6 @@ class Recording final : public Kind {
             Kind_... kind)
       : Kind(app, parent, s, kind...), log_(log) {}
   void paint(platform::DeviceContext&) override { log_.push_back("paint"); }
-  void refreshDatePanel() override { log_.push_back("date panel"); }
-  void refreshPatterns() override { log_.push_back("patterns"); }
-  void refreshSkipTable() override { log_.push_back("skip table"); }
-  void applyEntryClick() override { log_.push_back("entry click"); }
 
  private:
   std::vector<std::string>& log_;
@@ -235,27 +231,36 @@ std::unique_ptr<AnalysisWindow> recordingPainted(Application& app, AnalysisWindo
   return std::make_unique<Recording<PaintedWindow>>(app, parent, s, log, View);
 }
 
+int changedPixels(const platform::Bitmap& before, const platform::Bitmap& after) {
+  int changed = 0;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x) changed += before.at(x, y) != after.at(x, y);
+  return changed;
+}
+
+// A setting either asks for a paint of the chart area without erasing it, or (the skip
+// table, the patterns grid) draws its part at once, with no paint at all.
 TEST(ShellCommands, SettingsRedrawThePartOfTheWindowThatShowsThem) {
   struct Case {
     MakeRecording make;
     int command;
-    const char* redraw;
+    bool atOnce;
   };
   const MakeRecording skipTable = recording<SkippingHabitWindow>;
   const MakeRecording patterns = recording<PatternsWindow>;
   const Case cases[] = {
-      {skipTable, 102, "skip table"},
-      {skipTable, 649, "skip table"},
-      {skipTable, cmd::BonusExcluded, "skip table"},
-      {skipTable, cmd::NumberUp, "skip table"},
-      {patterns, cmd::BonusIncluded, "patterns"},
-      {patterns, cmd::BonusExcluded, "patterns"},
-      {patterns, 103, "paint"},
-      {patterns, 605, "paint"},
-      {recordingPainted<ViewState::FrequencyAnalyzer>, cmd::BonusExcluded, "paint"},
-      {recordingPainted<ViewState::RegressionAnalyzer>, cmd::NumberDown, "paint"},
-      {recordingPainted<ViewState::RegressionAnalyzer>, 610, "paint"},
-      {recordingPainted<ViewState::TrendGraph>, cmd::BonusIncluded, "paint"},
+      {skipTable, 102, true},
+      {skipTable, 649, true},
+      {skipTable, cmd::BonusExcluded, true},
+      {skipTable, cmd::NumberUp, true},
+      {patterns, cmd::BonusIncluded, true},
+      {patterns, cmd::BonusExcluded, true},
+      {patterns, 103, false},
+      {patterns, 605, false},
+      {recordingPainted<ViewState::FrequencyAnalyzer>, cmd::BonusExcluded, false},
+      {recordingPainted<ViewState::RegressionAnalyzer>, cmd::NumberDown, false},
+      {recordingPainted<ViewState::RegressionAnalyzer>, 610, false},
+      {recordingPainted<ViewState::TrendGraph>, cmd::BonusIncluded, false},
   };
   for (const auto& c : cases) {
     ShellProgram p;
@@ -266,30 +271,17 @@ TEST(ShellCommands, SettingsRedrawThePartOfTheWindowThatShowsThem) {
     // A mark inside the chart area shows whether the repaint erased it.
     const platform::Color mark{1, 2, 3};
     w.pixels().set(100, 100, mark);
+    const platform::Bitmap before = w.pixels();
     log.clear();
 
     p.app.sendCommand(c.command);
+    if (c.atOnce) {
+      EXPECT_FALSE(w.needsPaint());
+      EXPECT_GT(changedPixels(before, w.pixels()), 0);
+    }
     p.app.paintPending();
-    EXPECT_EQ(log, std::vector<std::string>{c.redraw});
+    EXPECT_EQ(log, c.atOnce ? std::vector<std::string>{} : std::vector<std::string>{"paint"});
     EXPECT_EQ(w.pixels().at(100, 100), mark);
-  }
-}
-
-TEST(ShellCommands, InternalCommandsRunTheRoutineOfTheWindowOnTop) {
-  const std::pair<int, const char*> cases[] = {
-      {cmd::RefreshDatePanel, "date panel"},
-      {cmd::RefreshPatterns, "patterns"},
-      {cmd::RefreshSkipTable, "skip table"},
-      {cmd::ApplyEntryClick, "entry click"},
-  };
-  ShellProgram p;
-  std::vector<std::string> log;
-  p.app.createWindow(recordingPainted<ViewState::FrequencyAnalyzer>(p.app, p.main, p.state, log));
-  p.app.paintPending();
-  for (const auto& [id, routine] : cases) {
-    log.clear();
-    p.app.sendCommand(id);
-    EXPECT_EQ(log, std::vector<std::string>{routine}) << id;
   }
 }
 

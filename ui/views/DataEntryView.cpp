@@ -150,7 +150,7 @@ DataEntryWindow::DataEntryWindow(Application& app, AnalysisWindow* parent,
 
 void DataEntryWindow::paint(platform::DeviceContext& dc) {
   paintDataEntry(dc, state(), click_);
-  applyEntryClick();
+  applyClick();
   if (!typed_.empty()) showTyped();
 }
 
@@ -163,10 +163,10 @@ void DataEntryWindow::press(int x, int y, core::ClickKind kind) {
   if (!core::insideEntryGrid(x, y)) return;
   // The click may fill or empty the slot the digits were typed for.
   dropTyped();
-  app().sendCommand(cmd::ApplyEntryClick);
+  applyClick();
 }
 
-void DataEntryWindow::applyEntryClick() {
+void DataEntryWindow::applyClick() {
   auto dc = getDC();
   noteChange(drawEntryClick(*dc, buffer_, click_));
 }

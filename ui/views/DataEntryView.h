@@ -35,8 +35,6 @@ class DataEntryWindow : public AnalysisWindow {
   void onRightButtonDown(int x, int y) override;
   // Its own Save button first, the shared table for the rest.
   bool onCommand(int id) override;
-  // ApplyEntryClick: the last press, drawn at once through a device context of its own.
-  void applyEntryClick() override;
   // Digits type the number for the next slot (the six regular numbers, then the bonus
   // number); a blank adds it.
   bool onText(std::string_view text) override;
@@ -50,6 +48,8 @@ class DataEntryWindow : public AnalysisWindow {
 
  private:
   void press(int x, int y, core::ClickKind kind);
+  // The last press, applied and drawn at once through a device context of its own.
+  void applyClick();
   void save();
   // False when nothing was typed.
   bool addTyped();

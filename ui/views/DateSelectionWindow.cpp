@@ -1,5 +1,5 @@
-// The three date selection windows: painting, the date panel refresh,
-// navigation within the selection's limits, and opening the second-level window.
+// The date selection windows: painting, the date panel refresh, navigation within the
+// selection's limits, and opening the second-level window.
 #include "ui/views/DateSelectionWindow.h"
 
 #include <array>
@@ -16,64 +16,6 @@ namespace kv::ui {
 
 namespace {
 
-// The button that opens the window of the picked draw, Exit and the six steps.
-constexpr std::array<ButtonSpec, 8> archiveDateButtons(std::string_view openCaption) {
-  return {{
-      {cmd::OpenSelected, openCaption, 318, 310, 310, 60},
-      {cmd::Exit, "Exit", 318, 370, 310, 60},
-      {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
-      {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-      {cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
-      {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-      {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-      {cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
-  }};
-}
-
-// The entry window has no "First Entered Draw": its "Last Entered Draw" takes the row.
-constexpr std::array<ButtonSpec, 7> kEntryDateButtons{{
-    {cmd::OpenSelected, "Enter/Change Data", 318, 310, 310, 60},
-    {cmd::Exit, "Exit", 318, 370, 310, 60},
-    {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
-    {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
-    {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
-    {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
-    {cmd::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
-}};
-
-constexpr std::array<ButtonSpec, 8> kFrequencyChartDateButtons = archiveDateButtons("View Chart");
-constexpr std::array<ButtonSpec, 8> kTrendGraphDateButtons = archiveDateButtons("View Graph");
-
-// What the three windows differ in beyond their row of the kind table.
-struct DateWindowSettings {
-  ViewState view;
-  const char* prompt;
-  int promptX;
-  bool hasArchiveSteps;  // "Go Back" / "Go Forward" items, grayed with the help item
-  std::span<const ButtonSpec> buttons;
-};
-
-const DateWindowSettings& settingsOf(DateWindowKind kind) {
-  static const DateWindowSettings frequencyChart{
-      ViewState::FrequencyChartDate, "Select End-Date for the Chart using Calendar", 330, true,
-      kFrequencyChartDateButtons};
-  static const DateWindowSettings entry{ViewState::EntryDate,
-                                        "Please use Calendar to Select the Date", 350, false,
-                                        kEntryDateButtons};
-  static const DateWindowSettings trendGraph{
-      ViewState::TrendGraphDate, "Select Start-Date for the Graph using Calendar", 324, true,
-      kTrendGraphDateButtons};
-  switch (kind) {
-    case DateWindowKind::FrequencyChart:
-      return frequencyChart;
-    case DateWindowKind::Entry:
-      return entry;
-    case DateWindowKind::TrendGraph:
-      return trendGraph;
-  }
-  return frequencyChart;
-}
-
 void enableArchiveSteps(platform::Menu& menu, bool enabled) {
   for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) menu.enable(id, enabled);
   for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) menu.enable(id, enabled);
@@ -84,13 +26,6 @@ void enableArchiveSteps(platform::Menu& menu, bool enabled) {
 bool secondLevelOpen(const platform::Application& app) { return isSecondLevel(viewOnTop(app)); }
 
 constexpr std::array<int, 4> kJumpSizes{100, 200, 500, 1000};
-
-// The date of the selection, which the panel shows and whose month the calendar holds.
-core::DrawDate selectionDate(const AppState& s, DateWindowKind kind) {
-  return kind == DateWindowKind::Entry
-             ? core::dateOfHalfWeek(core::RingEpoch, s.entryHalfWeek())
-             : core::dateOfArchiveDraw(s.selectedDraw);
-}
 
 // The calendar's ruling: seven day columns 40 px wide from x = 20, six week rows 36 px
 // tall below the weekday row.
@@ -103,15 +38,14 @@ constexpr int kWeekHeight = 36;
 
 // ---- Fixed parts -----------------------------------------------------------------------
 
-void paintDateWindowFrame(DeviceContext& dc, DateWindowKind kind) {
+void paintDateWindowFrame(DeviceContext& dc, const DateWindowConfig& config) {
   drawFrame(dc, 1, 1, 636, 438, 3, colour::Red);
   drawFrame(dc, 5, 5, 313, 434, 3, colour::Magenta);
   drawFrame(dc, 313, 5, 632, 434, 3, colour::Magenta);
 
   dc.setBkColor(colour::BackgroundGrey);
   writeText(dc, 335, 60, "Canadian 'Lotto 6/49' Numbers Drawn on:", colour::DarkBlue);
-  const DateWindowSettings& settings = settingsOf(kind);
-  writeText(dc, settings.promptX, 276, settings.prompt, colour::DarkBlue);
+  writeText(dc, config.promptX, 276, config.prompt, colour::DarkBlue);
 
   // Seven day columns 40 px wide, a title row, a weekday row and six week rows; the boxes
   // of the six regular numbers and the bonus number.
@@ -130,9 +64,8 @@ void paintDateWindowFrame(DeviceContext& dc, DateWindowKind kind) {
 
 // ---- Date panel ------------------------------------------------------------------------
 
-void paintDatePanel(DeviceContext& dc, AppState& s, DateWindowKind kind) {
-  const bool entry = kind == DateWindowKind::Entry;
-  const core::DrawDate date = selectionDate(s, kind);
+void paintDatePanel(DeviceContext& dc, AppState& s, const DrawSelection& selection) {
+  const core::DrawDate date = selection.date(s);
   dc.setBkColor(colour::BackgroundGrey);
 
   for (int i = 0; i <= 6; ++i)
@@ -158,8 +91,7 @@ void paintDatePanel(DeviceContext& dc, AppState& s, DateWindowKind kind) {
     }
   }
 
-  const core::DrawRecord& record =
-      entry ? s.history.recent(s.entryDraw) : s.history.archive(s.selectedDraw);
+  const core::DrawRecord& record = selection.record(s);
   for (int i = 1; i <= 7; ++i) {
     const std::string text = " " + numberText(record.at(i), 2) + " ";
     if (i <= 6)
@@ -252,43 +184,66 @@ std::optional<int> firstDrawOfMonthAfter(int year, int month, DrawRange range) {
   return index;
 }
 
+// ---- The two selections and the three windows ------------------------------------------
+
+const DrawSelection kArchiveSelection{
+    &AppState::selectedDraw,
+    [](int command, const AppState& s) {
+      return stepArchiveSelection(command, s.selectedDraw, s.history.archiveCount());
+    },
+    [](const core::DrawHistory& history) { return DrawRange{0, history.archiveCount() - 1}; },
+    [](int archiveIndex, const core::DrawHistory&) { return archiveIndex; },
+    [](const AppState& s) { return core::dateOfArchiveDraw(s.selectedDraw); },
+    [](const AppState& s) -> const core::DrawRecord& { return s.history.archive(s.selectedDraw); },
+};
+
+const DrawSelection kEntrySelection{
+    &AppState::entryDraw,
+    [](int command, const AppState& s) { return stepEntrySelection(command, s.entryDraw); },
+    [](const core::DrawHistory& history) {
+      return DrawRange{history.archiveIndexOfRecent(1),
+                       history.archiveIndexOfRecent(core::kNextDrawRecord)};
+    },
+    [](int archiveIndex, const core::DrawHistory& history) {
+      return archiveIndex - history.archiveIndexOfRecent(1) + 1;
+    },
+    [](const AppState& s) { return core::dateOfHalfWeek(core::RingEpoch, s.entryHalfWeek()); },
+    [](const AppState& s) -> const core::DrawRecord& { return s.history.recent(s.entryDraw); },
+};
+
+// A date window never starts where the previous one was left.
+const DateWindowConfig kFrequencyChartDates{
+    kArchiveSelection, [](const core::DrawHistory& h) { return h.archiveCount() - 1; },
+    "Select End-Date for the Chart using Calendar", 330, true};
+const DateWindowConfig kEntryDates{kEntrySelection,
+                                   [](const core::DrawHistory&) { return core::kRingSize; },
+                                   "Please use Calendar to Select the Date", 350, false};
+const DateWindowConfig kTrendGraphDates{kArchiveSelection,
+                                        [](const core::DrawHistory&) { return 0; },
+                                        "Select Start-Date for the Graph using Calendar", 324,
+                                        true};
+
 // ---- The window ------------------------------------------------------------------------
 
 DateSelectionWindow::DateSelectionWindow(Application& app, AnalysisWindow* parent, AppState& s,
-                                         DateWindowKind kind)
-    : AnalysisWindow(app, parent, s, settingsOf(kind).view), kind_(kind) {
-  addButtons(settingsOf(kind).buttons);
-  // A date window never starts where the previous one was left.
-  switch (kind) {
-    case DateWindowKind::FrequencyChart:
-      s.selectedDraw = s.history.archiveCount() - 1;
-      break;
-    case DateWindowKind::Entry:
-      s.entryDraw = core::kRingSize;
-      break;
-    case DateWindowKind::TrendGraph:
-      s.selectedDraw = 0;
-      break;
-  }
+                                         ViewState view)
+    : AnalysisWindow(app, parent, s, view), config_(*kindOf(view).dates) {
+  addButtons(kindOf(view).buttons);
+  s.*selection().value = config_.start(s.history);
 }
 
 void DateSelectionWindow::paint(DeviceContext& dc) {
-  paintDateWindowFrame(dc, kind_);
-  refreshDatePanel();
+  paintDateWindowFrame(dc, config_);
+  redrawPanel();
 }
 
-void DateSelectionWindow::refreshDatePanel() {
+void DateSelectionWindow::redrawPanel() {
   auto dc = getDC();
-  paintDatePanel(*dc, state(), kind_);
+  paintDatePanel(*dc, state(), selection());
 }
 
 bool DateSelectionWindow::onCommand(int id) {
-  AppState& s = state();
-  const std::optional<int> next =
-      kind_ == DateWindowKind::Entry
-          ? stepEntrySelection(id, s.entryDraw)
-          : stepArchiveSelection(id, s.selectedDraw, s.history.archiveCount());
-  if (next) {
+  if (const std::optional<int> next = selection().step(id, state())) {
     if (!secondLevelOpen(app())) navigate(*next);
     return true;
   }
@@ -305,28 +260,20 @@ bool DateSelectionWindow::onCommand(int id) {
 }
 
 void DateSelectionWindow::navigate(int newSelection) {
-  if (kind_ == DateWindowKind::Entry)
-    state().entryDraw = newSelection;
-  else
-    state().selectedDraw = newSelection;
+  state().*selection().value = newSelection;
   // Also at a limit, where the selection stays as it was.
-  app().sendCommand(cmd::RefreshDatePanel);
+  redrawPanel();
 }
 
-DrawRange DateSelectionWindow::range() const {
-  const core::DrawHistory& history = state().history;
-  if (kind_ == DateWindowKind::Entry)
-    return {history.archiveIndexOfRecent(1), history.archiveIndexOfRecent(core::kNextDrawRecord)};
-  return {0, history.archiveCount() - 1};
-}
+DrawRange DateSelectionWindow::range() const { return selection().range(state().history); }
 
 void DateSelectionWindow::select(int archiveIndex) {
-  navigate(kind_ == DateWindowKind::Entry ? archiveIndex - range().first + 1 : archiveIndex);
+  navigate(selection().valueAt(archiveIndex, state().history));
 }
 
 void DateSelectionWindow::onLeftButtonDown(int x, int y) {
   if (secondLevelOpen(app())) return;
-  const core::DrawDate shown = selectionDate(state(), kind_);
+  const core::DrawDate shown = selection().date(state());
   const std::optional<int> day = calendarDayAt(x, y, shown.year, shown.month);
   if (!day) return;
   if (const std::optional<int> index = drawOnDay({shown.year, shown.month, *day}, range()))
@@ -336,7 +283,7 @@ void DateSelectionWindow::onLeftButtonDown(int x, int y) {
 bool DateSelectionWindow::onKey(platform::Key key) {
   using platform::Key;
   if (secondLevelOpen(app())) return AnalysisWindow::onKey(key);
-  const core::DrawDate shown = selectionDate(state(), kind_);
+  const core::DrawDate shown = selection().date(state());
   std::optional<int> target;
   switch (key) {
     case Key::Left:
@@ -370,7 +317,7 @@ void DateSelectionWindow::openSelected() {
   if (!selected) return;
   if (platform::Menu* m = menu()) {
     m->enable(kindOf(view()).help.command, false);
-    if (settingsOf(kind_).hasArchiveSteps) enableArchiveSteps(*m, false);
+    if (config_.hasArchiveSteps) enableArchiveSteps(*m, false);
   }
   app().createWindow(selected->open(app(), *this, state()));
 }

@@ -2,30 +2,18 @@
 // the selected draw, buttons and menu items that step through the draws, and button 1020
 // that opens the window working on the picked draw.
 #pragma once
+#include <array>
+#include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "core/PublishedResults.h"
 #include "ui/AnalysisWindow.h"
+#include "ui/Commands.h"
 #include "ui/Draw.h"
 
 namespace kv::ui {
-
-enum class DateWindowKind {
-  FrequencyChart,  // SelectedDraw over the archive, opens the frequency chart
-  Entry,           // EntryDraw over RecentDraws 1..209, opens data entry
-  TrendGraph,      // SelectedDraw over the archive, opens the trend graph
-};
-
-// Frames, heading, prompt, the calendar ruling and the number boxes.
-void paintDateWindowFrame(DeviceContext& dc, DateWindowKind kind);
-// The date panel: weekday row, date line, month title, month grid with the selected day
-// framed in red, and the seven numbers. Rewrites the shared date texts of `s`.
-void paintDatePanel(DeviceContext& dc, AppState& s, DateWindowKind kind);
-
-// The selection after a navigation command, kept within its limits; nullopt when the
-// command does not move that selection.
-std::optional<int> stepArchiveSelection(int command, int selectedDraw, int archiveCount);
-std::optional<int> stepEntrySelection(int command, int entryDraw);
 
 // The archive indices a date window's selection runs over: the whole archive, or for the
 // entry window the last 208 draws and the draw to come.
@@ -33,6 +21,75 @@ struct DrawRange {
   int first = 0;
   int last = 0;
 };
+
+// The draw a date window selects, and how: SelectedDraw over the whole archive, or
+// EntryDraw over RecentDraws 1..209 (the last 208 draws and the draw to come).
+struct DrawSelection {
+  int AppState::*value;
+  // The selection after a navigation command; nullopt when the command does not move it.
+  std::optional<int> (*step)(int command, const AppState& s);
+  // The archive indices it runs over.
+  DrawRange (*range)(const core::DrawHistory& history);
+  // The value of the selection at an archive index of the range.
+  int (*valueAt)(int archiveIndex, const core::DrawHistory& history);
+  core::DrawDate (*date)(const AppState& s);
+  const core::DrawRecord& (*record)(const AppState& s);
+};
+extern const DrawSelection kArchiveSelection;
+extern const DrawSelection kEntrySelection;
+
+// What one date window is, beside its row of the kind table: what it selects, where the
+// selection starts when it opens, its prompt and whether its menu has the archive steps
+// ("Go Back" / "Go Forward", grayed with the help item while its second window is open).
+struct DateWindowConfig {
+  const DrawSelection& selection;
+  int (*start)(const core::DrawHistory& history);
+  std::string_view prompt;
+  int promptX;
+  bool hasArchiveSteps;
+};
+extern const DateWindowConfig kFrequencyChartDates;
+extern const DateWindowConfig kEntryDates;
+extern const DateWindowConfig kTrendGraphDates;
+
+// The button that opens the window of the picked draw, Exit and the six steps.
+constexpr std::array<ButtonSpec, 8> archiveDateButtons(std::string_view openCaption) {
+  return {{
+      {cmd::OpenSelected, openCaption, 318, 310, 310, 60},
+      {cmd::Exit, "Exit", 318, 370, 310, 60},
+      {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+      {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+      {cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+      {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+      {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+      {cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
+  }};
+}
+inline constexpr std::array<ButtonSpec, 8> kFrequencyChartDateButtons =
+    archiveDateButtons("View Chart");
+inline constexpr std::array<ButtonSpec, 8> kTrendGraphDateButtons = archiveDateButtons("View Graph");
+// The entry window has no "First Entered Draw": its "Last Entered Draw" takes the row.
+inline constexpr std::array<ButtonSpec, 7> kEntryDateButtons{{
+    {cmd::OpenSelected, "Enter/Change Data", 318, 310, 310, 60},
+    {cmd::Exit, "Exit", 318, 370, 310, 60},
+    {cmd::OneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {cmd::OneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {cmd::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
+}};
+
+// Frames, heading, prompt, the calendar ruling and the number boxes.
+void paintDateWindowFrame(DeviceContext& dc, const DateWindowConfig& config);
+// The date panel: weekday row, date line, month title, month grid with the selected day
+// framed in red, and the seven numbers. Rewrites the shared date texts of `s`.
+void paintDatePanel(DeviceContext& dc, AppState& s, const DrawSelection& selection);
+
+// The selection after a navigation command, kept within its limits; nullopt when the
+// command does not move that selection.
+std::optional<int> stepArchiveSelection(int command, int selectedDraw, int archiveCount);
+std::optional<int> stepEntrySelection(int command, int entryDraw);
+
 // The day of the shown month whose calendar cell holds the client point; nullopt outside
 // the six week rows and on the blank cells before the first day and after the last.
 std::optional<int> calendarDayAt(int x, int y, int year, int month);
@@ -43,13 +100,14 @@ std::optional<int> drawOnDay(const core::CalendarDate& day, DrawRange range);
 std::optional<int> lastDrawOfMonthBefore(int year, int month, DrawRange range);
 std::optional<int> firstDrawOfMonthAfter(int year, int month, DrawRange range);
 
-class DateSelectionWindow : public AnalysisWindow {
+// A date selection window, built from its row of the kind table (its buttons and its
+// DateWindowConfig).
+class DateSelectionWindow final : public AnalysisWindow {
  public:
-  DateWindowKind kind() const { return kind_; }
+  DateSelectionWindow(Application& app, AnalysisWindow* parent, AppState& s, ViewState view);
 
   void paint(DeviceContext& dc) override;
   bool onCommand(int id) override;
-  void refreshDatePanel() override;
   void childExiting() override;
   // A click on a day of the calendar with a draw selects that draw.
   void onLeftButtonDown(int x, int y) override;
@@ -57,36 +115,22 @@ class DateSelectionWindow : public AnalysisWindow {
   // PageDown the last draw of the month before / the first of the month after.
   bool onKey(platform::Key key) override;
 
- protected:
-  DateSelectionWindow(Application& app, AnalysisWindow* parent, AppState& s,
-                      DateWindowKind kind);
-
  private:
+  const DrawSelection& selection() const { return config_.selection; }
   void navigate(int newSelection);
+  void redrawPanel();
   void openSelected();
   DrawRange range() const;
   // Selects the draw at an archive index of the range.
   void select(int archiveIndex);
 
-  DateWindowKind kind_;
+  const DateWindowConfig& config_;
 };
 
-class FrequencyChartDateWindow final : public DateSelectionWindow {
- public:
-  FrequencyChartDateWindow(Application& app, AnalysisWindow* parent, AppState& s)
-      : DateSelectionWindow(app, parent, s, DateWindowKind::FrequencyChart) {}
-};
-
-class EntryDateWindow final : public DateSelectionWindow {
- public:
-  EntryDateWindow(Application& app, AnalysisWindow* parent, AppState& s)
-      : DateSelectionWindow(app, parent, s, DateWindowKind::Entry) {}
-};
-
-class TrendGraphDateWindow final : public DateSelectionWindow {
- public:
-  TrendGraphDateWindow(Application& app, AnalysisWindow* parent, AppState& s)
-      : DateSelectionWindow(app, parent, s, DateWindowKind::TrendGraph) {}
-};
+// The opener of a date window's row of the kind table.
+template <ViewState View>
+std::unique_ptr<AnalysisWindow> dateWindow(Application& app, AnalysisWindow& parent, AppState& s) {
+  return std::make_unique<DateSelectionWindow>(app, &parent, s, View);
+}
 
 }  // namespace kv::ui

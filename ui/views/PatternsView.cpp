@@ -7,7 +7,6 @@
 #include "core/DrawHistory.h"
 #include "core/Patterns.h"
 #include "ui/ChartParts.h"
-#include "ui/Commands.h"
 #include "ui/Draw.h"
 
 namespace kv::ui {
@@ -81,20 +80,20 @@ PatternsWindow::PatternsWindow(Application& app, AnalysisWindow* parent,
 
 void PatternsWindow::paint(platform::DeviceContext& dc) {
   paintPatternsFixedParts(dc);
-  refreshPatterns();
+  redrawGrid();
 }
 
 void PatternsWindow::onLeftButtonDown(int /*x*/, int y) {
   if (y < 24 || y > 366) return;
   pendingClickY_ = static_cast<std::int16_t>(y);
-  app().sendCommand(cmd::RefreshPatterns);
+  redrawGrid();
 }
 
-void PatternsWindow::refreshPatterns() {
+void PatternsWindow::redrawGrid() {
   auto dc = getDC();
   drawPatternsGrid(*dc, state(), pendingClickY_);
 }
 
-void PatternsWindow::refreshAfterSetting() { app().sendCommand(cmd::RefreshPatterns); }
+void PatternsWindow::refreshAfterSetting() { redrawGrid(); }
 
 }  // namespace kv::ui

@@ -22,14 +22,15 @@ class PatternsWindow : public AnalysisWindow {
 
   void paint(platform::DeviceContext& dc) override;
   void onLeftButtonDown(int x, int y) override;
-  // RefreshPatterns: the grid at once, through a device context of its own.
-  void refreshPatterns() override;
 
  protected:
   // The bonus buttons recolour the grid at once.
   void refreshAfterSetting() override;
 
  private:
+  // The grid at once, through a device context of its own.
+  void redrawGrid();
+
   std::int16_t pendingClickY_ = kNoPatternsClick;
 };
 

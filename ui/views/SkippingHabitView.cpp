@@ -91,16 +91,16 @@ SkippingHabitWindow::SkippingHabitWindow(Application& app, AnalysisWindow* paren
 
 void SkippingHabitWindow::paint(DeviceContext& dc) {
   paintSkipTableGrid(dc);
-  refreshSkipTable();
+  redrawTable();
 }
 
-void SkippingHabitWindow::refreshSkipTable() {
+void SkippingHabitWindow::redrawTable() {
   auto dc = getDC();
   paintSkipTable(*dc, state());
 }
 
-void SkippingHabitWindow::refreshAfterMenu() { app().sendCommand(cmd::RefreshSkipTable); }
+void SkippingHabitWindow::refreshAfterMenu() { redrawTable(); }
 
-void SkippingHabitWindow::refreshAfterSetting() { app().sendCommand(cmd::RefreshSkipTable); }
+void SkippingHabitWindow::refreshAfterSetting() { redrawTable(); }
 
 }  // namespace kv::ui

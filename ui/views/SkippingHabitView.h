@@ -8,7 +8,7 @@ namespace kv::ui {
 
 // The fixed grid: frame, headings, thin and thick lines, captions.
 void paintSkipTableGrid(DeviceContext& dc);
-// The table routine (RefreshSkipTable): recounts the skips and writes the cells, the
+// The table routine: recounts the skips and writes the cells, the
 // tested number, the bonus word and the period caption.
 void paintSkipTable(DeviceContext& dc, const AppState& s);
 
@@ -16,12 +16,15 @@ class SkippingHabitWindow : public AnalysisWindow {
  public:
   SkippingHabitWindow(Application& app, AnalysisWindow* parent, AppState& s);
   void paint(DeviceContext& dc) override;
-  void refreshSkipTable() override;
 
  protected:
   // Every setting redraws the table at once, leaving the rest of the window alone.
   void refreshAfterMenu() override;
   void refreshAfterSetting() override;
+
+ private:
+  // The table at once, through a device context of its own.
+  void redrawTable();
 };
 
 }  // namespace kv::ui
