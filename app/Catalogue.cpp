@@ -268,6 +268,64 @@ const std::string* Catalogue::find(std::string_view english) const {
   return found == entries_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+// A message the program composes of parts: a reason after "cannot read FILE: ", a sentence
+// after another, a refusal before "; nothing was imported".
+constexpr std::array<std::string_view, 3> kSeparators = {": ", "; ", ". "};
+// How many times a message is taken apart, at most.
+constexpr int kSplitDepth = 4;
+
+// Where `text` has a separator outside the quoted texts: its position and the separator.
+std::vector<std::pair<size_t, std::string_view>> separatorsOf(std::string_view text) {
+  std::vector<std::pair<size_t, std::string_view>> found;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (quoted) continue;
+    for (const std::string_view separator : kSeparators)
+      if (text.substr(i, separator.size()) == separator) found.emplace_back(i, separator);
+  }
+  return found;
+}
+
+}  // namespace
+
+std::optional<std::string> Catalogue::lookup(std::string_view text, int depth) const {
+  if (const std::string* exact = find(text)) return *exact;
+  std::vector<std::string> args;
+  const std::string pattern = patternOf(*this, text, args);
+  if (!args.empty()) {
+    if (const std::string* found = find(pattern)) return fill(*found, args);
+    if (!hasLetter(pattern)) return fill(pattern, args);
+  }
+  if (depth == 0) return std::nullopt;
+  // Taken apart: one side a pattern of the catalogue, the other a text found on its own.
+  for (const auto& [at, separator] : separatorsOf(text)) {
+    const std::string_view head = text.substr(0, at);
+    const std::string_view tail = text.substr(at + separator.size());
+    std::vector<std::string> headArgs;
+    std::string headPattern = patternOf(*this, head, headArgs);
+    headPattern += std::string(separator) + "%" + std::to_string(headArgs.size() + 1);
+    if (const std::string* found = headArgs.size() < 9 ? find(headPattern) : nullptr)
+      if (auto shown = lookup(tail, depth - 1)) {
+        headArgs.push_back(std::move(*shown));
+        return fill(*found, headArgs);
+      }
+    std::vector<std::string> tailArgs(1);  // %1 is the head
+    const std::string tailPattern = "%1" + std::string(separator) + patternOf(*this, tail, tailArgs);
+    if (const std::string* found = find(tailPattern))
+      if (auto shown = lookup(head, depth - 1)) {
+        tailArgs[0] = std::move(*shown);
+        return fill(*found, tailArgs);
+      }
+  }
+  // A sentence ends with a period in French too.
+  if (text.size() > 1 && text.back() == '.' && text[text.size() - 2] != '.')
+    if (auto shown = lookup(text.substr(0, text.size() - 1), depth - 1)) return *shown + ".";
+  return std::nullopt;
+}
+
 std::string Catalogue::translate(std::string_view english) const {
   if (const std::string* exact = find(english)) return frenchSpacing(*exact);
   const size_t first = english.find_first_not_of(' ');
@@ -276,17 +334,13 @@ std::string Catalogue::translate(std::string_view english) const {
   const std::string_view lead = english.substr(0, first);
   const std::string_view trail = english.substr(last + 1);
   const std::string_view core = english.substr(first, last + 1 - first);
-  auto framed = [&](const std::string& text) {
-    return std::string(lead) + frenchSpacing(text) + std::string(trail);
-  };
-  if (const std::string* trimmed = find(core)) return framed(*trimmed);
-  std::vector<std::string> args;
-  const std::string pattern = patternOf(*this, core, args);
-  if (!args.empty()) {
-    if (const std::string* found = find(pattern)) return framed(fill(*found, args));
-    if (!hasLetter(pattern)) return framed(fill(pattern, args));
+  if (const std::optional<std::string> shown = lookup(core, kSplitDepth))
+    return std::string(lead) + frenchSpacing(*shown) + std::string(trail);
+  if (hasLetter(core)) {
+    std::vector<std::string> args;
+    const std::string pattern = patternOf(*this, core, args);
+    misses_.insert(args.empty() ? std::string(core) : pattern);
   }
-  if (hasLetter(core)) misses_.insert(args.empty() ? std::string(core) : pattern);
   return std::string(english);
 }
 

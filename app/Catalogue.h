@@ -5,7 +5,8 @@
 // pattern, its dates, numbers, shares in words ("less than 1 %") and quoted texts replaced by
 // %1, %2... in order ("Past %1 Years - %2 Draws"),
 // which the translation puts back where its language wants them, dates and decimals written
-// the French way. A text of numbers alone is only written the French way (decimal comma, a
+// the French way. A message composed of parts is last taken apart at ": ", "; " or ". ":
+// a pattern whose %N (the last or the first) stands for the other side, found on its own. A text of numbers alone is only written the French way (decimal comma, a
 // no-break space before %).
 #pragma once
 #include <map>
@@ -35,6 +36,9 @@ class Catalogue {
   void clearMisses() const { misses_.clear(); }
 
  private:
+  // The translation of `text` (no blanks around it), unspaced; nullopt when none is found.
+  std::optional<std::string> lookup(std::string_view text, int depth) const;
+
   std::map<std::string, std::string, std::less<>> entries_;
   mutable std::set<std::string> misses_;
 };

@@ -149,21 +149,22 @@ int runReport(std::span<const std::string_view> args, const core::DrawHistory& h
 }
 
 std::string reportHelpText() {
-  std::string text =
-      "Usage: korvalen report KIND [OPTION]...\n"
-      "Prints an analysis of the draws with the numbers its window shows, as aligned text,\n"
-      "CSV or JSON. It reads the draws file as the program does and writes nothing.\n\n"
-      "Kinds (and their options):\n";
+  // Each text on its own, so that a translation keeps the columns.
+  std::string text = tr("Usage: korvalen report KIND [OPTION]...") + "\n" +
+                     tr("Prints an analysis of the draws with the numbers its window shows, as aligned text,\n"
+                        "CSV or JSON. It reads the draws file as the program does and writes nothing.") +
+                     "\n\n" + tr("Kinds (and their options):") + "\n";
   for (const ReportKind& kind : kKinds) {
     std::string left = "  " + std::string(kind.name);
     left.resize(std::max<size_t>(left.size() + 2, 15), ' ');
-    text += left + std::string(kind.help) + "\n";
+    text += left + tr(kind.help) + "\n";
     const std::string options = reportOptionNames(kind.takes, false);
-    text += std::string(15, ' ') + (options.empty() ? "no options of its own" : options) + "\n";
+    text += std::string(15, ' ') + (options.empty() ? tr("no options of its own") : options) + "\n";
   }
-  text += "\nOptions:\n" + reportOptionsHelp() +
-          "\nDates are YYYY-MM-DD and must be draw dates of the history. Exit codes: 0 printed,\n"
-          "1 the draws file cannot be read, 2 a mistake in the command.\n";
+  text += "\n" + tr("Options:") + "\n" + reportOptionsHelp() + "\n" +
+          tr("Dates are YYYY-MM-DD and must be draw dates of the history. Exit codes: 0 printed,\n"
+             "1 the draws file cannot be read, 2 a mistake in the command.") +
+          "\n";
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/TicketLinesFile.h"
 #include "core/DrawDates.h"
 #include "core/DrawsFile.h"
@@ -255,7 +256,7 @@ std::string reportOptionsHelp() {
   for (const OptionRow& option : kOptions) {
     std::string left = "  " + std::string(option.name) + " " + std::string(option.valueName);
     left.resize(std::max<size_t>(left.size() + 2, 15), ' ');
-    std::string help(option.help);
+    std::string help = tr(option.help);
     for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
       help.insert(at + 1, std::string(left.size(), ' '));
     text += left + help + "\n";

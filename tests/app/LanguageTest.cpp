@@ -145,6 +145,11 @@ TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
       {"%1 is not a date.", "%1 n'est pas une date."},
       {"In %1 of periods.", "Dans %1 des périodes."},
       {"less than %1 %", "moins de %1 %"},
+      {"cannot read %1: %2", "impossible de lire %1 : %2"},
+      {"Is a directory", "c'est un dossier"},
+      {"%1; nothing was imported", "%1; rien n'a été importé"},
+      {"%1 is not a number", "%1 n'est pas un nombre"},
+      {"The file %1 is damaged at line %2: %3", "Le fichier %1 est endommagé à la ligne %2 : %3"},
       {"Untranslated", ""},
   }));
   ASSERT_TRUE(catalogue);
@@ -168,11 +173,20 @@ TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
       {"95 %", "95\xC2\xA0%"},
       {"40%", "40%"},
       {"1982-06-12", "1982-06-12"},
+      // Composed of parts, each found on its own; a separator inside quotes is no separator.
+      {"cannot read \"a: b\": Is a directory",
+       "impossible de lire «\u00A0a: b\u00A0»\u00A0: c'est un dossier"},
+      {"cannot read \"x\": Is a directory; nothing was imported",
+       "impossible de lire «\u00A0x\u00A0»\u00A0: c'est un dossier; rien n'a été importé"},
+      {"The file \"f\" is damaged at line 5: \"a1\" is not a number.",
+       "Le fichier «\u00A0f\u00A0» est endommagé à la ligne 5\u00A0: «\u00A0a1\u00A0» n'est pas un nombre."},
+      {"cannot read \"x\": Some new error", "cannot read \"x\": Some new error"},
       {"Untranslated", "Untranslated"},
       {"Nothing like it", "Nothing like it"},
   };
   for (const Case& c : cases) EXPECT_EQ(catalogue->translate(c.english), c.french) << c.english;
-  EXPECT_EQ(catalogue->misses(), (std::set<std::string>{"Untranslated", "Nothing like it"}));
+  EXPECT_EQ(catalogue->misses(), (std::set<std::string>{"Untranslated", "Nothing like it",
+                                                         "cannot read %1: Some new error"}));
   catalogue->translate("Nothing like 12 of it");
   EXPECT_TRUE(catalogue->misses().count("Nothing like %1 of it"));
 }

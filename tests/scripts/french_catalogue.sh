@@ -33,6 +33,17 @@ expect_line "--lang en" "fair draw" "$out"
 out=$("$korvalen" --lang fr --help 2>&1)
 expect_line "--lang fr --help" "^Utilisation.* korvalen" "$out"
 expect_line "--lang fr --help" "afficher ce texte et quitter" "$out"
+# Every --help in French: a line the English help has too holds no English word (only the
+# options, metavariables, commands and kinds, which are typed as they are).
+for help in "--help" "report --help" "check --help" "lines --help" "wheel --help"; do
+  en=$("$korvalen" --lang en $help 2>&1)
+  fr=$("$korvalen" --lang fr $help 2>&1)
+  left=$(grep -Fx -f <(printf '%s\n' "$en") <<<"$fr" |
+    sed -E 's/--?[a-z-]+//g; s/\b[A-Z][A-Za-z0-9_]*//g; s/\b(all|korvalen|check|lines|wheel|report|update|frequency|regression|conjunction|overdue|chart|patterns|skips|trend|draws|statistics|expected|pairs|text|csv|json)\b//g' |
+    grep -E '[a-z]{2,}')
+  [ -z "$left" ] || fail "$help: lines left in English:
+$left"
+done
 out=$("$korvalen" --lang de --help 2>&1)
 [ $? -eq 2 ] || fail "--lang de is no mistake"
 expect_line "--lang de" "en or fr" "$out"
