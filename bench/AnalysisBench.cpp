@@ -228,7 +228,7 @@ void BM_ParseDrawsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseDrawsFile)->Apply(archiveSizes);
 
-// Building the stores from an archive, as start-up does after reading the draws file.
+// Making a history from an archive, as start-up does after reading the draws file.
 void BM_HistoryFromArchive(benchmark::State& state) {
   const DrawHistory& h = historyOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {

@@ -6,8 +6,9 @@ namespace kv::core {
 Conjunctions countConjunctions(const DrawHistory& history, int firstRecord, int countedPerDraw,
                                int testedNumber) {
   Conjunctions result;
+  const auto recent = history.recentDraws();
   for (int i = firstRecord; i <= kRingSize; ++i) {
-    const DrawRecord& draw = history.recent(i);
+    const DrawRecord& draw = recent[static_cast<size_t>(i - 1)];
     if (!draw.holds(testedNumber, countedPerDraw)) continue;
     for (int j = 1; j <= countedPerDraw; ++j) {
       const int n = draw.at(j);

@@ -9,8 +9,9 @@ namespace kv::core {
 NumberCounts countRecentRange(const DrawHistory& history, int first, int last,
                               int countedPerDraw) {
   NumberCounts counts{};
+  const auto recent = history.recentDraws();
   for (int i = first; i <= last; ++i) {
-    const DrawRecord& draw = history.recent(i);
+    const DrawRecord& draw = recent[static_cast<size_t>(i - 1)];
     for (int j = 1; j <= countedPerDraw; ++j) {
       const int number = draw.at(j);
       if (number >= 1 && number <= kHighestNumber) ++counts[static_cast<size_t>(number)];

@@ -6,8 +6,9 @@ namespace kv::core {
 
 PatternGrid patternGrid(const DrawHistory& history, int testedNumber, int countedPerDraw) {
   PatternGrid grid{};
+  const auto recent = history.recentDraws();
   for (int i = 1; i <= kRingSize; ++i) {
-    const DrawRecord& draw = history.recent(i);
+    const DrawRecord& draw = recent[static_cast<size_t>(i - 1)];
     for (int j = 1; j <= kNumbersPerDraw; ++j) {
       PatternMark& mark = grid[static_cast<size_t>(i)][static_cast<size_t>(j)];
       mark.number = draw.at(j);

@@ -27,8 +27,9 @@ std::string fixedText(double value, int decimals) {
 
 HitFlags markHits(const DrawHistory& history, int testedNumber, int countedPerDraw) {
   HitFlags hits{};
-  for (int i = 1; i <= kRingSize; ++i)
-    hits[static_cast<size_t>(i)] = history.recent(i).holds(testedNumber, countedPerDraw) ? 1 : 0;
+  int i = 1;
+  for (const DrawRecord& draw : history.recentDraws())
+    hits[static_cast<size_t>(i++)] = draw.holds(testedNumber, countedPerDraw) ? 1 : 0;
   return hits;
 }
 

@@ -41,7 +41,6 @@ MainWindow::MainWindow(platform::Application& app, AppState& state)
   addButtons(kButtons);
   app.setShortcut(platform::Key::S, {.ctrl = true}, cmd::SavePicture);
   app.setShortcut(platform::Key::G, {.ctrl = true}, cmd::GoToDate);
-  state.history.buildRecentDraws();
   if (!state.randomSeed) state.randomSeed = timeOfDaySeed;
   state.randomSet = core::generateRandomSet(state.randomSeed());
   state.testedNumber = 1;

@@ -192,32 +192,6 @@ std::optional<Failure> checkStores(const core::DrawHistory& h, bool wholeArchive
   const int count = h.archiveCount();
   if (count < core::kBuiltInArchiveCount || count > core::kMaxArchiveCount)
     return fail("stores", "ArchiveCount is " + std::to_string(count));
-  const int ringDraws = h.ringDrawCount();
-  if (ringDraws != count - core::kRingArchiveOffset)
-    return fail("stores", "RingDrawCount " + std::to_string(ringDraws) + " with ArchiveCount " +
-                              std::to_string(count));
-  if (h.ringPosition() < 1 || h.ringPosition() > core::kRingSize ||
-      ringDraws != h.ringWrapCount() * core::kRingSize + h.ringPosition())
-    return fail("stores", "ring header: position " + std::to_string(h.ringPosition()) + ", wraps " +
-                              std::to_string(h.ringWrapCount()) + ", RingDrawCount " +
-                              std::to_string(ringDraws));
-  for (int t = ringDraws - core::kRingSize + 1; t <= ringDraws; ++t) {
-    const int slot = (t - 1) % core::kRingSize + 1;
-    const DrawRecord& inArchive = h.archive(t + core::kRingArchiveOffset - 1);
-    if (h.ringSlot(slot) != inArchive)
-      return fail("stores", "ring slot " + std::to_string(slot) + " holds " +
-                                show(h.ringSlot(slot)) + ", archive record " +
-                                std::to_string(t + core::kRingArchiveOffset) + " holds " +
-                                show(inArchive));
-  }
-  for (int i = 1; i <= core::kRingSize; ++i) {
-    const DrawRecord& inArchive = h.archive(count - core::kRingSize + i - 1);
-    if (h.recent(i) != inArchive)
-      return fail("stores", "RecentDraws record " + std::to_string(i) + " holds " +
-                                show(h.recent(i)) + ", the archive " + show(inArchive));
-  }
-  if (!h.recent(core::kNextDrawRecord).empty())
-    return fail("stores", "NextDrawRecord holds " + show(h.recent(core::kNextDrawRecord)));
   for (int i = wholeArchive ? 0 : count - core::kRingSize; i < count; ++i)
     if (!core::isValidDraw(h.archive(i)))
       return fail("stores",

@@ -22,8 +22,8 @@ struct Failure {
 // The ViewState of the window with this title; -1 for a title no window has.
 int viewStateOfTitle(std::string_view title);
 
-// The ring, RecentDraws and the archive agree (ring draw t = archive record t + 446), and
-// the draws they hold are valid. wholeArchive: every archive record, else the last 208.
+// The history holds a count of draws within the limits, and valid draws. wholeArchive:
+// every archive record, else the last 208 (the ring and RecentDraws).
 std::optional<Failure> checkStores(const core::DrawHistory& history, bool wholeArchive);
 
 // Everything that holds after any event, on a program with its main window up and its

@@ -17,7 +17,6 @@
 #include "RandomizedSteering.h"
 #include "core/DrawsFile.h"
 #include "platform/Application.h"
-#include "tests/core/DrawHistoryForTests.h"
 #include "ui/Commands.h"
 
 namespace kv::randomized {
@@ -269,28 +268,16 @@ TEST(RandomizedHarness, TheCheckerNamesEachBrokenValue) {
   }
 }
 
-TEST(RandomizedHarness, TheCheckerFindsStoresThatDisagree) {
+// The history is one store, so only its draws can be unsound: the recent ones are checked
+// at every step, the older ones when asked for (the run asks at each write).
+TEST(RandomizedHarness, TheCheckerFindsUnsoundDraws) {
   const DrawHistory good = DrawHistory::builtIn();
-  const auto& archive = good.archiveRecords();
-  std::array<DrawRecord, core::kRingSize + 1> ring{};
-  for (int slot = 1; slot <= core::kRingSize; ++slot)
-    ring[static_cast<size_t>(slot)] = good.ringSlot(slot);
-
-  auto withRing = [&](const std::array<DrawRecord, core::kRingSize + 1>& r, core::RingHeader h) {
-    return core::DrawHistoryForTests::fromRing(h, r, archive);
-  };
   auto withArchiveRecord = [&](int index, DrawRecord r) {
-    std::vector<DrawRecord> a = archive;
+    std::vector<DrawRecord> a = good.archiveRecords();
     a[static_cast<size_t>(index)] = r;
     return DrawHistory::fromArchive(a);
   };
   const DrawRecord repeated{{5, 5, 6, 7, 8, 9, 10}};
-  auto latestSlotChanged = ring;
-  latestSlotChanged[static_cast<size_t>(good.ringPosition())] =
-      DrawRecord{{2, 4, 6, 8, 10, 12, 14}};
-  core::RingHeader positionOff = good.ringHeader();
-  positionOff.position = static_cast<std::uint8_t>(positionOff.position + 1);
-
   struct Case {
     const char* what;
     DrawHistory history;
@@ -299,12 +286,11 @@ TEST(RandomizedHarness, TheCheckerFindsStoresThatDisagree) {
   };
   const Case cases[] = {
       {"the built-in history", good, true, false},
-      {"the ring's latest draw differs from the archive",
-       withRing(latestSlotChanged, good.ringHeader()), false, true},
-      {"the ring position one slot on", withRing(ring, positionOff), false, true},
-      {"a recent draw with a repeated number", withArchiveRecord(good.archiveCount() - 1, repeated),
+      {"the latest draw with a repeated number", withArchiveRecord(good.archiveCount() - 1, repeated),
        false, true},
-      // Old records are checked only when asked for: the run checks them at each write.
+      {"the oldest recent draw with a number 0",
+       withArchiveRecord(good.archiveCount() - core::kRingSize, DrawRecord{{0, 2, 3, 4, 5, 6, 7}}),
+       false, true},
       {"an old draw with a repeated number", withArchiveRecord(10, repeated), false, false},
       {"an old draw with a repeated number, whole archive", withArchiveRecord(10, repeated), true,
        true},

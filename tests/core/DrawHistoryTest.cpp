@@ -1,5 +1,5 @@
-// The draw stores: the built-in data, the ring rule, RecentDraws, the period tables and
-// saving entered draws, always checked against the three stores' agreement.
+// The draw history: the built-in data, the ring and RecentDraws as views of the archive,
+// the period tables and saving entered draws.
 #include "core/DrawHistory.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-
-#include "tests/core/DrawHistoryForTests.h"
 
 namespace kv::core {
 namespace {
@@ -24,8 +22,8 @@ DrawRecord marker(int n) {
               40, 41, 42, 43, 44);
 }
 
-// Everything the stores promise each other: RecentDraws is the ring oldest first and
-// the archive's last 208 records, record 209 is empty, and the counts agree.
+// What the views promise: RecentDraws is the ring oldest first and the archive's last 208
+// records, record 209 is empty, and the counts agree.
 void expectConsistent(const DrawHistory& h) {
   const int count = h.archiveCount();
   ASSERT_EQ(h.ringDrawCount(), count - kRingArchiveOffset);
@@ -39,14 +37,6 @@ void expectConsistent(const DrawHistory& h) {
     EXPECT_EQ(h.recent(i), h.ringSlot((h.ringPosition() + i - 1) % kRingSize + 1));
   }
   EXPECT_TRUE(h.recent(kNextDrawRecord).empty());
-}
-
-void expectSameStores(const DrawHistory& a, const DrawHistory& b) {
-  EXPECT_EQ(a.archiveRecords(), b.archiveRecords());
-  EXPECT_EQ(a.ringPosition(), b.ringPosition());
-  EXPECT_EQ(a.ringWrapCount(), b.ringWrapCount());
-  for (int slot = 1; slot <= kRingSize; ++slot) EXPECT_EQ(a.ringSlot(slot), b.ringSlot(slot));
-  for (int i = 1; i <= kNextDrawRecord; ++i) EXPECT_EQ(a.recent(i), b.recent(i));
 }
 
 TEST(BuiltInHistory, HeaderAndCounts) {
@@ -117,22 +107,32 @@ TEST(IsValidDraw, RejectsOutOfRangeAndRepeats) {
   EXPECT_FALSE(isValidDraw(DrawRecord{}));
 }
 
-// RecentDraws record i comes from the slot i after RingPosition, wrapping after 208.
-TEST(BuildRecentDraws, CursorWrapsAfterSlot208) {
-  std::array<DrawRecord, kRingSize + 1> ring{};
-  for (int slot = 1; slot <= kRingSize; ++slot) ring[static_cast<size_t>(slot)] = marker(slot);
-  for (const auto& [position, firstSlot] : {std::pair{208, 1}, std::pair{67, 68}, std::pair{1, 2}}) {
-    SCOPED_TRACE("RingPosition " + std::to_string(position));
-    RingHeader header;
-    header.position = static_cast<std::uint8_t>(position);
-    header.wrapCount = 3;
-    const DrawHistory h = DrawHistoryForTests::fromRing(header, ring, {});
-    EXPECT_EQ(h.ringDrawCount(), 3 * 208 + position);
-    EXPECT_EQ(h.recent(1), marker(firstSlot));
-    EXPECT_EQ(h.recent(208), marker(position));
-    for (int i = 1; i <= kRingSize; ++i)
-      EXPECT_EQ(h.recent(i), marker((position + i - 1) % kRingSize + 1)) << "record " << i;
-    EXPECT_TRUE(h.recent(kNextDrawRecord).empty());
+// RecentDraws record i comes from the slot i after RingPosition, wrapping after 208, and
+// slot s holds the ring draw of the last 208 that falls in it.
+TEST(RingViews, RecentDrawsWrapAfterSlot208) {
+  struct Case {
+    int archiveCount;
+    int position;
+    int wraps;
+  };
+  for (const Case c : {Case{1486, 208, 4}, Case{1345, 67, 4}, Case{1487, 1, 5}, Case{1488, 2, 5}}) {
+    SCOPED_TRACE("ArchiveCount " + std::to_string(c.archiveCount));
+    std::vector<DrawRecord> archive;
+    for (int n = 0; n < c.archiveCount; ++n) archive.push_back(marker(n));
+    const DrawHistory h = DrawHistory::fromArchive(archive);
+    EXPECT_EQ(h.ringPosition(), c.position);
+    EXPECT_EQ(h.ringWrapCount(), c.wraps);
+    EXPECT_EQ(h.ringDrawCount(), c.wraps * 208 + c.position);
+    EXPECT_EQ(h.recent(1), h.ringSlot(c.position % kRingSize + 1));
+    EXPECT_EQ(h.recent(208), h.ringSlot(c.position));
+    EXPECT_EQ(h.recent(208), marker(c.archiveCount - 1));
+    for (int slot = 1; slot <= kRingSize; ++slot) {
+      // Ring draw t is archive record t + 446, in slot (t - 1) % 208 + 1.
+      int t = h.ringDrawCount();
+      while ((t - 1) % kRingSize + 1 != slot) --t;
+      EXPECT_EQ(h.ringSlot(slot), marker(t + kRingArchiveOffset - 1)) << "slot " << slot;
+    }
+    expectConsistent(h);
   }
 }
 
@@ -172,8 +172,9 @@ TEST(FromArchive, RejectsSizesOutsideTheLimits) {
   expectConsistent(full);
 }
 
-// Replacing one of the last 208 draws changes that draw in all three stores, and nothing else.
-TEST(SaveEntry, ReplacesTheSameDrawInEveryStore) {
+// Replacing one of the last 208 draws changes that draw, seen in the archive, the ring and
+// RecentDraws, and nothing else.
+TEST(SaveEntry, ReplacesOneDraw) {
   const DrawHistory before = DrawHistory::builtIn();
   const DrawRecord entered = draw(2, 4, 8, 16, 32, 48, 49);
   for (int entryDraw : {1, 141, 142, 156, 208}) {
@@ -207,8 +208,7 @@ TEST(SaveEntry, NextDrawBecomesTheLatest) {
   expectConsistent(h);
 }
 
-// Appending draw after draw carries the ring across slot 208 and keeps it exactly what a
-// history derived afresh from the grown archive would hold.
+// Appending draw after draw carries the ring across slot 208.
 TEST(SaveEntry, AppendsWrapTheRingAt208) {
   DrawHistory h = DrawHistory::builtIn();
   for (int n = 1; n <= 145; ++n) {
@@ -222,7 +222,6 @@ TEST(SaveEntry, AppendsWrapTheRingAt208) {
   EXPECT_EQ(h.ringWrapCount(), 5);
   EXPECT_EQ(h.ringSlot(4), marker(145));
   expectConsistent(h);
-  expectSameStores(h, DrawHistory::fromArchive(h.archiveRecords()));
 }
 
 TEST(SaveEntry, IgnoresIndicesOutsideTheEntryRangeAndAFullArchive) {
@@ -230,13 +229,13 @@ TEST(SaveEntry, IgnoresIndicesOutsideTheEntryRangeAndAFullArchive) {
   for (int entryDraw : {0, -1, 210}) {
     DrawHistory h = before;
     h.saveEntry(entryDraw, marker(3));
-    expectSameStores(h, before);
+    EXPECT_EQ(h.archiveRecords(), before.archiveRecords());
   }
   const DrawHistory full =
       DrawHistory::fromArchive(std::vector<DrawRecord>(kMaxArchiveCount, marker(4)));
   DrawHistory h = full;
   h.saveEntry(kNextDrawRecord, marker(5));
-  expectSameStores(h, full);
+  EXPECT_EQ(h.archiveRecords(), full.archiveRecords());
 }
 
 }  // namespace
