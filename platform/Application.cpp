@@ -414,23 +414,24 @@ void Application::mouseWheel(int x, int y, int steps) {
   if (cy >= 0 && cy < kClientHeight && x >= 0 && x < kClientWidth) top->onWheel(x, cy, rows);
 }
 
-void Application::keyDown(Key key, KeyModifiers mods) {
+bool Application::keyDown(Key key, KeyModifiers mods) {
   Impl::EventScope scope(*impl_);
   if (Dialog* d = impl_->topDialog()) {
+    const bool intoEdit = d->edit(d->focusedId()) != nullptr;
     impl_->settle(*d, d->key(key, mods, impl_->clipboard));
-    return;
+    return !intoEdit;
   }
   Window* top = impl_->top();
-  if (!top) return;
+  if (!top) return false;
   MenuBarView& menu = impl_->menuBar;
   if (menu.active()) {
     if (const int id = menu.key(key)) deliver(top, id);
-    return;
+    return true;
   }
   if (mods.ctrl) {
     for (const Impl::Shortcut& s : impl_->shortcuts)
       if (s.key == key && s.mods == mods) deliver(top, s.command);
-    return;
+    return true;
   }
   const auto& buttons = top->buttons();
   switch (key) {
@@ -439,22 +440,22 @@ void Application::keyDown(Key key, KeyModifiers mods) {
       // The menu takes the input now; a button the mouse holds is let go.
       impl_->releaseCapture();
       menu.activate();
-      return;
+      return true;
     case Key::Tab:
       if (!buttons.empty())
         impl_->focusedButton = (impl_->focusedButton + 1) % static_cast<int>(buttons.size());
-      return;
+      return true;
     case Key::Return:
     case Key::Space:
       if (impl_->focusedButton >= 0) {
         deliver(top, buttons[static_cast<size_t>(impl_->focusedButton)].id);
-        return;
+        return true;
       }
       break;
     default:
       break;
   }
-  top->onKey(key);
+  return top->onKey(key);
 }
 
 void Application::textInput(std::string_view text) {

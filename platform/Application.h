@@ -109,7 +109,11 @@ class Application {
   // steps > 0: the wheel turned away from the user (scrolls up). To the dialog on top,
   // else to the top window under the mouse unless a menu is open.
   void mouseWheel(int x, int y, int steps);
-  void keyDown(Key key, KeyModifiers mods = {});
+  // A key: to the dialog on top, the open menu, a shortcut, the focused button, else the top
+  // window. True when it was taken as a key; false when nothing took it or it went to an
+  // edit box, which takes the text a keystroke types rather than its key (a backend whose
+  // keystrokes come as a key and a text delivers that text only after a false).
+  bool keyDown(Key key, KeyModifiers mods = {});
   // Text from the window system's text input (UTF-8): to the dialog on top, else the top
   // window, which takes the focus back from its buttons when it takes the text.
   void textInput(std::string_view text);

@@ -19,6 +19,7 @@
 #include "platform/sdl/AltTap.h"
 #include "platform/sdl/HeldKeys.h"
 #include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SpaceKeystroke.h"
 #include "platform/sdl/X11LateWakeup.h"
 
 namespace kv::platform {
@@ -56,6 +57,7 @@ struct SdlState {
   // Alt used with another key or a click is left to the window manager.
   AltTap alt;
   HeldKeys held;
+  SpaceKeystroke space;
   bool closeRefused = false;  // the close request of held keys: its quit is not the user's
 
   SdlState(const SdlLibrary& library, Application& a) : sdl(library), app(a) {}
@@ -328,6 +330,7 @@ bool handle(SdlState& s, const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       s.alt.otherInput();
+      s.space.otherInput();
       const auto button = mouseButtonOf(e.button.button);
       if (!button) return false;
       const Point p = toFrame(s, e.button.x, e.button.y);
@@ -352,6 +355,7 @@ bool handle(SdlState& s, const SDL_Event& e) {
     }
     case SDL_TEXTINPUT:
       if (!s.held.takesText() || !typesText(ownModifiers(s, s.sdl.GetModState()))) return false;
+      if (!s.space.delivers(e.text.text)) return false;
       app.textInput(e.text.text);
       return true;
     case SDL_DROPFILE:
@@ -361,6 +365,7 @@ bool handle(SdlState& s, const SDL_Event& e) {
       s.sdl.free(e.drop.file);
       return true;
     case SDL_KEYDOWN: {
+      s.space.otherInput();
       if (!s.held.takesDown(e.key.keysym.scancode)) return false;
       const SDL_Keycode code = e.key.keysym.sym;
       if (code == SDLK_LALT || code == SDLK_RALT) {
@@ -368,11 +373,14 @@ bool handle(SdlState& s, const SDL_Event& e) {
         return false;
       }
       s.alt.otherInput();
-      if (const auto key = keyOf(code))
-        app.keyDown(*key, modifiersOf(ownModifiers(s, e.key.keysym.mod)));
+      if (const auto key = keyOf(code)) {
+        const bool taken = app.keyDown(*key, modifiersOf(ownModifiers(s, e.key.keysym.mod)));
+        if (*key == Key::Space) s.space.spaceDown(taken);
+      }
       return true;
     }
     case SDL_KEYUP:
+      s.space.otherInput();
       if (!s.held.takesUp(e.key.keysym.scancode)) return false;
       // SDL releases every held key when the focus goes (Alt+Tab), before it reports the
       // focus lost; by the time that release is handled the window has no focus.

@@ -177,8 +177,7 @@ bool DataEntryWindow::onText(std::string_view text) {
   bool taken = false;
   for (const char ch : text) {
     if (ch == ' ') {
-      // SDL sends the blank of Space as text too, after the key: by then nothing is typed.
-      taken = addTyped() || taken;
+      taken = addTyped() || taken;  // a blank ends a typed number, as Space does
     } else if (ch >= '0' && ch <= '9' && typed_.size() < 2 && core::nextTypedSlot(buffer_)) {
       typed_ += ch;
       typedRefused_ = false;
