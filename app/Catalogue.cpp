@@ -145,6 +145,16 @@ std::string patternOf(const Catalogue& catalogue, std::string_view text,
       i += 10;
       continue;
     }
+    // A byte written in hexadecimal (0x1F) stays so.
+    if (wordStart && args.size() < 9 && text.substr(i, 2) == "0x" && i + 2 < text.size() &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      size_t end = i + 2;
+      while (end < text.size() && std::isxdigit(static_cast<unsigned char>(text[end]))) ++end;
+      args.emplace_back(text.substr(i, end - i));
+      pattern += "%" + std::to_string(args.size());
+      i = end;
+      continue;
+    }
     if (isDigit(text[i]) && args.size() < 9) {
       size_t end = i;
       while (end < text.size() && isDigit(text[end])) ++end;

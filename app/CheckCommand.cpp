@@ -192,8 +192,9 @@ void printText(const core::Ticket& ticket, const core::TicketCheck& check, std::
 }  // namespace
 
 int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-  const auto fail = [&err](int code, const std::string& text) {
-    err << "korvalen: " << trCommandLine(text) << '\n';
+  const auto fail = [&err](int code, const std::string& text,
+                           const std::vector<std::string>& files = {}) {
+    err << "korvalen: " << trCommandLine(text, files) << '\n';
     return code;
   };
   const ParsedCheck parsed = parseCheck(args);
@@ -209,7 +210,7 @@ int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ost
   if (!request.ticketsFile.empty()) {
     if (!request.numbers.empty()) return fail(2, "give the six numbers or --tickets FILE, not both");
     TicketLines read = readTicketLines(request.ticketsFile);
-    if (!read.error.empty()) return fail(2, read.error);
+    if (!read.error.empty()) return fail(2, read.error, {request.ticketsFile});
     tickets = std::move(read.lines);
   } else {
     const core::TicketOrReason made = core::makeTicket(request.numbers);
@@ -219,7 +220,10 @@ int runCheck(std::span<const std::string_view> args, std::ostream& out, std::ost
 
   DrawsStore store(drawsFileLocation(request.dataFile));
   const LoadedDraws loaded = store.load();
-  if (loaded.error) return fail(1, *loaded.error);
+  if (loaded.error) {
+    err << "korvalen: " << trNaming(*loaded.error, {store.file().string()}) << '\n';
+    return 1;
+  }
   const std::vector<core::DrawRecord>& archive = loaded.history.archiveRecords();
   const int count = static_cast<int>(archive.size());
   int first = 0;

@@ -4,6 +4,7 @@
 
 #include "app/Language.h"
 #include "app/SafeFile.h"
+#include "platform/Translate.h"
 #include "core/DrawsFile.h"
 
 namespace kv::app {
@@ -107,7 +108,10 @@ void RunDraws::attach(Program& program) {
       return std::optional<std::string>("it is the draws file this window reads and saves");
     return write(file, bytes);
   };
-  for (const std::string& message : messages_) program.app().messageBox(kDrawsFileCaption, message);
+  // Translated here, where the file's name is known, and shown as they are then.
+  for (const std::string& message : messages_)
+    program.app().messageBox(kDrawsFileCaption,
+                             platform::shownAsIs(trNaming(message, {store_.file().string()})));
 }
 
 int exportDraws(std::string_view dataOption, std::string_view exportFile, std::ostream& out,

@@ -123,17 +123,45 @@ void useLanguage(Language language) {
 
 Language currentLanguage() { return current(); }
 
-std::string trCommandLine(std::string_view message) {
+namespace {
+
+// The names to quote in a message, longest first (a name within another is not taken
+// for it); a name with a quote of its own is left as it is.
+std::vector<std::string> quotableNames(const std::vector<std::string>& names) {
+  std::vector<std::string> longestFirst;
+  for (const std::string& name : names)
+    if (!name.empty() && name.find('"') == std::string::npos) longestFirst.push_back(name);
+  std::sort(longestFirst.begin(), longestFirst.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  return longestFirst;
+}
+
+// The name of `names` that `message` holds at `at`, or nullptr.
+const std::string* nameAt(std::string_view message, size_t at, const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (message.substr(at, name.size()) == name) return &name;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string trCommandLine(std::string_view message, const std::vector<std::string>& names) {
   if (current() != Language::French) return std::string(message);
+  const std::vector<std::string> files = quotableNames(names);
   std::string quoted;
   size_t i = 0;
   if (message.starts_with("--")) {  // the option the mistake is about
-    const size_t end = std::min(message.find(' '), message.size());
+    const size_t end = std::min({message.find(' '), message.find(':'), message.size()});
     quoted = '"' + std::string(message.substr(0, end)) + '"';
     i = end;
   }
   while (i < message.size()) {
     const std::string_view rest = message.substr(i);
+    if (const std::string* file = nameAt(message, i, files)) {
+      quoted += '"' + *file + '"';
+      i += file->size();
+      continue;
+    }
     const bool wordStart = i == 0 || message[i - 1] == ' ';
     size_t close = std::string_view::npos;
     size_t skip = 0;
@@ -177,21 +205,14 @@ std::string tr(std::string_view english) { return platform::tr(english); }
 
 std::string trNaming(std::string_view message, const std::vector<std::string>& names) {
   if (current() != Language::French) return std::string(message);
-  std::vector<std::string> longestFirst;
-  for (const std::string& name : names)
-    if (!name.empty() && name.find('"') == std::string::npos) longestFirst.push_back(name);
-  std::sort(longestFirst.begin(), longestFirst.end(),
-            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  const std::vector<std::string> files = quotableNames(names);
   std::string quoted;
   for (size_t i = 0; i < message.size();) {
-    const auto named = std::find_if(longestFirst.begin(), longestFirst.end(), [&](const std::string& n) {
-      return message.substr(i, n.size()) == n;
-    });
-    if (named == longestFirst.end()) {
-      quoted += message[i++];
+    if (const std::string* file = nameAt(message, i, files)) {
+      quoted += '"' + *file + '"';
+      i += file->size();
     } else {
-      quoted += '"' + *named + '"';
-      i += named->size();
+      quoted += message[i++];
     }
   }
   std::string shown = tr(quoted);

@@ -48,8 +48,9 @@ std::string trf(std::string_view english, const std::vector<std::string>& args);
 // French quotes), the rest translated.
 std::string trNaming(std::string_view message, const std::vector<std::string>& names);
 // A message of the command line in the current language: what the user typed (the option
-// it begins with, 'quoted' words, the value an option needs, the "try" advice) kept as it is.
-std::string trCommandLine(std::string_view message);
+// it begins with, 'quoted' words, the value an option needs, the "try" advice, the files
+// in `names`) kept as it is.
+std::string trCommandLine(std::string_view message, const std::vector<std::string>& names = {});
 // A text of many lines (a --help), each line translated on its own.
 std::string translatedLines(std::string_view text);
 

@@ -346,7 +346,8 @@ std::optional<LoadedDraws> start(const Parsed& parsed, std::string_view usage, s
   DrawsStore store(drawsFileLocation(parsed.request.dataFile));
   LoadedDraws loaded = store.load();
   if (loaded.error) {
-    code = fail(err, 1, *loaded.error);
+    err << "korvalen: " << trNaming(*loaded.error, {store.file().string()}) << '\n';
+    code = 1;
     return std::nullopt;
   }
   return loaded;

@@ -68,9 +68,22 @@ const ReportKind* findKind(std::string_view name) {
   return found == kKinds.end() ? nullptr : found;
 }
 
-int fail(std::ostream& err, int code, const std::string& text) {
-  err << "korvalen: " << trCommandLine(text) << '\n';
+int fail(std::ostream& err, int code, const std::string& text,
+         const std::vector<std::string>& files = {}) {
+  err << "korvalen: " << trCommandLine(text, files) << '\n';
   return code;
+}
+
+// The files a command line names, which its mistakes show as they are.
+std::vector<std::string> namedFiles(std::span<const std::string_view> args) {
+  std::vector<std::string> files;
+  for (size_t k = 0; k < args.size(); ++k)
+    for (const std::string_view option : {"--tickets", "--data"}) {
+      if (args[k] == option && k + 1 < args.size()) files.emplace_back(args[k + 1]);
+      if (args[k].size() > option.size() && args[k].starts_with(option) && args[k][option.size()] == '=')
+        files.emplace_back(args[k].substr(option.size() + 1));
+    }
+  return files;
 }
 
 // The kind and the request of a command line, or the exit code of one that is not one
@@ -104,7 +117,7 @@ Command readCommand(std::span<const std::string_view> args, std::ostream& out, s
   }
   ParsedReportRequest parsed = parseReportOptions(kind->name, kind->takes, args.subspan(1));
   if (!parsed.request) {
-    command.exitCode = fail(err, 2, parsed.error);
+    command.exitCode = fail(err, 2, parsed.error, namedFiles(args));
     return command;
   }
   command.kind = kind;
@@ -134,7 +147,10 @@ int runReport(std::span<const std::string_view> args, std::ostream& out, std::os
     if (!command.kind) return command.exitCode;
     DrawsStore store(drawsFileLocation(command.request.dataFile));
     const LoadedDraws loaded = store.load();
-    if (loaded.error) return fail(err, 1, *loaded.error);
+    if (loaded.error) {
+      err << "korvalen: " << trNaming(*loaded.error, {store.file().string()}) << '\n';
+      return 1;
+    }
     return printOn(command, loaded.history, out, err);
   } catch (const std::exception& e) {
     return fail(err, 1, e.what());

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdint>
 
+#include "app/Language.h"
 #include "core/TicketsFile.h"
+#include "platform/Translate.h"
 
 namespace kv::app {
 
@@ -96,7 +98,9 @@ void RunTickets::attach(Program& program) {
   };
   if (loaded.error) {
     failed_ = true;
-    program.app().messageBox(kTicketsFileCaption, loaded.startupMessage());
+    program.app().messageBox(
+        kTicketsFileCaption,
+        platform::shownAsIs(trNaming(loaded.startupMessage(), {store_.file().string()})));
   }
 }
 

@@ -10,12 +10,13 @@ namespace kv::app {
 
 int updateResults(const DownloadSettings& settings, std::string_view dataOption, std::ostream& out,
                   std::ostream& err) {
-  const auto fail = [&err](const std::string& text) {
-    err << "korvalen: " << trCommandLine(text) << '\n';
+  DrawsStore store(drawsFileLocation(dataOption));
+  const std::vector<std::string> names{store.file().string(), settings.source};
+  const auto fail = [&err, &names](const std::string& text) {
+    err << "korvalen: " << trNaming(text, names) << '\n';
     return 1;
   };
 
-  DrawsStore store(drawsFileLocation(dataOption));
   if (store.file().empty())
     return fail("no home folder is known; name the draws file with --data FILE");
   if (auto what = store.notAFile())

@@ -30,6 +30,7 @@
 #include "app/UpdateCommand.h"
 #include "platform/Font.h"
 #include "platform/Translate.h"
+#include "platform/Utf8.h"
 #include "platform/WindowScale.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
@@ -48,6 +49,19 @@ constexpr std::chrono::milliseconds kShotStallLimit{2000};
 constexpr std::string_view kSaveFailedCaption = "Save failed";
 
 std::string printable(std::string_view text) { return kv::platform::printableText(text); }
+
+// A message box's text for stderr: control bytes shown as escapes; in French its accented
+// characters kept (in English every byte past ASCII is escaped, as it always was).
+std::string printableMessage(std::string_view text) {
+  if (!kv::platform::translating()) return printable(text);
+  std::string shown;
+  for (size_t at = 0; at < text.size();) {
+    const size_t next = kv::platform::nextCharacter(text, at);
+    shown += next - at > 1 ? std::string(text.substr(at, next - at)) : printable(text.substr(at, 1));
+    at = next;
+  }
+  return shown;
+}
 
 // The window's factor: the one asked for (or the largest that fits), never one at which
 // the window would not fit the screen.
@@ -100,8 +114,10 @@ int runProgram(const Options& options) {
   if (options.mode == Options::Mode::Headless && options.script != "-") {
     kv::app::OpenedFile opened = kv::app::openForReading(options.script, kFirstScriptWait);
     if (!opened.fd.valid()) {
-      std::fprintf(stderr, "korvalen: cannot read the script %s: %s\n",
-                   printable(options.script).c_str(), opened.error.c_str());
+      const std::string script = printable(options.script);
+      std::fprintf(stderr, "korvalen: %s\n",
+                   kv::app::trNaming("cannot read the script " + script + ": " + opened.error, {script})
+                       .c_str());
       return 1;
     }
     scriptFile.emplace(std::move(opened.fd));
@@ -127,7 +143,7 @@ int runProgram(const Options& options) {
     std::string why;
     desktop = kv::platform::SdlBackend::connect(kv::app::desktopId(), &why);
     if (!desktop) {
-      std::fprintf(stderr, "korvalen: %s\n", why.c_str());
+      std::fprintf(stderr, "korvalen: %s\n", kv::app::trCommandLine(why).c_str());
       return 1;
     }
     scale = desktopScale(options, desktop->usableArea());
@@ -142,8 +158,10 @@ int runProgram(const Options& options) {
   if (!desktopRun)
     program.app().setMessageBoxListener([&saveFailed](std::string_view caption, std::string_view text) {
       if (caption == kSaveFailedCaption) saveFailed = true;
-      std::cerr << "korvalen: " << printable(kv::platform::tr(caption)) << ": "
-                << printable(kv::platform::tr(text)) << '\n';
+      std::cerr << "korvalen: "
+                << kv::app::trf("%1: %2", {printableMessage(kv::platform::tr(caption)),
+                                           printableMessage(kv::platform::tr(text))})
+                << '\n';
     });
   draws.attach(program);
   tickets.attach(program);
@@ -201,13 +219,13 @@ int main(int argc, char** argv) {
   // The language goes with every command, so it is taken before any of them.
   std::vector<std::string> words(argv + 1, argv + argc);
   const kv::app::LanguageOption language = kv::app::takeLanguageOption(words);
-  if (!language.error.empty()) {
-    std::fprintf(stderr, "korvalen: %s\n", kv::app::tr(language.error).c_str());
+  const kv::app::Language usual = kv::app::rememberedLanguage(kv::app::settingsFile())
+                                      .value_or(kv::app::languageOfEnvironment(std::getenv));
+  kv::app::useLanguage(language.chosen.value_or(usual));
+  if (!language.error.empty()) {  // said in the language the run would have had
+    std::fprintf(stderr, "korvalen: %s\n", kv::app::trCommandLine(language.error).c_str());
     return 2;
   }
-  kv::app::useLanguage(language.chosen ? *language.chosen
-                       : kv::app::rememberedLanguage(kv::app::settingsFile())
-                           .value_or(kv::app::languageOfEnvironment(std::getenv)));
   std::vector<char*> rest{argv[0]};
   for (std::string& word : words) rest.push_back(word.data());
   argc = static_cast<int>(rest.size());

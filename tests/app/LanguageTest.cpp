@@ -191,6 +191,46 @@ TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
   EXPECT_TRUE(catalogue->misses().count("Nothing like %1 of it"));
 }
 
+// The files' messages, composed of the program's parts and the system's reasons, in the
+// catalogue built in: French with the names as written, and as they were in English.
+TEST(FrenchCatalogue, FilesMessagesAreComposedInFrenchWithTheirNamesAsWritten) {
+  struct Case {
+    std::string english, name, french;
+  };
+  const Case cases[] = {
+      {"x.csv, line 2: 2026-11-04 would be draw 32768, more than the 32767 draws the program can "
+       "hold; nothing was imported",
+       "x.csv",
+       "«\u00A0x.csv\u00A0», ligne 2\u00A0: le 2026-11-04 serait le tirage 32768, plus que les "
+       "32767 tirages que le programme peut garder; rien n'a été importé"},
+      {"The draws file /h/d.csv cannot be read: Permission denied.", "/h/d.csv",
+       "Le fichier des tirages «\u00A0/h/d.csv\u00A0» ne peut pas être lu\u00A0: permission refusée."},
+      {"The tickets file /h/t.csv is damaged at line 4: expected 6 numbers but found 5 fields. The "
+       "Ticket Checker starts with no lines; the file is kept and will be moved aside before lines "
+       "are saved.",
+       "/h/t.csv",
+       "Le fichier des billets «\u00A0/h/t.csv\u00A0» est endommagé à la ligne 4\u00A0: 6 numéros "
+       "étaient attendus, mais la ligne a 5 champs. Le vérificateur de billets part sans grille; le "
+       "fichier est gardé et sera mis de côté avant l'enregistrement des grilles."},
+      {"The draws file d.csv is in use by another Korvalen run (an import or a headless run). This "
+       "window shows the draws as they were when it opened and saves nothing; start Korvalen again "
+       "when that run has ended to enter draws.",
+       "d.csv",
+       "Le fichier des tirages «\u00A0d.csv\u00A0» est utilisé par une autre exécution de Korvalen "
+       "(une importation ou une exécution sans affichage). Cette fenêtre montre les tirages tels "
+       "qu'ils étaient à son ouverture et n'enregistre rien; relancez Korvalen quand cette "
+       "exécution sera finie pour entrer des tirages."},
+      // A reason the catalogue does not know: the whole message as it is.
+      {"cannot read x.csv: Some new reason", "x.csv", "cannot read x.csv: Some new reason"},
+  };
+  for (const Case& c : cases) {
+    useLanguage(Language::French);
+    EXPECT_EQ(trNaming(c.english, {c.name}), c.french) << c.english;
+    useLanguage(Language::English);
+    EXPECT_EQ(trNaming(c.english, {c.name}), c.english);
+  }
+}
+
 TEST(FrenchCatalogue, BytesThatAreNoCatalogueAreRefused) {
   std::string good = moOf({{"Exit", "Quitter"}});
   EXPECT_TRUE(Catalogue::fromMo(good));

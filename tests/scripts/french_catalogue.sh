@@ -55,9 +55,14 @@ data=$source_dir/data
 head -n 2 "$data/lotto649-1996-later.csv" >"$work/next.csv"
 head -n 2 "$data/lotto649-2025-2026.csv" >"$work/one.csv"
 { cat "$work/next.csv"; echo 2099-01-03,1,2,3,4,5,6,7; } >"$work/late.csv"
+sed '3s/,[0-9]*$/,99/' "$data/lotto649-1982-1996.csv" >"$work/damaged.csv"
+printf 'not,a,results\n' >"$work/garbage.csv"
+printf '3 12 19 27 38 44\n' >"$work/tickets.txt"
+: >"$work/none.script"
 mkdir -p "$work/store"
 "$korvalen" --data "$work/none.csv" --export "$work/base.csv"  # the draws built in, to 1996-12-11
 cp "$work/base.csv" "$work/again.csv"
+{ head -n 1 "$work/base.csv"; tail -n 1 "$work/base.csv" | sed 's/,[0-9]*$/,49/'; } >"$work/conflict.csv"
 while IFS='|' read -r args french english; do
   for lang in fr en; do
     cp "$work/base.csv" "$work/own.csv"
@@ -83,9 +88,33 @@ lines --count 2 --seed 5 --data own.csv|^à 90 tirages, au moins une grille a ga
 report expected --period all --bonus excluded --data own.csv|^Observé et attendu - période depuis le début, compl. exclu$|^Observed and Expected - period all, bonus excluded$
 report skips --period 2y --data own.csv|^Tableau des absences - numéro 1, période 2 ans, compl. inclus$| - number 1, period 2y, bonus included$
 wheel --help|^  --guarantee TifM     par exemple 3if4$|^  --guarantee TifM     for example 3if4$
+report --help|^  --number N   le numéro étudié, de 1 à 49 (par défaut 1)$|^  --number N   the tested number, 1 to 49 (default 1)$
+report trend --data own.csv|^6,00 de plus par tirage avec le numéro$|^6.00 up for a draw with it$
+report trend --data own.csv|^1982-06-26  oui         4$|^1982-06-26  yes        4$
+report statistics --period 3m --data own.csv|^Paires consécutives : khi carré 0,69 avec 1 degré de liberté, p = 0,405$|^Consecutive Pairs: chi-square 0.69 with 1 degree of freedom, p = 0.405$
+report statistics --period 6w --data own.csv|^Numéros impairs : trop peu de tirages pour un test$|^Odd Numbers: too few draws for a test$
+--data damaged.csv --export -|^korvalen: Le fichier des tirages « damaged.csv » est endommagé à la ligne 3 : 99 n'est pas un numéro de 1 à 49.$|^korvalen: The draws file damaged.csv is damaged at line 3: 99 is not a number from 1 to 49.$
+--data damaged.csv --headless none.script|^korvalen: Fichier des tirages : Le fichier des tirages « damaged.csv » est endommagé à la ligne 3 : 99 n'est pas un numéro de 1 à 49. Korvalen part de ses tirages intégrés; le fichier est gardé et sera mis de côté avant le premier enregistrement.$|^korvalen: Draws File: The draws file damaged.csv is damaged at line 3: 99 is not a number from 1 to 49. Korvalen starts from its built-in draws; the file is kept and will be moved aside before the first save.$
+--data damaged.csv --import next.csv|^korvalen: Le fichier des tirages « damaged.csv » est endommagé à la ligne 3 : 99 n'est pas un numéro de 1 à 49. Rien n'a été importé, et le fichier des tirages est resté tel quel.$|^korvalen: The draws file damaged.csv is damaged at line 3: 99 is not a number from 1 to 49. Nothing was imported, and the draws file was left as it is.$
+report frequency --data damaged.csv|^korvalen: Le fichier des tirages « damaged.csv » est endommagé|^korvalen: The draws file damaged.csv is damaged
+--data own.csv --import store|^korvalen: impossible de lire « store » : c'est un dossier$|^korvalen: cannot read store: Is a directory$
+--data own.csv --import garbage.csv|^korvalen: « garbage.csv », ligne 1 : l'en-tête « not,a,results » n'est ni celui d'un fichier de tirages .*; rien n'a été importé$|^korvalen: garbage.csv, line 1: the header "not,a,results" is neither that of a draws file .*; nothing was imported$
+--data own.csv --import conflict.csv|^korvalen: « conflict.csv », ligne 2 : le 1996-12-11 est conservé avec le complémentaire 18, mais le fichier dit 49; rien n'a été importé$|^korvalen: conflict.csv, line 2: 1996-12-11 is stored with bonus 18 but the file says 49; nothing was imported$
+check --tickets tickets.txt --data own.csv|^korvalen: « tickets.txt », ligne 1 : l'en-tête n1,n2,n3,n4,n5,n6 était attendu, mais le fichier a « 3 12 19 27 38 44 »$|^korvalen: tickets.txt, line 1: expected the header n1,n2,n3,n4,n5,n6 but found "3 12 19 27 38 44"$
+--headless missing.script|^korvalen: impossible de lire le script « missing.script » : ce fichier n'existe pas$|^korvalen: cannot read the script missing.script: there is no such file$
+report expected --period x|^korvalen: « --period » prend 2y, 1y, 6m, 3m, 6w ou all, pas « x »$|^korvalen: --period takes 2y, 1y, 6m, 3m, 6w or all, not 'x'$
+report chart --at 1990-01-07 --data own.csv|^korvalen: « --at » : le 1990-01-07 n'est pas une date de tirage; les tirages les plus proches sont le 1990-01-06 et le 1990-01-10$|^korvalen: --at: 1990-01-07 is not a draw date; the nearest draws are 1990-01-06 and 1990-01-10$
+report check --ticket 1,2,3,4,5,5|^korvalen: « --ticket » : 5 paraît deux fois; un billet a six numéros différents de 1 à 49$|^korvalen: --ticket: 5 appears twice; a ticket is six different numbers from 1 to 49$
+lines --count 0|^korvalen: « --count » demande un nombre entier de 1 à 100, pas « 0 »$|^korvalen: --count needs a whole number from 1 to 100, not '0'$
+wheel --pool 1,2,3,4,5,6,7,8 --guarantee 7if4|^korvalen: la garantie 7 si 4 n'en est pas une : t va de 2 à 5$|^korvalen: the guarantee 7 if 4 is not one: t runs from 2 to 5$
+--help --export x|^korvalen: « --export » ne se combine pas avec une autre action$|^korvalen: --export cannot be combined with another action$
 --data store --import one.csv|^korvalen: le fichier des tirages « store » est un dossier, pas un fichier de tirages; rien n'a été importé$|^korvalen: the draws file store is a folder, not a file of draws; nothing was imported$
 EOF
 out=$("$korvalen" --lang fr --import "$work/missing.csv" --data "$work/own.csv" 2>&1)
 expect_line "a no-break space before the colon" $'\xc2\xbb\xc2\xa0: ce fichier' "$out"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$korvalen" --lang fr --data "$work/own.csv" 2>&1)
+expect_line "the desktop without a display" "^korvalen: aucun écran trouvé (essayez « --headless SCRIPT »)$" "${out//$'\xc2\xa0'/ }"
+out=$(LANG=fr_CA.UTF-8 "$korvalen" --lang de 2>&1)
+expect_line "--lang de in a French environment" "^korvalen: « --lang » prend en ou fr, pas « de »$" "${out//$'\xc2\xa0'/ }"
 [ "$failures" -eq 0 ] && echo "french_catalogue: ok"
 exit $((failures > 0))
