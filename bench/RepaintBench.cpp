@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
+#include "ui/Commands.h"
 #include "ui/WindowKinds.h"
 
 namespace {
@@ -193,12 +195,13 @@ void composeWindow(benchmark::State& state, const WindowPath& path) {
   }
 }
 
-// The longest history a draws file may hold: the built-in draws repeated to 32,767.
-kv::core::DrawHistory longestHistory() {
+// The longest history a draws file may hold: the built-in draws repeated to 32,767, from
+// the built-in draw `first` on.
+kv::core::DrawHistory longestHistory(size_t first = 0) {
   std::vector<kv::core::DrawRecord> records;
   const auto& builtIn = kv::core::builtInArchive();
   while (records.size() < static_cast<size_t>(kv::core::kMaxArchiveCount))
-    records.push_back(builtIn[records.size() % builtIn.size()]);
+    records.push_back(builtIn[(first + records.size()) % builtIn.size()]);
   return kv::core::DrawHistory::fromArchive(std::move(records));
 }
 
@@ -218,6 +221,40 @@ void BM_RepaintLongest_PairsTriplesSinceDayOne(benchmark::State& state) {
   repaintTop(state, program);
 }
 BENCHMARK(BM_RepaintLongest_PairsTriplesSinceDayOne);
+
+// The first paint of Pairs and Triples after the period changes to Since Day One over the
+// longest history, bonus included: the paint that counts. The window keeps the counts of
+// its last 12 periods and bonus settings, so the benchmark takes its turns over 13
+// histories (each its own program, the same draws from another start): every timed paint
+// finds its period's counts gone and counts them.
+void BM_FirstRepaintLongest_PairsTriplesSinceDayOne(benchmark::State& state) {
+  constexpr size_t kHistories = 13;
+  constexpr int kPastTwoYears = kv::ui::cmd::TimePeriodFirst;
+  constexpr int kSinceDayOne = kv::ui::cmd::TimePeriodLast;
+  const WindowPath& path = *std::find_if(kWindowPaths.begin(), kWindowPaths.end(),
+                                         [](const WindowPath& p) { return p.view == ViewState::PairsTriples; });
+  std::vector<std::unique_ptr<kv::app::Program>> programs;
+  for (size_t k = 0; k < kHistories; ++k) {
+    programs.push_back(std::make_unique<kv::app::Program>(longestHistory(k * 97), kSeed));
+    if (!openWindow(*programs.back(), path, state)) return;
+  }
+  size_t turn = 0;
+  for (auto _ : state) {
+    kv::platform::Application& app = programs[turn++ % kHistories]->app();
+    state.PauseTiming();
+    app.chooseMenu(kPastTwoYears);
+    app.paintPending();
+    state.ResumeTiming();
+    if (!app.chooseMenu(kSinceDayOne)) {
+      state.SkipWithError("no Since Day One");
+      return;
+    }
+    app.paintPending();
+    benchmark::DoNotOptimize(app.topWindow()->pixels().row(0));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FirstRepaintLongest_PairsTriplesSinceDayOne);
 
 [[maybe_unused]] const bool registered = [] {
   for (const WindowPath& path : kWindowPaths) {

@@ -291,47 +291,88 @@ TEST(FairDraw, PairsAndTriplesDrawnTogetherMostOften) {
   EXPECT_DOUBLE_EQ(seven.pairExpected, 4 * 21.0 / 1176);
 }
 
-// Many equal counts: the lists kept equal the first entries of every pair and triple
-// sorted by count, ties in ascending order of their numbers.
+// The lists kept equal the first entries of every pair and triple sorted by count, ties in
+// ascending order of their numbers, counted here draw by draw over the distinct numbers
+// 1..49 at its first k positions.
+void expectListsOfEveryCombination(const std::vector<DrawRecord>& draws, int k) {
+  std::vector<int> pairCount(50 * 50), tripleCount(50 * 50 * 50);
+  for (const auto& r : draws) {
+    std::vector<int> in;
+    for (int j = 1; j <= k; ++j)
+      if (r.at(j) >= 1 && r.at(j) <= 49) in.push_back(r.at(j));
+    std::sort(in.begin(), in.end());
+    in.erase(std::unique(in.begin(), in.end()), in.end());
+    for (size_t a = 0; a < in.size(); ++a)
+      for (size_t b = a + 1; b < in.size(); ++b) {
+        ++pairCount[static_cast<size_t>(in[a] * 50 + in[b])];
+        for (size_t c = b + 1; c < in.size(); ++c)
+          ++tripleCount[static_cast<size_t>((in[a] * 50 + in[b]) * 50 + in[c])];
+      }
+  }
+  std::vector<Combination> pairs, triples;
+  for (int a = 1; a <= 49; ++a)
+    for (int b = a + 1; b <= 49; ++b) {
+      pairs.push_back({{a, b, 0}, pairCount[static_cast<size_t>(a * 50 + b)]});
+      for (int c = b + 1; c <= 49; ++c)
+        triples.push_back({{a, b, c}, tripleCount[static_cast<size_t>((a * 50 + b) * 50 + c)]});
+    }
+  const auto byCount = [](const Combination& x, const Combination& y) { return x.count > y.count; };
+  std::stable_sort(pairs.begin(), pairs.end(), byCount);
+  std::stable_sort(triples.begin(), triples.end(), byCount);
+  const auto t = drawnTogether(draws, k);
+  ASSERT_EQ(t.pairs.size(), 20u);
+  ASSERT_EQ(t.triples.size(), 10u);
+  for (size_t i = 0; i < 20; ++i) {
+    EXPECT_EQ(t.pairs[i].numbers, pairs[i].numbers) << i;
+    EXPECT_EQ(t.pairs[i].count, pairs[i].count) << i;
+  }
+  for (size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(t.triples[i].numbers, triples[i].numbers) << i;
+    EXPECT_EQ(t.triples[i].count, triples[i].count) << i;
+  }
+}
+
+// Many equal counts (a short period of patterned draws); long periods of random draws, a
+// few of them not whole (a number missing, out of range or repeated, an empty record),
+// longer than the pairs are counted directly for and than 16-bit counts hold.
 TEST(FairDraw, MostFrequentListsEqualAStableSortOfEveryCombination) {
-  std::vector<DrawRecord> draws;
+  std::vector<DrawRecord> patterned;
   for (int i = 0; i < 60; ++i) {
     std::array<std::uint8_t, 7> n{};
     for (int j = 0; j < 7; ++j)
       n[static_cast<size_t>(j)] = static_cast<std::uint8_t>(1 + (i * 7 + j * 11) % 49);
-    draws.push_back(record(n));
+    patterned.push_back(record(n));
   }
-  for (int k : {6, 7}) {
-    SCOPED_TRACE(k);
-    std::vector<Combination> pairs, triples;
-    for (int a = 1; a <= 49; ++a)
-      for (int b = a + 1; b <= 49; ++b) {
-        pairs.push_back({{a, b, 0}, 0});
-        for (int c = b + 1; c <= 49; ++c) triples.push_back({{a, b, c}, 0});
+  const auto randomDraws = [](size_t count) {
+    std::mt19937 random(static_cast<unsigned>(count));
+    std::vector<std::uint8_t> numbers(49);
+    std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
+    std::vector<DrawRecord> draws;
+    for (size_t d = 0; d < count; ++d) {
+      // 1, 2 and 3 in nearly every draw (a count past 16 bits in the longest period), 4 in
+      // a third of them, so that the top counts stand apart from the rest.
+      std::shuffle(numbers.begin() + 4, numbers.end(), random);
+      DrawRecord r;
+      for (size_t j = 0; j < 3; ++j) r.numbers[j] = numbers[j];
+      const size_t rest = d % 3 == 0 ? 3 : 4;
+      for (size_t j = 3; j < 7; ++j) r.numbers[j] = numbers[rest + j - 3];
+      switch (d % 97) {
+        case 5: r.numbers[6] = 0; break;                 // no bonus
+        case 17: r.numbers[2] = 50; break;               // out of range
+        case 29: r.numbers[4] = r.numbers[1]; break;     // repeated
+        case 41: r = DrawRecord{}; break;                // empty
+        case 53: r.numbers = {7, 0, 0, 0, 0, 0, 9}; break;  // one regular and the bonus
+        default: break;
       }
-    const auto drawn = [&](const DrawRecord& r, int number) { return r.holds(number, k); };
-    for (const auto& r : draws) {
-      for (auto& p : pairs) p.count += drawn(r, p.numbers[0]) && drawn(r, p.numbers[1]);
-      for (auto& t : triples)
-        t.count += drawn(r, t.numbers[0]) && drawn(r, t.numbers[1]) && drawn(r, t.numbers[2]);
+      draws.push_back(r);
     }
-    const auto byCount = [](const Combination& a, const Combination& b) {
-      return a.count > b.count;
-    };
-    std::stable_sort(pairs.begin(), pairs.end(), byCount);
-    std::stable_sort(triples.begin(), triples.end(), byCount);
-    const auto t = drawnTogether(draws, k);
-    ASSERT_EQ(t.pairs.size(), 20u);
-    ASSERT_EQ(t.triples.size(), 10u);
-    for (size_t i = 0; i < 20; ++i) {
-      EXPECT_EQ(t.pairs[i].numbers, pairs[i].numbers) << i;
-      EXPECT_EQ(t.pairs[i].count, pairs[i].count) << i;
+    return draws;
+  };
+  for (const std::vector<DrawRecord>& draws : {patterned, randomDraws(5000), randomDraws(70000)})
+    for (int k : {6, 7}) {
+      SCOPED_TRACE(std::to_string(draws.size()) + " draws, " + std::to_string(k));
+      expectListsOfEveryCombination(draws, k);
     }
-    for (size_t i = 0; i < 10; ++i) {
-      EXPECT_EQ(t.triples[i].numbers, triples[i].numbers) << i;
-      EXPECT_EQ(t.triples[i].count, triples[i].count) << i;
-    }
-  }
 }
 
 // The counts remembered are those of the records as they are now: a record changed in place
