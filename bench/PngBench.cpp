@@ -172,7 +172,7 @@ void add(const std::string& name, Encoder encode) {
   const std::pair<const char*, Rows> rowFilters[] = {
       {"none", Rows::None}, {"up", Rows::Up}, {"repeated", Rows::Repeated}};
   for (const auto& [name, filter] : rowFilters)
-    for (int level : {1, 2, 3, 6})
+    for (int level : {1, 2, 3, 4, 6})
       add(std::string("libdeflate/") + name + "/" + std::to_string(level),
           [level, filter](const Bitmap& frame, std::string& out) {
             return encodeWithLibdeflate(frame, level, filter, out);
