@@ -1,7 +1,8 @@
-// The shared command table of every window kind: settings shared by all windows, the
-// Exit buttons and the help dialogs.
+// The window's command lookup and the shared commands: settings shared by all windows,
+// the Exit buttons, the periods and numbers of the menus, the help dialogs.
 #include "ui/AnalysisWindow.h"
 
+#include <array>
 #include <string>
 
 #include "ui/Commands.h"
@@ -11,9 +12,77 @@
 namespace kv::ui {
 namespace {
 
-bool between(int id, int first, int last) { return id >= first && id <= last; }
+constexpr std::array<const Command*, 10> kShared{
+    &kExitProgram, &kBonusIncluded, &kBonusExcluded, &kExit,    &kNumberDown,
+    &kNumberUp,    &kExitToSelection, &kSavePicture, &kPeriods, &kTestedNumbers,
+};
+
+// Runs the command unless it may not run now, when it does nothing.
+void run(const Command& command, AnalysisWindow& window, int id) {
+  if (command.enabled && !command.enabled(window)) return;
+  command.run(window, id);
+}
 
 }  // namespace
+
+// ---- The shared commands -----------------------------------------------------------------
+
+std::span<const Command* const> sharedCommands() { return kShared; }
+
+void exitProgram(AnalysisWindow& window, int /*id*/) {
+  Application& app = window.app();
+  if (viewOnTop(app) == ViewState::Main && app.mainWindow()) app.mainWindow()->close();
+}
+
+void includeBonus(AnalysisWindow& window, int /*id*/) {
+  window.state().countedPerDraw = 7;
+  window.refreshAfterSetting();
+}
+
+void excludeBonus(AnalysisWindow& window, int /*id*/) {
+  window.state().countedPerDraw = 6;
+  window.refreshAfterSetting();
+}
+
+// The tested number steps round: below 1 is 49, above 49 is 1.
+void testedNumberDown(AnalysisWindow& window, int /*id*/) {
+  std::int16_t& n = window.state().testedNumber;
+  n = n <= 1 ? std::int16_t{49} : static_cast<std::int16_t>(n - 1);
+  window.refreshAfterSetting();
+}
+
+void testedNumberUp(AnalysisWindow& window, int /*id*/) {
+  std::int16_t& n = window.state().testedNumber;
+  n = n >= 49 ? std::int16_t{1} : static_cast<std::int16_t>(n + 1);
+  window.refreshAfterSetting();
+}
+
+void exitToMainWindow(AnalysisWindow& window, int /*id*/) { exitToMain(window); }
+
+void exitToSelectionWindow(AnalysisWindow& window, int /*id*/) { exitToSelection(window); }
+
+void savePicture(AnalysisWindow& window, int /*id*/) { saveWindowPicture(window); }
+
+void choosePeriod(AnalysisWindow& window, int id) {
+  window.state().timePeriod = static_cast<std::int16_t>(id - cmd::TimePeriodFirst + 1);
+  window.refreshAfterMenu();
+}
+
+void chooseTestedNumber(AnalysisWindow& window, int id) {
+  window.state().testedNumber = static_cast<std::int16_t>(id - cmd::NumberFirst + 1);
+  window.refreshAfterMenu();
+}
+
+void openKindFromMainWindow(AnalysisWindow& window, int id) {
+  if (const WindowKind* kind = kindOpenedBy(ViewState::Main, id)) openFromMainWindow(window, *kind);
+}
+
+void showHelp(AnalysisWindow& window, int id) {
+  if (std::string_view dialog = dialogForCommand(id); !dialog.empty())
+    window.app().runModal(dialog, window);
+}
+
+// ---- The window ----------------------------------------------------------------------------
 
 AnalysisWindow::AnalysisWindow(Application& app, AnalysisWindow* parent, AppState& state,
                                ViewState view)
@@ -24,61 +93,41 @@ AnalysisWindow::AnalysisWindow(Application& app, AnalysisWindow* parent, AppStat
   const WindowKind& kind = kindOf(view);
   setMenu(kind.menu);
   if (kind.resetsTimePeriod) state_.timePeriod = 1;
+  for (const ButtonSpec& b : kind.buttons)
+    addButton(b.command->id, std::string(b.command->caption), b.x, b.y, b.width, b.height);
 }
 
-void AnalysisWindow::addButtons(std::span<const ButtonSpec> buttons) {
-  for (const ButtonSpec& b : buttons)
-    addButton(b.id, std::string(b.caption), b.x, b.y, b.width, b.height);
+const Command* AnalysisWindow::commandFor(int id) const {
+  const WindowKind& kind = kindOf(view_);
+  for (const ButtonSpec& b : kind.buttons)
+    if (b.command->answers(id)) return b.command;
+  for (const Command& c : kind.commands)
+    if (c.answers(id)) return &c;
+  for (const Command* c : kShared)
+    if (c->answers(id)) return c;
+  return nullptr;
+}
+
+const Command* AnalysisWindow::commandForKey(platform::Key key) const {
+  const WindowKind& kind = kindOf(view_);
+  for (const ButtonSpec& b : kind.buttons)
+    if (b.command->key == key) return b.command;
+  for (const Command& c : kind.commands)
+    if (c.key == key) return &c;
+  return nullptr;
 }
 
 bool AnalysisWindow::onCommand(int id) {
-  if (const WindowKind* kind = kindOpenedBy(ViewState::Main, id)) {
-    openFromMainWindow(*this, *kind);
+  if (const Command* command = commandFor(id)) {
+    run(*command, *this, id);
     return true;
   }
-  switch (id) {
-    case cmd::ExitProgram:
-      if (viewOnTop(app()) == ViewState::Main && app().mainWindow()) app().mainWindow()->close();
-      return true;
-    case cmd::BonusIncluded:
-    case cmd::BonusExcluded:
-      state_.countedPerDraw = id == cmd::BonusIncluded ? 7 : 6;
-      refreshAfterSetting();
-      return true;
-    case cmd::Exit:
-      exitToMain(*this);
-      return true;
-    case cmd::NumberDown:
-      state_.testedNumber =
-          state_.testedNumber <= 1 ? std::int16_t{49} : static_cast<std::int16_t>(state_.testedNumber - 1);
-      refreshAfterSetting();
-      return true;
-    case cmd::NumberUp:
-      state_.testedNumber =
-          state_.testedNumber >= 49 ? std::int16_t{1} : static_cast<std::int16_t>(state_.testedNumber + 1);
-      refreshAfterSetting();
-      return true;
-    case cmd::ExitToSelection:
-      exitToSelection(*this);
-      return true;
-    case cmd::SavePicture:
-      saveWindowPicture(*this);
-      return true;
-    default:
-      break;
-  }
-  if (between(id, cmd::TimePeriodFirst, cmd::TimePeriodLast)) {
-    state_.timePeriod = static_cast<std::int16_t>(id - cmd::TimePeriodFirst + 1);
-    refreshAfterMenu();
+  if (kindOpenedBy(ViewState::Main, id)) {
+    openKindFromMainWindow(*this, id);
     return true;
   }
-  if (between(id, cmd::NumberFirst, cmd::NumberLast)) {
-    state_.testedNumber = static_cast<std::int16_t>(id - cmd::NumberFirst + 1);
-    refreshAfterMenu();
-    return true;
-  }
-  if (std::string_view dialog = dialogForCommand(id); !dialog.empty()) {
-    app().runModal(dialog, *this);
+  if (!dialogForCommand(id).empty()) {
+    showHelp(*this, id);
     return true;
   }
   return false;
@@ -91,14 +140,37 @@ bool AnalysisWindow::onKey(platform::Key key) {
     if (m && m->has(help) && m->enabled(help)) onCommand(help);
     return true;
   }
-  if (key != platform::Key::Escape) return false;
-  for (int exitButton : {cmd::Exit, cmd::ExitToSelection})
-    if (button(exitButton)) return onCommand(exitButton);
-  return false;
+  const Command* command = commandForKey(key);
+  if (!command) return false;
+  run(*command, *this, command->id);
+  return true;
 }
 
 void AnalysisWindow::onCloseRequest() {
   if (platform::Window* mainWindow = app().mainWindow()) mainWindow->close();
+}
+
+void AnalysisWindow::openCovering(const WindowKind& kind) {
+  covered_ = true;
+  showCommandStates();
+  app().createWindow(kind.open(app(), *this, state_));
+}
+
+void AnalysisWindow::childExiting() {
+  covered_ = false;
+  showCommandStates();
+}
+
+void AnalysisWindow::showCommandStates() {
+  platform::Menu* m = menu();
+  if (!m) return;
+  auto show = [&](const Command& c) {
+    if (!c.enabled) return;
+    for (int id = c.id; id <= std::max(c.id, c.lastId); ++id) m->enable(id, c.enabled(*this));
+  };
+  const WindowKind& kind = kindOf(view_);
+  for (const ButtonSpec& b : kind.buttons) show(*b.command);
+  for (const Command& c : kind.commands) show(c);
 }
 
 void AnalysisWindow::refreshAfterMenu() { invalidate(ChartArea, false); }
@@ -109,5 +181,7 @@ ViewState viewOnTop(const Application& app) {
   const auto* top = dynamic_cast<const AnalysisWindow*>(app.topWindow());
   return top ? top->view() : ViewState::Main;
 }
+
+bool whileUncovered(const AnalysisWindow& window) { return !window.covered(); }
 
 }  // namespace kv::ui

@@ -6,6 +6,7 @@
 
 #include "ui/AnalysisWindow.h"
 #include "ui/Commands.h"
+#include "ui/MainWindow.h"
 #include "ui/PaintedWindow.h"
 #include "ui/views/ConjunctionView.h"
 #include "ui/views/DataEntryView.h"
@@ -36,7 +37,8 @@ std::unique_ptr<AnalysisWindow> open(platform::Application& app, AnalysisWindow&
 using V = ViewState;
 
 constexpr std::array<WindowKind, kWindowKindCount> kKinds{{
-    {V::Main, "Korvalen", "menum", V::Main, 0, {}, {}, false, nullptr},
+    {V::Main, "Korvalen", "menum", V::Main, 0, {}, {}, false, nullptr, nullptr, kMainWindowButtons,
+     kMainWindowCommands},
     {V::FrequencyAnalyzer, "Frequency Analyzer", "menu1", V::Main, cmd::FrequencyAnalyses,
      {cmd::FrequencyAnalyzerHelp, "DIALOG_1"}, {cmd::FrequencyAnalyzerHelp, "DIALOG_1"}, true,
      painted<V::FrequencyAnalyzer>, paintFrequencyAnalyzer, kWideBonusExitRow},
@@ -45,34 +47,37 @@ constexpr std::array<WindowKind, kWindowKindCount> kKinds{{
      painted<V::RegressionAnalyzer>, paintRegressionAnalyzer, kBonusNumberExitRow},
     {V::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3", V::Main, cmd::ConjunctionAnalyses,
      {cmd::ConjunctionAnalyzerHelp, "DIALOG_3"}, {cmd::ConjunctionAnalyzerHelp, "DIALOG_3"}, true,
-     open<ConjunctionAnalyzerWindow>},
+     open<ConjunctionAnalyzerWindow>, nullptr, kBonusExitRow},
     {V::OverdueChart, "'OVERDUE' Chart", "menu4", V::Main, cmd::OverdueChart,
      {cmd::OverdueChartHelp, "DIALOG_4"}, {cmd::OverdueChartHelp, "DIALOG_4"}, true,
      painted<V::OverdueChart>, paintOverdueChart, kWideBonusExitRow},
     {V::FrequencyChartDate, "Frequency Chart - Select Date", "menu5", V::Main, cmd::FrequencyChart,
      {cmd::FrequencyChartDateHelp, "DIALOG_5a"}, {cmd::FrequencyChartHelp, "DIALOG_5"}, false,
-     dateWindow<V::FrequencyChartDate>, nullptr, kFrequencyChartDateButtons, &kFrequencyChartDates},
+     dateWindow<V::FrequencyChartDate>, nullptr, kFrequencyChartDateButtons,
+     kFrequencyChartDateCommands, &kFrequencyChartDates},
     {V::Patterns, "Patterns", "menu6", V::Main, cmd::Patterns,
      {cmd::PatternsHelp, "DIALOG_6"}, {cmd::PatternsHelp, "DIALOG_6"}, true,
-     open<PatternsWindow>},
+     open<PatternsWindow>, nullptr, kBonusExitRow},
     {V::EntryDate, "Enter New or Change Old Data - Select Date", "menu7", V::Main, cmd::EnterData,
      {cmd::EntryDateHelp, "DIALOG_7a"}, {cmd::EnterDataHelp, "DIALOG_7"}, false,
-     dateWindow<V::EntryDate>, nullptr, kEntryDateButtons, &kEntryDates},
+     dateWindow<V::EntryDate>, nullptr, kEntryDateButtons,
+     kEntryDateCommands, &kEntryDates},
     {V::TrendGraphDate, "Archives - Trend Graph Select Date", "menu8", V::Main, cmd::ArchivesTrend,
      {cmd::TrendGraphDateHelp, "DIALOG_8a"}, {cmd::ArchivesTrendHelp, "DIALOG_8"}, false,
-     dateWindow<V::TrendGraphDate>, nullptr, kTrendGraphDateButtons, &kTrendGraphDates},
+     dateWindow<V::TrendGraphDate>, nullptr, kTrendGraphDateButtons,
+     kTrendGraphDateCommands, &kTrendGraphDates},
     {V::SkippingHabit, "Skipping Habit Table", "menu9", V::Main, cmd::SkippingHabit,
      {cmd::SkippingHabitHelp, "DIALOG_9"}, {cmd::SkippingHabitHelp, "DIALOG_9"}, true,
-     open<SkippingHabitWindow>},
+     open<SkippingHabitWindow>, nullptr, kBonusNumberExitRow},
     {V::RandomGenerator, "Random Numbers Generator", "menu0", V::Main, cmd::RandomGenerator,
      {cmd::RandomGeneratorHelp, "DIALOG_0"}, {cmd::RandomGeneratorHelp, "DIALOG_0"}, false,
-     open<RandomGeneratorWindow>},
+     open<RandomGeneratorWindow>, nullptr, kRandomGeneratorButtons},
     {V::FrequencyChart, "Frequency Chart", "menu_1", V::FrequencyChartDate, cmd::OpenSelected,
      {cmd::FrequencyChartViewHelp, "DIALOG_5b"}, {}, false, painted<V::FrequencyChart>, paintFrequencyChart, kFrequencyChartButtons},
     {V::TrendGraph, "Trend Graph", "menu_2", V::TrendGraphDate, cmd::OpenSelected,
      {cmd::TrendGraphHelp, "DIALOG_8b"}, {}, false, painted<V::TrendGraph>, paintTrendGraph, kBonusNumberBackRow},
     {V::DataEntry, "Enter New Data", "menu_3", V::EntryDate, cmd::OpenSelected,
-     {cmd::DataEntryHelp, "DIALOG_7b"}, {}, false, open<DataEntryWindow>},
+     {cmd::DataEntryHelp, "DIALOG_7b"}, {}, false, open<DataEntryWindow>, nullptr, kDataEntryButtons},
     {V::DrawStatistics, "Draw Statistics", "menu_statistics", V::Main, cmd::DrawStatistics,
      {cmd::DrawStatisticsHelp, "DIALOG_21"}, {cmd::DrawStatisticsHelp, "DIALOG_21"}, true,
      painted<V::DrawStatistics>, paintDrawStatistics, kDrawStatisticsButtons},
@@ -84,10 +89,10 @@ constexpr std::array<WindowKind, kWindowKindCount> kKinds{{
      painted<V::PairsTriples>, paintPairsTriples, kWideBonusExitRow},
     {V::TicketChecker, "Ticket Checker", "menu_tickets", V::Main, cmd::TicketChecker,
      {cmd::TicketCheckerHelp, "DIALOG_TICKETS"}, {cmd::TicketCheckerHelp, "DIALOG_TICKETS"},
-     false, open<TicketCheckerWindow>},
+     false, open<TicketCheckerWindow>, nullptr, kTicketCheckerButtons},
     {V::LineGenerator, "Line Generator", "menu_lines", V::Main, cmd::LineGenerator,
      {cmd::LineGeneratorHelp, "DIALOG_LINES"}, {cmd::LineGeneratorHelp, "DIALOG_LINES"},
-     false, open<LineGeneratorWindow>},
+     false, open<LineGeneratorWindow>, nullptr, kLineGeneratorButtons},
 }};
 
 constexpr bool inViewStateOrder() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ui/ButtonRows.h"
+#include "ui/Command.h"
 
 namespace kv::platform {
 class Application;
@@ -73,12 +74,15 @@ struct WindowKind {
   // Opening it starts TimePeriod from the first period again.
   bool resetsTimePeriod;
   OpenWindow open;  // null for the main window, which the program builds at start-up
-  // A kind that only paints opens with painted<ViewState> (ui/PaintedWindow.h): its paint
-  // routine and buttons are these. A date selection window opens with
-  // dateWindow<ViewState> (ui/views/DateSelectionWindow.h): its buttons and what it
-  // selects are these. A kind with a window class of its own leaves them out.
+  // A kind that only paints opens with painted<ViewState> (ui/PaintedWindow.h) and draws
+  // with `paint`; the others leave it null.
   PaintRoutine paint = nullptr;
+  // Its buttons (each one the command it sends), and its commands of menu items and keys
+  // that are no button; the shared commands (ui/SharedCommands.h) come after these.
   std::span<const ButtonSpec> buttons = {};
+  std::span<const Command> commands = {};
+  // A date selection window opens with dateWindow<ViewState>
+  // (ui/views/DateSelectionWindow.h): what it selects, where it starts, its prompt.
   const DateWindowConfig* dates = nullptr;
 };
 

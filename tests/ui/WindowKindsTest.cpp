@@ -1,12 +1,16 @@
 // Every row of the kind table against the running program and its resources: each kind
 // is reached through its openers, lies over its parent with its title, menu and
-// ViewState, and its help items are in the menus and open dialogs that exist.
+// ViewState, its help items are in the menus and open dialogs that exist, and its
+// commands are ones the window can be sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ShellProgram.h"
+#include "ui/Commands.h"
 #include "ui/Shell.h"
+#include "ui/SharedCommands.h"
 #include "ui/WindowKinds.h"
 
 namespace kv::ui {
@@ -99,6 +103,49 @@ TEST(WindowKinds, EveryItemOfTheMainHelpMenuBelongsToAKind) {
         found = found || kind.mainHelp.command == item.id;
       for (const int own : mainWindowItems()) found = found || own == item.id;
       EXPECT_TRUE(found) << item.text;
+    }
+  }
+}
+
+// The commands of a kind's row: each one the window can be sent (a button, an item of its
+// menu or a key held with Ctrl), none shadowing another, and every item of its menu
+// answered by one of its commands, a shared one, an opener or a help dialog.
+void addMenuItems(const platform::MenuItemTemplate& item, std::vector<int>& ids) {
+  if (!item.isPopup()) ids.push_back(item.id);
+  for (const platform::MenuItemTemplate& child : item.children) addMenuItems(child, ids);
+}
+
+TEST(WindowKinds, EveryCommandOfARowCanArriveAndEveryMenuItemHasOne) {
+  const platform::Resources& resources = platform::Resources::embedded();
+  for (const WindowKind& kind : windowKinds()) {
+    SCOPED_TRACE(kind.title);
+    std::vector<const Command*> own;
+    for (const ButtonSpec& b : kind.buttons) {
+      EXPECT_FALSE(b.command->caption.empty()) << b.command->id;
+      own.push_back(b.command);
+    }
+    for (const Command& c : kind.commands) own.push_back(&c);
+    const platform::Menu menu(*resources.menu(kind.menu));
+    for (size_t i = 0; i < own.size(); ++i) {
+      const Command& c = *own[i];
+      EXPECT_TRUE(c.run) << c.id;
+      for (int id = c.id; id != 0 && id <= std::max(c.id, c.lastId); ++id) {
+        EXPECT_TRUE(!c.caption.empty() || menu.has(id) || id == cmd::GoToDate || id == cmd::SavePicture)
+            << id << " reaches no window of this kind";
+      }
+      EXPECT_TRUE(c.id != 0 || c.key) << "a command with neither id nor key";
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(c.id != 0 && own[j]->answers(c.id)) << "two commands answer " << c.id;
+        EXPECT_FALSE(c.key && own[j]->key == c.key) << "two commands have the key of " << c.id;
+      }
+    }
+    std::vector<int> items;
+    for (const platform::MenuItemTemplate& popup : menu.layout().bar) addMenuItems(popup, items);
+    for (const int id : items) {
+      bool answered = kindOpenedBy(ViewState::Main, id) || !dialogForCommand(id).empty();
+      for (const Command* c : own) answered = answered || c->answers(id);
+      for (const Command* c : sharedCommands()) answered = answered || c->answers(id);
+      EXPECT_TRUE(answered) << "menu item " << id << " has no command";
     }
   }
 }

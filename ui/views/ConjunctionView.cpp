@@ -95,9 +95,7 @@ void paintConjunctionAnalyzer(DeviceContext& dc, AppState& s, std::int16_t pendi
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(Application& app,
                                                      AnalysisWindow* parent, AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::ConjunctionAnalyzer) {
-  addButtons(kBonusExitRow);
-}
+    : AnalysisWindow(app, parent, s, ViewState::ConjunctionAnalyzer) {}
 
 void ConjunctionAnalyzerWindow::paint(platform::DeviceContext& dc) {
   paintConjunctionAnalyzer(dc, state(), pendingClickX_);

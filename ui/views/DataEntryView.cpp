@@ -11,6 +11,7 @@
 #include "core/DrawHistory.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
+#include "ui/Shell.h"
 
 namespace kv::ui {
 
@@ -140,13 +141,7 @@ void drawTypedNumber(DeviceContext& dc, const EntryBuffer& buffer, int slot,
 DataEntryWindow::DataEntryWindow(Application& app, AnalysisWindow* parent,
                                  AppState& s)
     : AnalysisWindow(app, parent, s, ViewState::DataEntry),
-      buffer_(s.history.recent(s.entryDraw)) {
-  constexpr ButtonSpec kButtons[] = {
-      {cmd::SaveEntry, "Save New Data and Exit", 353, 67, 279, 80},
-      {cmd::ExitToSelection, "Exit without Saving", 353, 356, 279, 80},
-  };
-  addButtons(kButtons);
-}
+      buffer_(s.history.recent(s.entryDraw)) {}
 
 void DataEntryWindow::paint(platform::DeviceContext& dc) {
   paintDataEntry(dc, state(), click_);
@@ -259,12 +254,6 @@ void DataEntryWindow::noteChange(const core::EntryFrameChange& change) {
   }
 }
 
-bool DataEntryWindow::onCommand(int id) {
-  if (id != cmd::SaveEntry) return AnalysisWindow::onCommand(id);
-  save();
-  return true;
-}
-
 // The draws file is written first, from a copy of the stores: the stores change only
 // when the file holds the new draw, so a failed write loses nothing and the entry stays
 // on screen to be saved again.
@@ -289,7 +278,7 @@ void DataEntryWindow::save() {
   s.history = std::move(updated);
   // A new draw is now the latest entered one: the date window shows it.
   if (s.entryDraw == core::kNextDrawRecord) s.entryDraw = core::kRingSize;
-  AnalysisWindow::onCommand(cmd::ExitToSelection);
+  exitToSelection(*this);
 }
 
 }  // namespace kv::ui

@@ -1,6 +1,7 @@
 // The "Enter New Data" window (ViewState 13): the date and seven slots of the draw being
 // entered or changed, and a 7 x 7 grid of numbers that left and right clicks pick from.
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,6 @@ class DataEntryWindow : public AnalysisWindow {
   void paint(platform::DeviceContext& dc) override;
   void onLeftButtonDown(int x, int y) override;
   void onRightButtonDown(int x, int y) override;
-  // Its own Save button first, the shared table for the rest.
-  bool onCommand(int id) override;
   // Digits type the number for the next slot (the six regular numbers, then the bonus
   // number); a blank adds it.
   bool onText(std::string_view text) override;
@@ -46,11 +45,13 @@ class DataEntryWindow : public AnalysisWindow {
   const core::PendingClick& pendingClick() const { return click_; }
   const std::string& typedDigits() const { return typed_; }
 
+  // Its button "Save New Data and Exit".
+  void save();
+
  private:
   void press(int x, int y, core::ClickKind kind);
   // The last press, applied and drawn at once through a device context of its own.
   void applyClick();
-  void save();
   // False when nothing was typed.
   bool addTyped();
   void takeBack();
@@ -65,5 +66,14 @@ class DataEntryWindow : public AnalysisWindow {
   // The numbers put into the entry in this window, oldest first: Backspace takes them back.
   std::vector<int> entered_;
 };
+
+inline constexpr Command kSaveEntry{cmd::SaveEntry, "Save New Data and Exit",
+                                    runMember<&DataEntryWindow::save>};
+inline constexpr Command kExitWithoutSaving{cmd::ExitToSelection, "Exit without Saving",
+                                            exitToSelectionWindow, platform::Key::Escape};
+inline constexpr std::array<ButtonSpec, 2> kDataEntryButtons{{
+    {&kSaveEntry, 353, 67, 279, 80},
+    {&kExitWithoutSaving, 353, 356, 279, 80},
+}};
 
 }  // namespace kv::ui

@@ -16,15 +16,6 @@ namespace kv::ui {
 
 namespace {
 
-void enableArchiveSteps(platform::Menu& menu, bool enabled) {
-  for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) menu.enable(id, enabled);
-  for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) menu.enable(id, enabled);
-}
-
-// A second-level window is open above the date window: navigation must not move the
-// selection it reads.
-bool secondLevelOpen(const platform::Application& app) { return isSecondLevel(viewOnTop(app)); }
-
 constexpr std::array<int, 4> kJumpSizes{100, 200, 500, 1000};
 
 // The calendar's ruling: seven day columns 40 px wide from x = 20, six week rows 36 px
@@ -214,21 +205,19 @@ const DrawSelection kEntrySelection{
 // A date window never starts where the previous one was left.
 const DateWindowConfig kFrequencyChartDates{
     kArchiveSelection, [](const core::DrawHistory& h) { return h.archiveCount() - 1; },
-    "Select End-Date for the Chart using Calendar", 330, true};
+    "Select End-Date for the Chart using Calendar", 330};
 const DateWindowConfig kEntryDates{kEntrySelection,
                                    [](const core::DrawHistory&) { return core::kRingSize; },
-                                   "Please use Calendar to Select the Date", 350, false};
+                                   "Please use Calendar to Select the Date", 350};
 const DateWindowConfig kTrendGraphDates{kArchiveSelection,
                                         [](const core::DrawHistory&) { return 0; },
-                                        "Select Start-Date for the Graph using Calendar", 324,
-                                        true};
+                                        "Select Start-Date for the Graph using Calendar", 324};
 
 // ---- The window ------------------------------------------------------------------------
 
 DateSelectionWindow::DateSelectionWindow(Application& app, AnalysisWindow* parent, AppState& s,
                                          ViewState view)
     : AnalysisWindow(app, parent, s, view), config_(*kindOf(view).dates) {
-  addButtons(kindOf(view).buttons);
   s.*selection().value = config_.start(s.history);
 }
 
@@ -242,21 +231,12 @@ void DateSelectionWindow::redrawPanel() {
   paintDatePanel(*dc, state(), selection());
 }
 
-bool DateSelectionWindow::onCommand(int id) {
-  if (const std::optional<int> next = selection().step(id, state())) {
-    if (!secondLevelOpen(app())) navigate(*next);
-    return true;
-  }
-  if (id == cmd::OpenSelected) {
-    if (!secondLevelOpen(app())) openSelected();
-    return true;
-  }
-  if (id == cmd::GoToDate) {
-    if (!secondLevelOpen(app()))
-      openGoToDate(app(), *this, range().first, range().last, [this](int index) { select(index); });
-    return true;
-  }
-  return AnalysisWindow::onCommand(id);
+void DateSelectionWindow::step(int command) {
+  if (const std::optional<int> next = selection().step(command, state())) navigate(*next);
+}
+
+void DateSelectionWindow::goToDate() {
+  openGoToDate(app(), *this, range().first, range().last, [this](int index) { select(index); });
 }
 
 void DateSelectionWindow::navigate(int newSelection) {
@@ -272,7 +252,7 @@ void DateSelectionWindow::select(int archiveIndex) {
 }
 
 void DateSelectionWindow::onLeftButtonDown(int x, int y) {
-  if (secondLevelOpen(app())) return;
+  if (covered()) return;
   const core::DrawDate shown = selection().date(state());
   const std::optional<int> day = calendarDayAt(x, y, shown.year, shown.month);
   if (!day) return;
@@ -280,55 +260,22 @@ void DateSelectionWindow::onLeftButtonDown(int x, int y) {
     select(*index);
 }
 
-bool DateSelectionWindow::onKey(platform::Key key) {
-  using platform::Key;
-  if (secondLevelOpen(app())) return AnalysisWindow::onKey(key);
+void DateSelectionWindow::selectFirst() { select(range().first); }
+
+void DateSelectionWindow::monthBefore() {
   const core::DrawDate shown = selection().date(state());
-  std::optional<int> target;
-  switch (key) {
-    case Key::Left:
-      return onCommand(cmd::OneDrawBack);
-    case Key::Right:
-      return onCommand(cmd::OneDrawAhead);
-    case Key::Up:
-      return onCommand(cmd::EightDrawsBack);
-    case Key::Down:
-      return onCommand(cmd::EightDrawsAhead);
-    case Key::Home:
-      select(range().first);
-      return true;
-    case Key::End:
-      return onCommand(cmd::LastEnteredDraw);
-    case Key::PageUp:
-      target = lastDrawOfMonthBefore(shown.year, shown.month, range());
-      break;
-    case Key::PageDown:
-      target = firstDrawOfMonthAfter(shown.year, shown.month, range());
-      break;
-    default:
-      return AnalysisWindow::onKey(key);
-  }
-  if (target) select(*target);
-  return true;
+  if (const std::optional<int> target = lastDrawOfMonthBefore(shown.year, shown.month, range()))
+    select(*target);
+}
+
+void DateSelectionWindow::monthAfter() {
+  const core::DrawDate shown = selection().date(state());
+  if (const std::optional<int> target = firstDrawOfMonthAfter(shown.year, shown.month, range()))
+    select(*target);
 }
 
 void DateSelectionWindow::openSelected() {
-  const WindowKind* selected = kindOpenedBy(view(), cmd::OpenSelected);
-  if (!selected) return;
-  if (platform::Menu* m = menu()) {
-    m->enable(kindOf(view()).help.command, false);
-    if (config_.hasArchiveSteps) enableArchiveSteps(*m, false);
-  }
-  app().createWindow(selected->open(app(), *this, state()));
-}
-
-// The window of the picked draw is leaving: the items grayed when it opened work again.
-void DateSelectionWindow::childExiting() {
-  platform::Menu* m = menu();
-  if (m) enableArchiveSteps(*m, true);
-  const ViewState top = viewOnTop(app());
-  if (!isSecondLevel(top) || kindOf(top).parent != view()) return;
-  if (m) m->enable(kindOf(view()).help.command, true);
+  if (const WindowKind* selected = kindOpenedBy(view(), cmd::OpenSelected)) openCovering(*selected);
 }
 
 }  // namespace kv::ui

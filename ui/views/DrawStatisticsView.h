@@ -10,7 +10,7 @@ namespace kv::ui {
 
 // Its buttons, along the bottom.
 inline constexpr std::array<ButtonSpec, 1> kDrawStatisticsButtons{{
-    {cmd::Exit, "Exit", 7, 395, 625, 40},
+    {&kExit, 7, 395, 625, 40},
 }};
 
 void paintDrawStatistics(platform::DeviceContext& dc, const AppState& s);

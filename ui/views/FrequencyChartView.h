@@ -8,11 +8,13 @@
 
 namespace kv::ui {
 
-// Its buttons, along the bottom.
+// Its buttons, along the bottom, the bonus ones under short captions.
+inline constexpr Command kBonusIncl{cmd::BonusIncluded, "Bonus INCL", includeBonus};
+inline constexpr Command kBonusExcl{cmd::BonusExcluded, "Bonus EXCL", excludeBonus};
 inline constexpr std::array<ButtonSpec, 3> kFrequencyChartButtons{{
-    {cmd::BonusIncluded, "Bonus INCL", 373, 396, 95, 40},
-    {cmd::BonusExcluded, "Bonus EXCL", 468, 396, 95, 40},
-    {cmd::ExitToSelection, "Exit", 563, 396, 70, 40},
+    {&kBonusIncl, 373, 396, 95, 40},
+    {&kBonusExcl, 468, 396, 95, 40},
+    {&kExitToSelection, 563, 396, 70, 40},
 }};
 
 // The whole chart, counted afresh from the archive up to SelectedDraw.

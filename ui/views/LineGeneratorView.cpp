@@ -370,16 +370,7 @@ struct LineGeneratorWindow::Job {
 };
 
 LineGeneratorWindow::LineGeneratorWindow(Application& app, AnalysisWindow* parent, AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::LineGenerator) {
-  constexpr ButtonSpec kButtons[] = {
-      {cmd::GenerateLines, "Generate", 7, 395, 125, 40},
-      {cmd::LineSettings, "Settings...", 132, 395, 125, 40},
-      {cmd::SaveLines, "Save Lines...", 257, 395, 125, 40},
-      {cmd::LinesToTicketChecker, "To Ticket Checker", 382, 395, 125, 40},
-      {cmd::Exit, "Exit", 507, 395, 125, 40},
-  };
-  addButtons(kButtons);
-}
+    : AnalysisWindow(app, parent, s, ViewState::LineGenerator) {}
 
 LineGeneratorWindow::~LineGeneratorWindow() {
   if (!job_) return;
@@ -432,19 +423,11 @@ void LineGeneratorWindow::onLeftButtonDown(int x, int y) {
   invalidate(false);
 }
 
-bool LineGeneratorWindow::onCommand(int id) {
-  switch (id) {
-    case cmd::GenerateLines:
-      if (job_)
-        cancel();
-      else
-        generate();
-      return true;
-    case cmd::LineSettings: openSettings(); return true;
-    case cmd::SaveLines: saveLines(); return true;
-    case cmd::LinesToTicketChecker: toTicketChecker(); return true;
-    default: return AnalysisWindow::onCommand(id);
-  }
+void LineGeneratorWindow::generateOrCancel() {
+  if (job_)
+    cancel();
+  else
+    generate();
 }
 
 bool LineGeneratorWindow::onKey(platform::Key key) {
@@ -456,7 +439,6 @@ bool LineGeneratorWindow::onKey(platform::Key key) {
     case Key::PageDown: scrollTo(firstRow_ + kRowsShown); return true;
     case Key::Home: scrollTo(0); return true;
     case Key::End: scrollTo(rowCount()); return true;
-    case Key::Return: onCommand(cmd::GenerateLines); return true;
     default: return AnalysisWindow::onKey(key);
   }
 }

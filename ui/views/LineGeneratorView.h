@@ -81,8 +81,7 @@ class LineGeneratorWindow : public AnalysisWindow {
 
   void paint(platform::DeviceContext& dc) override;
   void onLeftButtonDown(int x, int y) override;
-  bool onCommand(int id) override;
-  // Up, Down, Page Up, Page Down, Home and End scroll the lines; Return generates.
+  // Up, Down, Page Up, Page Down, Home and End scroll the lines.
   bool onKey(platform::Key key) override;
   // The wheel over the table scrolls the lines.
   bool onWheel(int x, int y, int rows) override;
@@ -92,14 +91,18 @@ class LineGeneratorWindow : public AnalysisWindow {
   bool working() const { return job_ != nullptr; }
   int firstRow() const { return firstRow_; }  // the table's row at its top
 
+  // What its buttons do: Generate (or Cancel while it works), Settings..., Save Lines...,
+  // To Ticket Checker.
+  void generateOrCancel();
+  void openSettings();
+  void saveLines();
+  void toTicketChecker();
+
  private:
   struct Job;
   void generate();
   void cancel();
   void finish(LineResult result);
-  void openSettings();
-  void saveLines();
-  void toTicketChecker();
   void scrollTo(int row);
   int rowCount() const;
 
@@ -108,5 +111,23 @@ class LineGeneratorWindow : public AnalysisWindow {
   int firstRow_ = 0;
   std::shared_ptr<Job> job_;
 };
+
+// Its buttons; Return generates too.
+inline constexpr Command kGenerateLines{cmd::GenerateLines, "Generate",
+                                        runMember<&LineGeneratorWindow::generateOrCancel>,
+                                        platform::Key::Return};
+inline constexpr Command kLineSettings{cmd::LineSettings, "Settings...",
+                                       runMember<&LineGeneratorWindow::openSettings>};
+inline constexpr Command kSaveLines{cmd::SaveLines, "Save Lines...",
+                                    runMember<&LineGeneratorWindow::saveLines>};
+inline constexpr Command kLinesToTicketChecker{cmd::LinesToTicketChecker, "To Ticket Checker",
+                                               runMember<&LineGeneratorWindow::toTicketChecker>};
+inline constexpr std::array<ButtonSpec, 5> kLineGeneratorButtons{{
+    {&kGenerateLines, 7, 395, 125, 40},
+    {&kLineSettings, 132, 395, 125, 40},
+    {&kSaveLines, 257, 395, 125, 40},
+    {&kLinesToTicketChecker, 382, 395, 125, 40},
+    {&kExit, 507, 395, 125, 40},
+}};
 
 }  // namespace kv::ui

@@ -74,9 +74,7 @@ void drawPatternsGrid(DeviceContext& dc, AppState& s, std::int16_t& pendingClick
 
 PatternsWindow::PatternsWindow(Application& app, AnalysisWindow* parent,
                                AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::Patterns) {
-  addButtons(kBonusExitRow);
-}
+    : AnalysisWindow(app, parent, s, ViewState::Patterns) {}
 
 void PatternsWindow::paint(platform::DeviceContext& dc) {
   paintPatternsFixedParts(dc);

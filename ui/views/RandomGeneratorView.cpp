@@ -15,22 +15,14 @@ namespace kv::ui {
 using platform::DeviceContext;
 
 RandomGeneratorWindow::RandomGeneratorWindow(Application& app, AnalysisWindow* parent, AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::RandomGenerator) {
-  constexpr ButtonSpec kButtons[] = {
-      {cmd::GenerateRandom, "Generate New Random Numbers", 7, 386, 410, 50},
-      {cmd::Exit, "Exit", 417, 386, 215, 50},
-  };
-  addButtons(kButtons);
-}
+    : AnalysisWindow(app, parent, s, ViewState::RandomGenerator) {}
 
 void RandomGeneratorWindow::paint(DeviceContext& dc) { paintRandomGenerator(dc, state()); }
 
-bool RandomGeneratorWindow::onCommand(int id) {
-  if (id != cmd::GenerateRandom) return AnalysisWindow::onCommand(id);
+void RandomGeneratorWindow::generate() {
   // The repaint runs after the new set is stored.
   invalidate(ChartArea, false);
   state().randomSet = core::generateRandomSet(state().randomSeed ? state().randomSeed() : 0);
-  return true;
 }
 
 namespace {

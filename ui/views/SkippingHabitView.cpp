@@ -85,9 +85,7 @@ void paintSkipTable(DeviceContext& dc, const AppState& s) {
 // ---- The window ------------------------------------------------------------------------
 
 SkippingHabitWindow::SkippingHabitWindow(Application& app, AnalysisWindow* parent, AppState& s)
-    : AnalysisWindow(app, parent, s, ViewState::SkippingHabit) {
-  addButtons(bonusNumberExitRow(cmd::Exit));
-}
+    : AnalysisWindow(app, parent, s, ViewState::SkippingHabit) {}
 
 void SkippingHabitWindow::paint(DeviceContext& dc) {
   paintSkipTableGrid(dc);

@@ -217,14 +217,6 @@ int ticketTableRowAt(int x, int y) {
 TicketCheckerWindow::TicketCheckerWindow(Application& app, AnalysisWindow* parent, AppState& s)
     : AnalysisWindow(app, parent, s, ViewState::TicketChecker),
       edit_(kTicketEditBounds, app.font(), kLongestTyping) {
-  constexpr ButtonSpec kButtons[] = {
-      {cmd::AddLine, "Add Line", 7, 395, 125, 40},
-      {cmd::ChangeLine, "Change Line", 132, 395, 125, 40},
-      {cmd::DeleteLine, "Delete Line", 257, 395, 125, 40},
-      {cmd::NewLine, "New Line", 382, 395, 125, 40},
-      {cmd::Exit, "Exit", 507, 395, 125, 40},
-  };
-  addButtons(kButtons);
   // A player asks how the lines would have done, so the check starts on every draw.
   s.timePeriod = kSinceDayOne;
 }
@@ -248,17 +240,9 @@ void TicketCheckerWindow::onLeftButtonDown(int x, int y) {
   if (const int row = ticketTableRowAt(x, y); row >= 0) chooseLine(row);
 }
 
-bool TicketCheckerWindow::onCommand(int id) {
-  switch (id) {
-    case cmd::AddLine: addLine(); return true;
-    case cmd::ChangeLine: changeLine(); return true;
-    case cmd::DeleteLine: deleteLine(); return true;
-    case cmd::NewLine:
-      draft_ = {};
-      showDraft();
-      return true;
-    default: return AnalysisWindow::onCommand(id);
-  }
+void TicketCheckerWindow::newLine() {
+  draft_ = {};
+  showDraft();
 }
 
 bool TicketCheckerWindow::onKey(platform::Key key) {

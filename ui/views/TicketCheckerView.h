@@ -2,6 +2,7 @@
 // draws of the chosen period, with the numbers the latest draw hit marked; and a 7 x 7 grid
 // of numbers and an edit box to choose the six numbers of a new line or to change an old one.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,6 @@ class TicketCheckerWindow : public AnalysisWindow {
 
   void paint(platform::DeviceContext& dc) override;
   void onLeftButtonDown(int x, int y) override;
-  // Its own buttons first, the shared table for the rest.
-  bool onCommand(int id) override;
   // Up and Down pick the line above or below the one chosen; Return adds the new line or
   // changes the chosen one; the editing keys go to the edit box.
   bool onKey(platform::Key key) override;
@@ -48,12 +47,15 @@ class TicketCheckerWindow : public AnalysisWindow {
   const TicketDraft& draft() const { return draft_; }
   const platform::EditControl& edit() const { return edit_; }
 
- private:
-  void toggle(int number);
-  void chooseLine(int line);
+  // What its buttons do.
   void addLine();
   void changeLine();
   void deleteLine();
+  void newLine();
+
+ private:
+  void toggle(int number);
+  void chooseLine(int line);
   // Writes the lines to the tickets file first and keeps them only when that worked.
   bool keep(std::vector<core::Ticket> lines);
   // The edit box shows the draft's numbers after a click or a change of line.
@@ -64,5 +66,19 @@ class TicketCheckerWindow : public AnalysisWindow {
   TicketDraft draft_;
   platform::EditControl edit_;
 };
+
+inline constexpr Command kAddLine{cmd::AddLine, "Add Line", runMember<&TicketCheckerWindow::addLine>};
+inline constexpr Command kChangeLine{cmd::ChangeLine, "Change Line",
+                                     runMember<&TicketCheckerWindow::changeLine>};
+inline constexpr Command kDeleteLine{cmd::DeleteLine, "Delete Line",
+                                     runMember<&TicketCheckerWindow::deleteLine>};
+inline constexpr Command kNewLine{cmd::NewLine, "New Line", runMember<&TicketCheckerWindow::newLine>};
+inline constexpr std::array<ButtonSpec, 5> kTicketCheckerButtons{{
+    {&kAddLine, 7, 395, 125, 40},
+    {&kChangeLine, 132, 395, 125, 40},
+    {&kDeleteLine, 257, 395, 125, 40},
+    {&kNewLine, 382, 395, 125, 40},
+    {&kExit, 507, 395, 125, 40},
+}};
 
 }  // namespace kv::ui
