@@ -14,6 +14,7 @@
 #include "core/Regression.h"
 #include "core/Skips.h"
 #include "core/TicketCheck.h"
+#include "core/TimePeriod.h"
 #include "core/Trend.h"
 
 namespace kv::app {
@@ -154,7 +155,7 @@ Report patternsReport(const ReportInput& in) {
 Report skipsReport(const ReportInput& in) {
   const ReportRequest& q = in.request;
   const int archiveCount = in.history.archiveCount();
-  const int length = core::skipPeriodLength(q.timePeriod, archiveCount);
+  const int length = core::periodDraws(q.timePeriod, archiveCount);
   const core::SkipTable table =
       core::countSkips(in.history, q.testedNumber, q.countedPerDraw, length);
   Report r = archiveStretch(archiveCount - length, archiveCount - 1);

@@ -10,13 +10,12 @@
 #include "app/TicketLinesFile.h"
 #include "core/DrawDates.h"
 #include "core/DrawsFile.h"
+#include "core/TimePeriod.h"
 
 namespace kv::app {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kPeriodNames = {"", "2y", "1y", "6m", "3m", "6w", "all"};
-constexpr int kSinceFirstDraw = 6;
 constexpr std::string_view kAt = "--at", kFrom = "--from", kTo = "--to";
 
 struct OptionRow {
@@ -32,10 +31,12 @@ struct OptionRow {
 };
 
 std::string parsePeriod(ReportRequest& r, std::string_view v) {
-  const auto* found = std::find(kPeriodNames.begin() + 1, kPeriodNames.end(), v);
-  if (found == kPeriodNames.end())
+  const auto& periods = core::TimePeriods;
+  const auto* found = std::find_if(periods.begin() + 1, periods.end(),
+                                   [v](const core::TimePeriod& p) { return p.name == v; });
+  if (found == periods.end())
     return "--period takes 2y, 1y, 6m, 3m, 6w or all, not '" + std::string(v) + "'";
-  r.timePeriod = static_cast<int>(found - kPeriodNames.begin());
+  r.timePeriod = static_cast<int>(found - periods.begin());
   return {};
 }
 
@@ -153,8 +154,8 @@ ParsedReportRequest failure(std::string text) { return {std::nullopt, std::move(
 }  // namespace
 
 std::string_view periodName(int timePeriod) {
-  return timePeriod >= 1 && timePeriod <= kSinceFirstDraw
-             ? kPeriodNames[static_cast<size_t>(timePeriod)]
+  return timePeriod >= 1 && timePeriod <= core::kSinceDayOne
+             ? core::TimePeriods[static_cast<size_t>(timePeriod)].name
              : std::string_view();
 }
 
@@ -197,7 +198,7 @@ ParsedReportRequest parseReportOptions(std::string_view kind, unsigned kindTakes
       return failure("the " + std::string(kind) + " report needs " + std::string(option.name) + " " +
                      std::string(option.valueName) +
                      (option.flag == takes::Ticket ? " or --tickets FILE" : ""));
-  if (request.timePeriod == kSinceFirstDraw && (kindTakesBits & takes::PeriodAll) != takes::PeriodAll)
+  if (request.timePeriod == core::kSinceDayOne && (kindTakesBits & takes::PeriodAll) != takes::PeriodAll)
     return failure("--period all is not offered by the " + std::string(kind) +
                    " report; use 2y, 1y, 6m, 3m or 6w");
   return {std::move(request), {}};

@@ -19,6 +19,7 @@
 #include "core/RandomSet.h"
 #include "core/Regression.h"
 #include "core/Skips.h"
+#include "core/TimePeriod.h"
 #include "core/Trend.h"
 
 namespace {
@@ -147,7 +148,7 @@ BENCHMARK(BM_CountArchiveDrawings)->Apply(archiveSizes);
 // "Since Day One": every skip of the archive enters the table.
 void BM_CountSkips(benchmark::State& state) {
   const DrawHistory& h = historyOf(static_cast<int>(state.range(0)));
-  const int period = kv::core::skipPeriodLength(6, h.archiveCount());
+  const int period = kv::core::periodDraws(6, h.archiveCount());
   for (auto _ : state) {
     auto table = kv::core::countSkips(h, kTested, kCounted, period);
     benchmark::DoNotOptimize(table);

@@ -2,7 +2,6 @@
 // RecentDraws (the ring's draws oldest first, then the empty next-draw record) are views
 // of its last 208 records, so that they always describe the same draws.
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,11 +18,6 @@ inline constexpr int kRingArchiveOffset = 446;
 inline constexpr int kBuiltInArchiveCount = 1345;
 // The most draws a history holds: archive indices stay within 16 bits.
 inline constexpr int kMaxArchiveCount = 32767;
-
-// Period tables, indexed by TimePeriod; index 0 is unused.
-inline constexpr std::array<std::uint8_t, 7> PeriodStart = {0, 1, 105, 157, 183, 197, 209};
-inline constexpr std::array<std::uint8_t, 6> PeriodLength = {0, 208, 104, 52, 26, 12};
-inline constexpr std::array<std::uint8_t, 6> HalfPeriodLength = {0, 104, 52, 26, 13, 6};
 
 class DrawHistory {
  public:

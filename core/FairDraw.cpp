@@ -11,7 +11,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "core/Skips.h"
+#include "core/TimePeriod.h"
 
 namespace kv::core {
 namespace {
@@ -318,7 +318,7 @@ class MostFrequent {
 
 std::span<const DrawRecord> periodRecords(const DrawHistory& history, int timePeriod) {
   const auto& all = history.archiveRecords();
-  const int length = skipPeriodLength(timePeriod, history.archiveCount());
+  const int length = periodDraws(timePeriod, history.archiveCount());
   const size_t n = std::min(all.size(), static_cast<size_t>(std::max(length, 0)));
   return std::span<const DrawRecord>(all).last(n);
 }

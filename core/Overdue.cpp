@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Frequency.h"
+#include "core/TimePeriod.h"
 
 namespace kv::core {
 

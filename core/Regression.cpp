@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/TimePeriod.h"
+
 namespace kv::core {
 
 namespace {

@@ -5,11 +5,6 @@
 
 namespace kv::core {
 
-int skipPeriodLength(int timePeriod, int archiveCount) {
-  if (timePeriod >= 1 && timePeriod <= 5) return PeriodLength[static_cast<size_t>(timePeriod)];
-  return archiveCount;
-}
-
 SkipTable countSkips(const DrawHistory& history, int testedNumber, int countedPerDraw,
                      int periodLength) {
   SkipTable table{};

@@ -10,12 +10,9 @@ namespace kv::core {
 inline constexpr int kSkipCells = 100;  // cell s counts skips of s draws; cell 99 of 99 or more
 using SkipTable = std::array<int, kSkipCells>;
 
-// The number of last archive records in which a skip must end to enter the table:
-// PeriodLength of TimePeriod 1..5, the whole archive for TimePeriod 6 ("Since Day One").
-int skipPeriodLength(int timePeriod, int archiveCount);
-
 // A skip enters the table when the drawing that ends it lies in the last periodLength
-// records; the open skip running up to the present always enters.
+// records (periodDraws of the chosen TimePeriod); the open skip running up to the present
+// always enters.
 SkipTable countSkips(const DrawHistory& history, int testedNumber, int countedPerDraw,
                      int periodLength);
 

@@ -2,6 +2,7 @@
 #include "ui/FairDrawParts.h"
 
 #include "core/FairDraw.h"
+#include "core/TimePeriod.h"
 #include "ui/ChartParts.h"
 
 namespace kv::ui {
@@ -14,7 +15,7 @@ using platform::ScopedPen;
 void drawBonusAndPeriod(DeviceContext& dc, const AppState& s, int draws) {
   writeText(dc, 150, 5, "Bonus Numbers:", colour::DarkBlue);
   writeText(dc, 265, 5, std::string(bonusWord(s.countedPerDraw)), colour::Blue);
-  writeText(dc, 450, 5, periodCaption(s.timePeriod, draws), colour::DarkRed);
+  writeText(dc, 450, 5, core::periodCaption(s.timePeriod, draws), colour::DarkRed);
 }
 
 int numberWidth(std::string_view text) {

@@ -1,5 +1,5 @@
 // The draw history: the built-in data, the ring and RecentDraws as views of the archive,
-// the period tables and saving entered draws.
+// and saving entered draws.
 #include "core/DrawHistory.h"
 
 #include <gtest/gtest.h>
@@ -134,20 +134,6 @@ TEST(RingViews, RecentDrawsWrapAfterSlot208) {
     }
     expectConsistent(h);
   }
-}
-
-TEST(PeriodTables, RangesEndAtTheLatestDraw) {
-  const int lengths[] = {0, 208, 104, 52, 26, 12};
-  const int partsBeforeNext[] = {0, 104, 52, 26, 14, 12};
-  for (int p = 1; p <= 5; ++p) {
-    EXPECT_EQ(kRingSize - PeriodStart[p] + 1, lengths[p]) << "TimePeriod " << p;
-    EXPECT_EQ(PeriodLength[p], lengths[p]);
-    EXPECT_EQ(HalfPeriodLength[p], lengths[p] / 2);
-    EXPECT_EQ(PeriodStart[p + 1] - PeriodStart[p], partsBeforeNext[p]);
-  }
-  // Since Day One has no RecentDraws range: 209..208 is empty.
-  EXPECT_EQ(PeriodStart[6], kNextDrawRecord);
-  EXPECT_GT(PeriodStart[6], kRingSize);
 }
 
 TEST(FromArchive, DerivesRingAndHeaderForLongerArchives) {

@@ -5,6 +5,7 @@
 
 #include <numeric>
 
+#include "core/TimePeriod.h"
 #include "tests/core/HandMadeHistory.h"
 
 namespace kv::core {

@@ -107,11 +107,5 @@ TEST(CountSkips, BuiltInArchiveHasOneSkipPerDrawingPlusTheOpenOne) {
   }
 }
 
-TEST(SkipPeriodLength, PeriodsOneToFiveAreTheirLengthsSixIsTheWholeArchive) {
-  const std::vector<int> lengths{208, 104, 52, 26, 12, 1400};
-  for (int p = 1; p <= 6; ++p)
-    EXPECT_EQ(skipPeriodLength(p, 1400), lengths[static_cast<size_t>(p - 1)]);
-}
-
 }  // namespace
 }  // namespace kv::core

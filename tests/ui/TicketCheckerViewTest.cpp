@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Skips.h"
+#include "core/TimePeriod.h"
 #include "platform/BitmapDC.h"
 #include "platform/Font.h"
 #include "platform/RecordingDC.h"
@@ -90,7 +90,7 @@ TEST(TicketCheckerPaint, ThePeriodChoosesTheDrawsChecked) {
     RecordingDC dc;
     paintTicketChecker(dc, s, {});
     EXPECT_EQ(dc.texts(captions[period - 1]).size(), 1u);
-    const int first = 1345 - core::skipPeriodLength(period, 1345);
+    const int first = 1345 - core::periodDraws(period, 1345);
     const core::TicketCheck check =
         core::checkTicket(history.archiveRecords(), first, s.tickets[0]);
     const std::vector<std::string> texts = rowTexts(dc, 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Conjunction.h"
+#include "core/TimePeriod.h"
 #include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
@@ -15,15 +16,6 @@ namespace kv::ui {
 namespace {
 
 using core::kHighestNumber;
-
-constexpr std::array<const char*, 6> kPeriodCaptions = {
-    "",
-    "Past 2 Years - 208 Draws",
-    "Past Year - 104 Draws",
-    "Past 6 Months - 52 Draws",
-    "Past 3 Months - 26 Draws",
-    "Past 6 Weeks - 12 Draws",
-};
 
 // Column n covers x 12n + 33 .. 12n + 44.
 void chooseTestedNumber(AppState& s, std::int16_t pendingClickX) {
@@ -79,9 +71,11 @@ void paintConjunctionAnalyzer(DeviceContext& dc, AppState& s, std::int16_t pendi
   writeText(dc, 160, 5, bonusWord(s.countedPerDraw), colour::Blue);
   // Since day one (6) starts past the two years: no caption and nothing counted, as for
   // any period outside 1..5.
-  const bool ringPeriod = s.timePeriod >= 1 && s.timePeriod <= 5;
+  const bool ringPeriod = s.timePeriod >= 1 && s.timePeriod < core::kSinceDayOne;
   if (ringPeriod)
-    writeText(dc, 230, 5, kPeriodCaptions[static_cast<std::size_t>(s.timePeriod)],
+    writeText(dc, 230, 5,
+              core::periodCaption(s.timePeriod,
+                                  core::PeriodLength[static_cast<std::size_t>(s.timePeriod)]),
               colour::DarkRed);
   const int first = ringPeriod ? core::PeriodStart[static_cast<std::size_t>(s.timePeriod)]
                                 : core::kNextDrawRecord;

@@ -12,6 +12,7 @@
 #include "core/FairDrawSentences.h"
 #include "platform/Translate.h"
 #include "core/Regression.h"
+#include "core/TimePeriod.h"
 #include "ui/FairDrawParts.h"
 
 namespace kv::ui {
@@ -90,7 +91,7 @@ void paintDrawStatistics(DeviceContext& dc, const AppState& s) {
   const auto period = chosenPeriod(s);
   const auto tables = core::drawMakeup(period);
   writeText(dc, 10, 5, "Make-Up of the Six Regular Numbers", colour::DarkBlue);
-  writeText(dc, 450, 5, periodCaption(s.timePeriod, static_cast<int>(period.size())),
+  writeText(dc, 450, 5, core::periodCaption(s.timePeriod, static_cast<int>(period.size())),
             colour::DarkRed);
 
   // One scale for every table, so that bars compare across them.

@@ -3,6 +3,7 @@
 #include "ui/views/FrequencyAnalyzerView.h"
 
 #include "core/Frequency.h"
+#include "core/TimePeriod.h"
 #include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
@@ -11,26 +12,15 @@ namespace kv::ui {
 
 using platform::DeviceContext;
 
-namespace {
-
-const char* periodCaption(int timePeriod) {
-  switch (timePeriod) {
-    case 1: return "Past 2 Years - 208 Draws";
-    case 2: return "Past Year - 104 Draws";
-    case 3: return "Past 6 Months - 52 Draws";
-    case 4: return "Past 3 Months - 26 Draws";
-    case 5: return "Past 6 Weeks - 12 Draws";
-    default: return "";
-  }
-}
-
-}  // namespace
-
 void paintFrequencyAnalyzer(DeviceContext& dc, const AppState& s) {
   drawChartFrame(dc, colour::Yellow);
   writeText(dc, 265, 5, bonusWord(s.countedPerDraw), colour::Blue);
-  if (const std::string caption = periodCaption(s.timePeriod); !caption.empty())
-    writeText(dc, 450, 5, caption, colour::DarkRed);
+  // Since day one (6) counts nothing of RecentDraws here, and is not named.
+  if (s.timePeriod >= 1 && s.timePeriod < core::kSinceDayOne)
+    writeText(dc, 450, 5,
+              core::periodCaption(s.timePeriod,
+                                  core::PeriodLength[static_cast<size_t>(s.timePeriod)]),
+              colour::DarkRed);
 
   const int first = s.timePeriod >= 1 && s.timePeriod <= 6
                         ? core::PeriodStart[static_cast<size_t>(s.timePeriod)]

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/Regression.h"
+#include "core/TimePeriod.h"
 #include "ui/ChartParts.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
@@ -16,29 +17,18 @@ using platform::DeviceContext;
 
 namespace {
 
-struct PeriodStyle {
-  const char* name;
-  Color colour;
-};
-
 // Indexed by period 1..5.
-constexpr std::array<PeriodStyle, 6> kPeriodStyles = {{
-    {"", colour::Black},
-    {"Past 2 Years", colour::Blue},
-    {"Past Year", colour::DarkGreen},
-    {"Past 6 Months", colour::Grey},
-    {"Past 3 Months", colour::Red},
-    {"Past 6 Weeks", colour::Magenta},
-}};
+constexpr std::array<Color, 6> kPeriodColours = {colour::Black,   colour::Blue, colour::DarkGreen,
+                                                 colour::Grey,    colour::Red,  colour::Magenta};
 
 int recordX(int record) { return 3 * record + 6; }
 
 // A period's row of values and its line, whose right end is pinned to the period's
 // baseline at the latest draw; only the rise over the period is shown, 270 px per unit.
 void drawPeriod(DeviceContext& dc, const core::HitFlags& hits, int k, int countedPerDraw) {
-  const PeriodStyle& style = kPeriodStyles[static_cast<size_t>(k)];
+  const Color colour = kPeriodColours[static_cast<size_t>(k)];
   const int rowY = 15 * k + 3;
-  writeText(dc, 10, rowY, style.name, style.colour);
+  writeText(dc, 10, rowY, core::TimePeriods[static_cast<size_t>(k)].caption, colour);
 
   const core::PeriodRegression r = core::regressPeriod(hits, k, countedPerDraw);
   dc.textOut(280, rowY, "Cor=", 4);
@@ -53,7 +43,7 @@ void drawPeriod(DeviceContext& dc, const core::HitFlags& hits, int k, int counte
   const int baseline = 365 - 34 * (k + 1);
   const int dY = static_cast<int>(std::trunc(270 * r.endValue)) -
                  static_cast<int>(std::trunc(270 * r.intercept));
-  drawLine(dc, recordX(r.first), baseline + dY, 629, baseline, PenStyle::Solid, 3, style.colour);
+  drawLine(dc, recordX(r.first), baseline + dY, 629, baseline, PenStyle::Solid, 3, colour);
 }
 
 }  // namespace

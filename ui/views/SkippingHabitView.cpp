@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Skips.h"
+#include "core/TimePeriod.h"
 #include "ui/ChartParts.h"
 #include "ui/Commands.h"
 
@@ -13,17 +14,23 @@ namespace kv::ui {
 
 namespace {
 
-// Index = TimePeriod; the blanks cover a longer caption written before.
-constexpr std::array<const char*, 7> kPeriodCaptions{
-    "",
-    "  Past 2 Years - 208 Draws   ",
-    "     Past Year - 104 Draws      ",
-    "  Past 6 Months - 52 Draws   ",
-    "  Past 3 Months - 26 Draws   ",
-    "  Past 6 Weeks - 12 Draws    ",
-    "  Draws since June 12, 1982",
+// The blanks before and after a period's caption, index = TimePeriod 1..5: they cover a
+// longer caption written before.
+struct Blanks {
+  int before;
+  int after;
 };
-constexpr int kSinceDayOne = 6;
+constexpr std::array<Blanks, 6> kCaptionBlanks{{{0, 0}, {2, 3}, {5, 6}, {2, 3}, {2, 3}, {2, 4}}};
+// Since day one the count of draws stands in yellow before this.
+constexpr const char* kSinceDayOneCaption = "  Draws since June 12, 1982";
+
+std::string periodCaption(int timePeriod) {
+  if (timePeriod < 1 || timePeriod >= core::kSinceDayOne) return kSinceDayOneCaption;
+  const Blanks blanks = kCaptionBlanks[static_cast<size_t>(timePeriod)];
+  return std::string(static_cast<size_t>(blanks.before), ' ') +
+         core::periodCaption(timePeriod, core::PeriodLength[static_cast<size_t>(timePeriod)]) +
+         std::string(static_cast<size_t>(blanks.after), ' ');
+}
 
 }  // namespace
 
@@ -60,7 +67,7 @@ void paintSkipTable(DeviceContext& dc, const AppState& s) {
   const int archiveCount = s.history.archiveCount();
   const core::SkipTable table =
       core::countSkips(s.history, s.testedNumber, s.countedPerDraw,
-                       core::skipPeriodLength(s.timePeriod, archiveCount));
+                       core::periodDraws(s.timePeriod, archiveCount));
   dc.setBkColor(colour::BackgroundGrey);
 
   writeText(dc, 610, 7, numberText(s.testedNumber, 2) + "  ", colour::Yellow);
@@ -75,11 +82,9 @@ void paintSkipTable(DeviceContext& dc, const AppState& s) {
   }
 
   writeText(dc, 200, 7, std::string(10, ' '), colour::Blue);
-  const bool sinceDayOne = s.timePeriod < 1 || s.timePeriod >= kSinceDayOne;
-  writeText(dc, 240, 7,
-            kPeriodCaptions[static_cast<size_t>(sinceDayOne ? kSinceDayOne : s.timePeriod)],
-            colour::Blue);
-  if (sinceDayOne) writeText(dc, 200, 7, std::to_string(archiveCount), colour::Yellow);
+  writeText(dc, 240, 7, periodCaption(s.timePeriod), colour::Blue);
+  if (s.timePeriod < 1 || s.timePeriod >= core::kSinceDayOne)
+    writeText(dc, 200, 7, std::to_string(archiveCount), colour::Yellow);
 }
 
 // ---- The window ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "core/Calendar.h"
 #include "core/TicketsFile.h"
+#include "core/TimePeriod.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
 #include "ui/Periods.h"
@@ -117,7 +118,7 @@ void drawTableGrid(DeviceContext& dc, const AppState& s) {
   writeText(dc, 13, 33, "Line", colour::Black);
   writeText(dc, 74, 33, "Your Numbers", colour::Black);
   const std::string caption =
-      periodCaption(s.timePeriod, static_cast<int>(chosenPeriod(s).size()));
+      core::periodCaption(s.timePeriod, static_cast<int>(chosenPeriod(s).size()));
   writeText(dc, 326 - 7 * static_cast<int>(caption.size()) / 2, 26, caption, colour::DarkRed);
   for (size_t c = 0; c < kClassHeadings.size(); ++c) {
     const int width = 8 * static_cast<int>(std::string(kClassHeadings[c]).size());
