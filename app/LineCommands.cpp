@@ -399,10 +399,13 @@ int runWheel(std::span<const std::string_view> args, std::ostream& out, std::ost
   a.poolSize = static_cast<int>(r.pool.size());
   core::WheelSearch search;
   search.seed = a.seed;
-  const auto until = std::chrono::steady_clock::now() +
-                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                         std::chrono::duration<double>(r.seconds));
+  const auto start = std::chrono::steady_clock::now();
+  const auto until = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(r.seconds));
   search.stop = [until] { return std::chrono::steady_clock::now() >= until; };
+  search.spent = [start, seconds = r.seconds] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / seconds;
+  };
   core::Wheel wheel = core::searchWheel(r.pool, *r.guarantee, search);
   if (!wheel.proven) return fail(err, 1, "the search found no set of lines that passes the check");
   a.lines = std::move(wheel.lines);

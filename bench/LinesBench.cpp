@@ -35,6 +35,7 @@ void wheelSearch(benchmark::State& state, Guarantee g, int questions) {
     WheelSearch search;
     int left = questions;
     search.stop = [&left] { return left-- <= 0; };
+    search.spent = [&left, questions] { return 1.0 - static_cast<double>(left) / questions; };
     const Wheel wheel = searchWheel(pool, g, search);
     state.counters["lines"] = static_cast<double>(wheel.lines.size());
     state.counters["greedy"] = wheel.greedyLines;

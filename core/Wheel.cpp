@@ -2,6 +2,12 @@
 // for every m-subset (by its rank in the colex order) how many lines cover it and the list
 // of those none covers; a move swaps one number of one line for another and changes only
 // the m-subsets that hold exactly one of the two, which are counted directly.
+//
+// Before the search over single lines, a search over wheels that a rotation of the pool
+// leaves as they are: the first v - 1 positions turn as a cycle, the last stays. Such a wheel
+// is made of whole orbits (a line and its v - 2 turns), so that search moves a whole orbit
+// at once: it has v - 1 times fewer lines to place and finds small wheels of large pools
+// that moves of one line do not reach (3 if 3 on 20 numbers: 76 lines against about 82).
 #include "core/Wheel.h"
 
 #include <algorithm>
@@ -10,6 +16,8 @@
 #include <cctype>
 #include <cmath>
 #include <random>
+
+#include "core/StoredWheels.h"
 
 namespace kv::core {
 
@@ -63,6 +71,18 @@ int memberAt(Mask mask, std::uint64_t k) {
   for (; k > 0; --k) mask &= mask - 1;
   return std::countr_zero(mask);
 }
+
+// Turning the first `order` positions by i places; the others stay where they are.
+struct Rotation {
+  int order = 1;
+  int point(int p, int i) const { return p < order ? (p + i) % order : p; }
+  Mask image(Mask m, int i) const {
+    Mask out = 0;
+    for (; m; m &= m - 1) out |= Mask{1} << point(std::countr_zero(m), i);
+    return out;
+  }
+};
+constexpr Rotation kNoRotation{};
 
 class Cover {
  public:
@@ -160,7 +180,8 @@ class Cover {
 
 // Lines until every m-subset is covered: each starts from t numbers of an uncovered
 // m-subset and takes the number that covers the most of a sample of the uncovered ones.
-std::vector<Mask> greedyLines(Cover& cover, std::mt19937_64& engine) {
+// Each line comes with its turns, one after the other (an orbit's line i turned by i).
+std::vector<Mask> greedyLines(Cover& cover, const Rotation& rotation, std::mt19937_64& engine) {
   const Guarantee g = cover.guarantee();
   std::vector<Mask> lines;
   constexpr size_t kSample = 600;
@@ -188,39 +209,48 @@ std::vector<Mask> greedyLines(Cover& cover, std::mt19937_64& engine) {
       }
       line |= Mask{1} << best;
     }
-    cover.add(line);
-    lines.push_back(line);
+    for (int i = 0; i < rotation.order; ++i) {
+      cover.add(rotation.image(line, i));
+      lines.push_back(rotation.image(line, i));
+    }
   }
   return lines;
 }
 
-// Simulated annealing on a fixed number of lines until nothing is uncovered or the search
-// is stopped. A move picks an uncovered m-subset and a line one number short of covering
-// it, and swaps one of the line's other numbers for one of the subset's.
-bool anneal(Cover& cover, std::vector<Mask>& lines, std::mt19937_64& engine,
-            const std::function<bool()>& stop) {
+// Simulated annealing on a fixed number of lines until nothing is uncovered, the search is
+// stopped or `moveLimit` moves are made (then false). A move picks an uncovered m-subset and
+// a line one number short of covering it, and swaps one of the line's other numbers for one
+// of the subset's, in every turn of the line's orbit.
+bool anneal(Cover& cover, const Rotation& rotation, std::vector<Mask>& lines, std::mt19937_64& engine,
+            const std::function<bool()>& stop, long moveLimit) {
   const Guarantee g = cover.guarantee();
   // Found by trying: the cycles alternate between a hot one (a +1 move taken about one
   // time in five at its start) and a cooler one (one in thirty); each cools until a +1
   // move is taken about one time in a thousand, or one in a quarter million, and the next
   // starts from where it ended. The hot cycles suit the small pools, the cool ones the large.
+  // A move of an orbit changes `order` times as many m-subsets, hence the scale.
   struct Cycle {
     double hottest, coolest;
   };
   constexpr Cycle kCycles[] = {{0.6, 0.15}, {0.3, 0.08}};
   constexpr double kCooling = 0.99;
-  const long movesPerStep = 10 * static_cast<long>(lines.size());
+  const auto order = static_cast<size_t>(rotation.order);
+  const double scale = rotation.order == 1 ? 1.0 : 0.7 * rotation.order;
+  const long movesPerStep = 10 * static_cast<long>(lines.size() / order);
   size_t cycle = 0;
-  double temperature = kCycles[cycle].hottest;
+  double temperature = kCycles[cycle].hottest * scale;
   std::uniform_real_distribution<double> chance(0.0, 1.0);
   std::vector<size_t> near;
+  // About as much work between two questions whatever the order.
+  const long askEvery = std::max(1L, 64 / static_cast<long>(order));
   for (long move = 0; !cover.uncovered().empty(); ++move) {
-    if (move % 64 == 0 && stop()) return false;
+    if (move % askEvery == 0 && stop()) return false;
+    if (move == moveLimit) return false;
     if (move % movesPerStep == 0 && move > 0) {
       temperature *= kCooling;
-      if (temperature < kCycles[cycle].coolest) {
+      if (temperature < kCycles[cycle].coolest * scale) {
         cycle = (cycle + 1) % std::size(kCycles);
-        temperature = kCycles[cycle].hottest;
+        temperature = kCycles[cycle].hottest * scale;
       }
     }
     const auto& open = cover.uncovered();
@@ -234,12 +264,80 @@ bool anneal(Cover& cover, std::vector<Mask>& lines, std::mt19937_64& engine,
     if (leave == 0 || enter == 0) continue;
     const int x = memberAt(leave, below(engine, static_cast<std::uint64_t>(bits(leave))));
     const int y = memberAt(enter, below(engine, static_cast<std::uint64_t>(bits(enter))));
-    const int cost = cover.swapCost(line, x, y);
-    if (cost > 0 && chance(engine) >= std::exp(-cost / temperature)) continue;
-    cover.swap(line, x, y);
-    lines[i] = line ^ (Mask{1} << x) ^ (Mask{1} << y);
+    if (order == 1) {
+      const int cost = cover.swapCost(line, x, y);
+      if (cost > 0 && chance(engine) >= std::exp(-cost / temperature)) continue;
+      cover.swap(line, x, y);
+      lines[i] = line ^ (Mask{1} << x) ^ (Mask{1} << y);
+      continue;
+    }
+    // The orbit's line j is its line 0 turned by j: the same swap, turned, in each of them.
+    const size_t first = i - i % order;
+    const int back = rotation.order - static_cast<int>(i % order);
+    const int x0 = rotation.point(x, back), y0 = rotation.point(y, back);
+    const auto swapOrbit = [&](bool undo) {
+      for (size_t j = 0; j < order; ++j) {
+        const int xj = rotation.point(x0, static_cast<int>(j)), yj = rotation.point(y0, static_cast<int>(j));
+        Mask& turned = lines[first + j];
+        if (undo)
+          cover.swap(turned, yj, xj);
+        else
+          cover.swap(turned, xj, yj);
+        turned ^= (Mask{1} << xj) ^ (Mask{1} << yj);
+      }
+    };
+    const auto before = static_cast<double>(open.size());
+    swapOrbit(false);
+    const double cost = static_cast<double>(cover.uncovered().size()) - before;
+    if (cost > 0 && chance(engine) >= std::exp(-cost / temperature)) swapOrbit(true);
   }
   return true;
+}
+
+// Takes away the line whose loss uncovers the least (with its orbit), then repairs; the
+// smallest covering set is in `best`. Ends when the search is stopped, a repair fails
+// within `moveLimit` moves, or the lower bound is reached.
+void shrink(Cover& cover, const Rotation& rotation, std::vector<Mask>& lines, std::vector<Mask>& best,
+            std::mt19937_64& engine, const std::function<bool()>& stop, const std::function<void(int)>& found,
+            long moveLimit, std::int64_t lowest) {
+  const auto order = static_cast<size_t>(rotation.order);
+  while (static_cast<std::int64_t>(best.size()) > lowest && lines.size() > order && !stop()) {
+    size_t weakest = 0;
+    int least = INT32_MAX;
+    for (size_t i = 0; i < lines.size(); i += order) {
+      int only = 0;
+      for (size_t j = 0; j < order; ++j) only += cover.onlyCoveredBy(lines[i + j]);
+      if (only < least) least = only, weakest = i;
+    }
+    for (size_t j = 0; j < order; ++j) cover.remove(lines[weakest + j]);
+    const auto at = lines.begin() + static_cast<std::ptrdiff_t>(weakest);
+    lines.erase(at, at + static_cast<std::ptrdiff_t>(order));
+    if (!anneal(cover, rotation, lines, engine, stop, moveLimit)) break;
+    // An orbit may hold a line twice (a line its turn leaves as it is).
+    std::vector<Mask> distinct = lines;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    if (distinct.size() < best.size()) {
+      best = std::move(distinct);
+      found(static_cast<int>(best.size()));
+    }
+  }
+}
+
+// The stored wheel of v numbers with the guarantee; empty when there is none or it fails
+// to cover (so a damaged entry is passed over).
+std::vector<Mask> storedWheel(int v, Guarantee g) {
+  for (const StoredWheel& w : storedWheels()) {
+    if (w.pool != v || w.guarantee != g) continue;
+    const std::vector<Mask> lines(w.lines.begin(), w.lines.end());
+    Cover cover(v, g);
+    for (Mask line : lines) {
+      if (bits(line) != kTicketNumbers || (line & ~cover.all()) != 0) return {};
+      cover.add(line);
+    }
+    return cover.uncovered().empty() ? lines : std::vector<Mask>{};
+  }
+  return {};
 }
 
 std::vector<Ticket> ticketsOf(std::span<const int> pool, const std::vector<Mask>& lines) {
@@ -311,24 +409,34 @@ Wheel searchWheel(std::span<const int> pool, Guarantee g, const WheelSearch& sea
   Wheel wheel;
   if (!guaranteeProblem(v, g).empty()) return wheel;
   std::mt19937_64 engine(search.seed);
-  Cover cover(v, g);
-  std::vector<Mask> lines = greedyLines(cover, engine);
-  wheel.greedyLines = static_cast<int>(lines.size());
-  std::vector<Mask> best = lines;
-  search.found(static_cast<int>(best.size()));
   const auto lowest = wheelLowerBound(v, g);
-  while (static_cast<std::int64_t>(lines.size()) > lowest && !search.stop()) {
-    // Take away the line whose loss uncovers the least, then repair.
-    size_t weakest = 0;
-    int least = INT32_MAX;
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (const int only = cover.onlyCoveredBy(lines[i]); only < least) least = only, weakest = i;
-    cover.remove(lines[weakest]);
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(weakest));
-    if (!anneal(cover, lines, engine, search.stop)) break;
-    best = lines;
-    search.found(static_cast<int>(best.size()));
+  std::vector<Mask> best;
+  {
+    Cover cover(v, g);
+    best = greedyLines(cover, kNoRotation, engine);
+    wheel.greedyLines = static_cast<int>(best.size());
+    search.found(wheel.greedyLines);
   }
+  // Found by trying: the turned wheels are worth their time from 16 numbers and 40 lines
+  // on (below, the moves of single lines find as small wheels sooner), and a repair of
+  // them either succeeds within some hundred thousand moves or hardly at all.
+  constexpr int kTurnedFromPool = 16, kTurnedFromLines = 40;
+  constexpr long kTurnedMoveLimit = 2'000'000;
+  constexpr double kTurnedShare = 0.5;  // of the time
+  if (std::vector<Mask> stored = storedWheel(v, g); !stored.empty() && stored.size() < best.size()) {
+    best = std::move(stored);
+    search.found(static_cast<int>(best.size()));
+  } else if (search.spent && v >= kTurnedFromPool && wheel.greedyLines >= kTurnedFromLines) {
+    const auto stop = [&] { return search.stop() || search.spent() >= kTurnedShare; };
+    const Rotation rotation{v - 1};
+    Cover cover(v, g);
+    std::vector<Mask> lines = greedyLines(cover, rotation, engine);
+    shrink(cover, rotation, lines, best, engine, stop, search.found, kTurnedMoveLimit, lowest);
+  }
+  Cover cover(v, g);
+  for (Mask line : best) cover.add(line);
+  std::vector<Mask> lines = best;
+  shrink(cover, kNoRotation, lines, best, engine, search.stop, search.found, -1, lowest);
   std::vector<Ticket> tickets = ticketsOf(pool, best);
   if (provesGuarantee(pool, g, tickets)) {
     wheel.lines = std::move(tickets);

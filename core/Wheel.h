@@ -1,8 +1,8 @@
 // Wheels: lines spread over a pool of numbers with a guarantee "t if m": whenever m of the
 // six numbers drawn are in the pool, at least one line holds t of them. The lines are found
-// by a search (a greedy start, then simulated annealing that takes lines away one at a time
-// and repairs what they covered) and every set shown is proven first by checking each
-// m-subset of the pool.
+// by a search (a greedy start, then simulated annealing that takes lines away one at a time,
+// or whole orbits of a rotation of the pool, and repairs what they covered) and every set
+// shown is proven first by checking each m-subset of the pool.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -42,6 +42,10 @@ struct WheelSearch {
   std::function<bool()> stop = [] { return false; };
   // Told each smaller set found (its size), for a progress display.
   std::function<void(int)> found = [](int) {};
+  // The share of the search's time used so far, 0 to 1, asked now and then. With it the
+  // first half of a large wheel's search goes to wheels made of whole orbits of a rotation
+  // of the pool; without it the whole search moves single lines.
+  std::function<double()> spent;
 };
 
 struct Wheel {

@@ -1,13 +1,16 @@
 // Wheels: every set the search returns holds its guarantee by a check written here, apart
-// from the program's; the proof refuses sets that miss; the guarantees no wheel can have;
-// the lower bounds; a seed repeats its wheel.
+// from the program's; the stored wheels too; the proof refuses sets that miss; the
+// guarantees no wheel can have; the lower bounds; a seed repeats its wheel.
 #include "core/Wheel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <vector>
+
+#include "core/StoredWheels.h"
 
 namespace kv::core {
 namespace {
@@ -35,11 +38,14 @@ bool holdsGuarantee(const std::vector<int>& pool, Guarantee g, const std::vector
   return true;
 }
 
-// A search that stops after its greedy start and `calls` more questions.
+// A search that stops after its greedy start and `calls` more questions, its time counted
+// in them: the first half goes to the wheels made of orbits.
 WheelSearch countedSearch(std::uint64_t seed, int calls) {
   WheelSearch search;
   search.seed = seed;
-  search.stop = [calls]() mutable { return calls-- <= 0; };
+  auto left = std::make_shared<int>(calls);
+  search.stop = [left] { return (*left)-- <= 0; };
+  search.spent = [left, calls] { return 1.0 - static_cast<double>(*left) / calls; };
   return search;
 }
 
@@ -67,10 +73,28 @@ TEST(Wheel, TheSeedRepeatsTheWheelAndTheSmallestAreFound) {
   const Wheel a = searchWheel(pool, {3, 3}, countedSearch(7, 2000));
   const Wheel b = searchWheel(pool, {3, 3}, countedSearch(7, 2000));
   EXPECT_EQ(a.lines, b.lines);
+  // Also where the search starts with wheels made of orbits.
+  EXPECT_EQ(searchWheel(poolOf(16), {4, 4}, countedSearch(7, 400)).lines,
+            searchWheel(poolOf(16), {4, 4}, countedSearch(7, 400)).lines);
   // Seven numbers, 3 if 3: four lines, each leaving out another number, and no fewer.
   EXPECT_EQ(searchWheel(poolOf(7), {3, 3}, countedSearch(1, 2000)).lines.size(), 4u);
   // Seven numbers, 3 if 6: one line holds five of any six.
   EXPECT_EQ(searchWheel(poolOf(7), {3, 6}, countedSearch(1, 10)).lines.size(), 1u);
+}
+
+// A stored wheel is checked and then searched from: in a moment the search has its size or
+// less, and the guarantee holds by the check written here.
+TEST(Wheel, TheStoredWheelsHoldTheirGuaranteesAndStartTheSearch) {
+  for (const StoredWheel& stored : storedWheels()) {
+    SCOPED_TRACE(std::to_string(stored.pool) + " numbers, " + guaranteeText(stored.guarantee));
+    const std::vector<int> pool = poolOf(stored.pool, 50 - stored.pool);
+    const Wheel wheel = searchWheel(pool, stored.guarantee, countedSearch(1, 10));
+    ASSERT_TRUE(wheel.proven);
+    EXPECT_TRUE(holdsGuarantee(pool, stored.guarantee, wheel.lines));
+    EXPECT_LE(wheel.lines.size(), stored.lines.size());
+  }
+  // 3 if 3 on 20 numbers: within 5 % of the smallest published wheel, 71 lines.
+  EXPECT_LE(searchWheel(poolOf(20), {3, 3}, countedSearch(1, 10)).lines.size(), 74u);
 }
 
 TEST(Wheel, TheProofRefusesSetsThatMiss) {

@@ -288,7 +288,8 @@ std::string oneInText(double chance) {
 namespace {
 
 LineResult makeLines(const LineRequest& r, std::span<const core::DrawRecord> archive, std::uint64_t seed,
-                     const std::function<bool()>& stop, const std::function<void(int)>& found) {
+                     const std::function<bool()>& stop, const std::function<void(int)>& found,
+                     const std::function<double()>& spent) {
   LineResult result;
   result.seed = seed;
   result.wheel = r.wheel;
@@ -311,6 +312,7 @@ LineResult makeLines(const LineRequest& r, std::span<const core::DrawRecord> arc
   search.seed = seed;
   search.stop = stop;
   search.found = found;
+  search.spent = spent;
   core::Wheel wheel = core::searchWheel(r.pool, r.guarantee, search);
   if (!wheel.proven) result.refusal = "the search found no set of lines that passes the check";
   result.lines = std::move(wheel.lines);
@@ -328,8 +330,8 @@ void countLines(LineResult& result, std::span<const core::DrawRecord> archive) {
 
 LineResult computeLines(const LineRequest& request, std::span<const core::DrawRecord> archive,
                         std::uint64_t seed, const std::function<bool()>& stop,
-                        const std::function<void(int)>& found) {
-  LineResult result = makeLines(request, archive, seed, stop, found);
+                        const std::function<void(int)>& found, const std::function<double()>& spent) {
+  LineResult result = makeLines(request, archive, seed, stop, found, spent);
   countLines(result, archive);
   return result;
 }
@@ -490,7 +492,8 @@ void LineGeneratorWindow::generate() {
       if (now - lastTick > std::chrono::milliseconds(100)) tick();
       return std::chrono::duration<double>(now - job->start).count() >= job->seconds;
     };
-    LineResult result = makeLines(request, archive, seed, stop, [&](int n) { job->found = n; });
+    const auto spent = [&] { return std::chrono::duration<double>(Clock::now() - job->start).count() / job->seconds; };
+    LineResult result = makeLines(request, archive, seed, stop, [&](int n) { job->found = n; }, spent);
     job->counting = true;
     tick();
     if (!job->cancelled) countLines(result, archive);

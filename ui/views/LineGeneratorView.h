@@ -51,10 +51,11 @@ struct LineResult {
 };
 
 // The whole computation, with `stop` asked now and then during a wheel search (true ends
-// it with the best proven set so far) and `found` told each smaller wheel.
+// it with the best proven set so far), `found` told each smaller wheel and `spent` the share
+// of the search's time used (core::WheelSearch::spent).
 LineResult computeLines(const LineRequest& request, std::span<const core::DrawRecord> archive,
                         std::uint64_t seed, const std::function<bool()>& stop,
-                        const std::function<void(int)>& found);
+                        const std::function<void(int)>& found, const std::function<double()>& spent = {});
 
 // A search going on, as the window shows it.
 struct LineProgress {
