@@ -12,7 +12,9 @@
 #include "app/Catalogue.h"
 #include "app/Language.h"
 #include "app/Program.h"
+#include "platform/Dialog.h"
 #include "platform/Font.h"
+#include "platform/Resources.h"
 #include "platform/RecordingDC.h"
 #include "platform/Translate.h"
 #include "platform/Utf8.h"
@@ -165,6 +167,42 @@ TEST(FrenchWindows, EveryStateHasTheEnglishShapesAndItsTextsFitAndAreTranslated)
   std::string missing;
   for (const std::string& text : Catalogue::french().misses()) missing += "\n  " + text;
   EXPECT_TRUE(missing.empty()) << "texts without French:" << missing;
+}
+
+// Every static text of every dialog template (the help dialogs, the About box...) in French
+// takes no more lines than its rectangle holds, or than its English text takes: a text
+// longer than its room is cut off at the rectangle's bottom.
+TEST(FrenchWindows, EveryDialogTextFitsItsRectangle) {
+  constexpr int kUnit = 2;  // pixels per dialog unit (platform/Dialog.h)
+  platform::Font& font = platform::Font::system();
+  const platform::Resources& resources = platform::Resources::embedded();
+  std::string overflowing;
+  for (const std::string& name : resources.dialogNames()) {
+    const platform::DialogTemplate& dialog = *resources.dialog(name);
+    for (const platform::DialogControl& c : dialog.controls) {
+      if (c.kind != platform::DialogControl::Kind::Text &&
+          c.kind != platform::DialogControl::Kind::CentredText)
+        continue;
+      const auto lines = [&](std::string_view text) {
+        return platform::wrapText(font, platform::displayText(text), c.width * kUnit);
+      };
+      const auto widest = [&](const std::vector<std::string>& wrapped) {
+        int most = 0;
+        for (const std::string& line : wrapped) most = std::max(most, font.textWidth(line));
+        return most;
+      };
+      const std::vector<std::string> english = lines(c.text);
+      const std::vector<std::string> french = lines(Catalogue::french().translate(c.text));
+      const size_t room = std::max<size_t>(c.height * kUnit / font.lineHeight(), english.size());
+      // A line reaching past the dialog's edge is cut there.
+      const int edge = std::max((dialog.width - c.x) * kUnit, widest(english));
+      if (french.size() > room || widest(french) > edge)
+        overflowing += "\n  " + name + ": " + std::to_string(french.size()) + " lines for " +
+                       std::to_string(room) + ", " + std::to_string(widest(french)) +
+                       " px for " + std::to_string(edge) + ": " + c.text;
+    }
+  }
+  EXPECT_TRUE(overflowing.empty()) << "French texts longer than their room:" << overflowing;
 }
 
 }  // namespace
