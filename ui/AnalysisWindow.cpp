@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/Commands.h"
+#include "ui/Navigation.h"
 #include "ui/Shell.h"
 #include "ui/WindowPicture.h"
 
@@ -29,10 +30,7 @@ void run(const Command& command, AnalysisWindow& window, int id) {
 
 std::span<const Command* const> sharedCommands() { return kShared; }
 
-void exitProgram(AnalysisWindow& window, int /*id*/) {
-  Application& app = window.app();
-  if (viewOnTop(app) == ViewState::Main && app.mainWindow()) app.mainWindow()->close();
-}
+void exitProgram(AnalysisWindow& window, int /*id*/) { endProgram(window); }
 
 void includeBonus(AnalysisWindow& window, int /*id*/) {
   window.state().countedPerDraw = 7;

@@ -11,7 +11,7 @@
 #include "core/TicketsFile.h"
 #include "ui/AnalysisWindow.h"
 #include "ui/Commands.h"
-#include "ui/Shell.h"
+#include "ui/Navigation.h"
 #include "ui/views/DataEntryView.h"
 #include "ui/views/TicketCheckerView.h"
 

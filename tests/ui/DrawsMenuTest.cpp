@@ -17,7 +17,6 @@
 #include "platform/Png.h"
 #include "ui/Commands.h"
 #include "ui/DrawsMenu.h"
-#include "ui/Shell.h"
 #include "ui/WindowPicture.h"
 
 namespace kv::ui::testing {

@@ -9,6 +9,7 @@
 
 #include "ShellProgram.h"
 #include "ui/Commands.h"
+#include "ui/Navigation.h"
 #include "ui/Shell.h"
 #include "ui/SharedCommands.h"
 #include "ui/WindowKinds.h"

@@ -11,7 +11,7 @@
 #include "core/DrawHistory.h"
 #include "ui/Commands.h"
 #include "ui/Draw.h"
-#include "ui/Shell.h"
+#include "ui/Navigation.h"
 
 namespace kv::ui {
 
