@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "app/ImportCommand.h"
+#include "app/Language.h"
 #include "app/SafeFile.h"
 #include "platform/Font.h"
 #include "platform/Resources.h"
+#include "platform/Translate.h"
 
 namespace kv::app {
 
@@ -24,7 +26,8 @@ Program::Program(core::DrawHistory history, std::optional<std::uint64_t> fixedSe
     ResultsMerge merged = app::mergeResultsFile(file, stored, "the history");
     ui::MergedResults out;
     if (merged.outcome == ResultsMerge::Outcome::Added) out.archive = std::move(merged.archive);
-    out.message = std::move(merged.line);
+    // In the user's language now, while the file's name is known.
+    out.message = platform::shownAsIs(trNaming(merged.line, {file}));
     return out;
   };
   state_.writeUserFile = [](const std::string& file, std::string_view bytes) {
