@@ -306,7 +306,7 @@ void Application::compose(Bitmap& out, bool withMenuBar) {
   const int dy = withMenuBar ? kLook.menuBarHeight : 0;
   const int s = scale();
   if (out.width() != kClientWidth * s || out.height() != (kClientHeight + dy) * s)
-    out = Bitmap(kClientWidth * s, (kClientHeight + dy) * s);
+    out = Bitmap(kClientWidth * s, (kClientHeight + dy) * s, {}, out.rowLead());
   Window* top = impl_->top();
   if (top) {
     const Bitmap& client = top->pixels();

@@ -93,7 +93,8 @@ class Application {
   void paintPending();
   // The frame the user sees: the top window's client pixels with its buttons, any open
   // popup and any dialog composed over them. withMenuBar puts the menu bar above, making
-  // the bitmap menuBarHeight() layout pixels taller. The bitmap is scale() times the size.
+  // the bitmap menuBarHeight() layout pixels taller. The bitmap is scale() times the size
+  // (made so, with its row lead kept, when it is not); every pixel of it is written.
   void compose(Bitmap& out, bool withMenuBar);
   static int menuBarHeight();
   // The title the real window shows: the top window's.

@@ -23,21 +23,47 @@ inline void fillPixels(Color* out, int count, Color c) {
   }
 }
 
+static_assert(sizeof(Color) == 3 && alignof(Color) == 1, "pixels lie in rows of bytes");
+
 class Bitmap {
  public:
   Bitmap() = default;
-  Bitmap(int width, int height, Color fill = {0, 0, 0})
-      : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), fill) {}
+  // `lead` bytes that are no pixels stand before every row: a frame with a lead of 1 lies in
+  // memory as a PNG file's rows do (each after its filter byte), so that a shot is deflated
+  // where it was composed.
+  Bitmap(int width, int height, Color fill = {0, 0, 0}, int lead = 0)
+      : width_(width),
+        height_(height),
+        lead_(lead),
+        stride_(sizeof(Color) * static_cast<size_t>(width) + static_cast<size_t>(lead)),
+        bytes_(stride_ * static_cast<size_t>(height), fill.r) {
+    if (fill.g != fill.r || fill.b != fill.r) this->fill(fill);
+  }
 
   int width() const { return width_; }
   int height() const { return height_; }
-  bool empty() const { return pixels_.empty(); }
-  Color at(int x, int y) const { return pixels_[static_cast<size_t>(y * width_ + x)]; }
-  void set(int x, int y, Color c) { pixels_[static_cast<size_t>(y * width_ + x)] = c; }
-  Color* row(int y) { return pixels_.data() + static_cast<size_t>(y * width_); }
-  const Color* row(int y) const { return pixels_.data() + static_cast<size_t>(y * width_); }
+  int rowLead() const { return lead_; }
+  bool empty() const { return width_ == 0 || height_ == 0; }
+  Color at(int x, int y) const { return row(y)[x]; }
+  void set(int x, int y, Color c) { row(y)[x] = c; }
+  Color* row(int y) {
+    return reinterpret_cast<Color*>(bytes_.data() + static_cast<size_t>(y) * stride_ + static_cast<size_t>(lead_));
+  }
+  const Color* row(int y) const { return const_cast<Bitmap*>(this)->row(y); }
+  // The pixel under `p`, one row down.
+  Color* below(Color* p) const { return reinterpret_cast<Color*>(reinterpret_cast<unsigned char*>(p) + stride_); }
+  // Every row after its lead, row after row: stride() bytes each.
+  unsigned char* bytes() { return bytes_.data(); }
+  size_t stride() const { return stride_; }
+  size_t byteCount() const { return bytes_.size(); }
 
-  void fill(Color c) { fillPixels(pixels_.data(), width_ * height_, c); }
+  void fill(Color c) {
+    if (lead_ == 0) {
+      fillPixels(row(0), width_ * height_, c);
+      return;
+    }
+    fill({0, 0, width_, height_}, c);
+  }
   // Fills the part of `area` inside the picture.
   void fill(const Rect& area, Color c) {
     const Rect r = area.intersect({0, 0, width_, height_});
@@ -47,12 +73,11 @@ class Bitmap {
     constexpr int kCopyRowsFromWidth = 8;
     if (w < kCopyRowsFromWidth) {
       Color* out = row(r.top) + r.left;
-      const Color* const end = out + static_cast<size_t>(r.height()) * width_;
       if (w == 1) {  // a column: the one-pixel lines and marks most charts are made of
-        for (; out != end; out += width_) std::memcpy(out, &c, sizeof c);
+        for (int y = r.top; y < r.bottom; ++y, out = below(out)) std::memcpy(out, &c, sizeof c);
         return;
       }
-      for (; out != end; out += width_)
+      for (int y = r.top; y < r.bottom; ++y, out = below(out))
         for (int i = 0; i < w; ++i) std::memcpy(out + i, &c, sizeof c);
       return;
     }
@@ -65,7 +90,9 @@ class Bitmap {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Color> pixels_;
+  int lead_ = 0;
+  size_t stride_ = 0;
+  std::vector<unsigned char> bytes_;
 };
 
 }  // namespace kv::platform

@@ -300,7 +300,6 @@ void BitmapDC::drawWidePath(const Walk& walk, long long first, long long last, i
   const long long minorLow = xMajor ? clip_.top : clip_.left;
   const long long minorHigh = xMajor ? clip_.bottom : clip_.right;
   const Color color = pen_.color;
-  const int stride = target_.width();
 
   // Line j across the major axis meets the squares of steps j-width+1 .. j.
   Step low = startAt(first);
@@ -318,7 +317,7 @@ void BitmapDC::drawWidePath(const Walk& walk, long long first, long long last, i
     if (from >= to) continue;
     if (xMajor) {
       Color* out = target_.row(static_cast<int>(from)) + m;
-      for (long long n = from; n < to; ++n, out += stride) *out = color;
+      for (long long n = from; n < to; ++n, out = target_.below(out)) *out = color;
     } else {
       Color* out = target_.row(static_cast<int>(m));
       for (long long n = from; n < to; ++n) out[n] = color;

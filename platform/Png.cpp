@@ -93,17 +93,27 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
 }
 
 bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error) {
+  if (bitmap.empty()) {
+    if (error) *error = "cannot write an empty picture";
+    return false;
+  }
+  const std::optional<std::string> bytes = encodePng(bitmap);
+  if (!bytes) {
+    if (error) *error = path + ": PNG encoding failed";
+    return false;
+  }
+  return writePngBytes(path, *bytes, error);
+}
+
+bool writePngBytes(const std::string& path, std::string_view bytes, std::string* error) {
   auto fail = [error](std::string reason) {
     if (error) *error = std::move(reason);
     return false;
   };
-  if (bitmap.empty()) return fail("cannot write an empty picture");
-  const std::optional<std::string> bytes = encodePng(bitmap);
-  if (!bytes) return fail(path + ": PNG encoding failed");
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return fail(path + ": " + std::strerror(errno));
   errno = 0;
-  const bool written = std::fwrite(bytes->data(), 1, bytes->size(), file) == bytes->size();
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const int writeErrno = errno;
   const bool closed = std::fclose(file) == 0;
   if (written && closed) return true;

@@ -16,5 +16,11 @@ bool writePng(const std::string& path, const Bitmap& bitmap, std::string* error 
 // The bytes of that PNG file, for a caller that writes them its own way; nullopt for an
 // empty picture or when the encoder fails.
 std::optional<std::string> encodePng(const Bitmap& bitmap);
+// The same for a frame that lies as PNG rows (a row lead of 1; nullopt otherwise), deflated
+// where it lies, without a copy: its pixels are used up (a repeated row is left zero), so
+// it is composed again before its next use.
+std::optional<std::string> encodePngRows(Bitmap& frame);
+// Writes PNG bytes to a file as writePng does, with its reasons.
+bool writePngBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace kv::platform

@@ -46,47 +46,40 @@ size_t openChunk(std::string& out, const char (&type)[5]) {
   return typeAt;
 }
 
-// The image data: each row after its filter byte. Every byte is written once, so the
-// memory is not cleared first.
-std::unique_ptr<unsigned char[]> filteredRows(const Bitmap& bitmap, size_t size) {
-  const size_t rowBytes = 3 * static_cast<size_t>(bitmap.width());
-  std::unique_ptr<unsigned char[]> rows(new unsigned char[size]);
-  unsigned char* out = rows.get();
-  for (int y = 0; y < bitmap.height(); ++y, out += rowBytes + 1) {
-    const void* row = bitmap.row(y);
-    if (y > 0 && std::memcmp(row, bitmap.row(y - 1), rowBytes) == 0) {
-      out[0] = kFilterUp;
-      std::memset(out + 1, 0, rowBytes);
-    } else {
-      out[0] = kFilterNone;
-      std::memcpy(out + 1, row, rowBytes);
-    }
+// The rows of a frame that lies as PNG rows (a row lead of 1), filtered where they lie:
+// from the bottom up, so that a row is compared with the one above while that is intact.
+void filterRows(Bitmap& rows) {
+  const size_t rowBytes = 3 * static_cast<size_t>(rows.width());
+  for (int y = rows.height() - 1; y >= 0; --y) {
+    unsigned char* row = reinterpret_cast<unsigned char*>(rows.row(y));
+    const bool repeated = y > 0 && std::memcmp(row, rows.row(y - 1), rowBytes) == 0;
+    row[-1] = repeated ? kFilterUp : kFilterNone;
+    if (repeated) std::memset(row, 0, rowBytes);
   }
-  return rows;
 }
 
 }  // namespace
 
-std::optional<std::string> encodePng(const Bitmap& bitmap) {
-  if (bitmap.empty()) return std::nullopt;
+std::optional<std::string> encodePngRows(Bitmap& frame) {
+  if (frame.empty() || frame.rowLead() != 1) return std::nullopt;
   const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
       libdeflate_alloc_compressor(kDeflateLevel));
   if (!compressor) return std::nullopt;
-  const size_t size = (3 * static_cast<size_t>(bitmap.width()) + 1) * static_cast<size_t>(bitmap.height());
-  const std::unique_ptr<unsigned char[]> rows = filteredRows(bitmap, size);
+  filterRows(frame);
+  const size_t size = frame.byteCount();
   // Room for the worst case, of which a frame fills a few pages: left uncleared, the rest
   // is never touched.
   const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), size);
   const std::unique_ptr<unsigned char[]> deflated(new unsigned char[bound]);
-  const size_t deflatedSize = libdeflate_zlib_compress(compressor.get(), rows.get(), size, deflated.get(), bound);
+  const size_t deflatedSize = libdeflate_zlib_compress(compressor.get(), frame.bytes(), size, deflated.get(), bound);
   if (deflatedSize == 0) return std::nullopt;
 
   std::string out;
   out.reserve(sizeof kSignature + 25 + 12 + deflatedSize + 12);
   out.append(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
   size_t typeAt = openChunk(out, "IHDR");
-  putBigEndian(out, static_cast<std::uint32_t>(bitmap.width()));
-  putBigEndian(out, static_cast<std::uint32_t>(bitmap.height()));
+  putBigEndian(out, static_cast<std::uint32_t>(frame.width()));
+  putBigEndian(out, static_cast<std::uint32_t>(frame.height()));
   // 8 bits a channel, RGB; deflate, the five row filters, no interlacing.
   for (char field : {char{8}, static_cast<char>(kColourTypeRgb), char{0}, char{0}, char{0}})
     out += field;
@@ -98,6 +91,14 @@ std::optional<std::string> encodePng(const Bitmap& bitmap) {
 
   closeChunk(out, openChunk(out, "IEND"));
   return out;
+}
+
+std::optional<std::string> encodePng(const Bitmap& bitmap) {
+  if (bitmap.empty()) return std::nullopt;
+  Bitmap rows(bitmap.width(), bitmap.height(), {}, 1);
+  const size_t rowBytes = 3 * static_cast<size_t>(bitmap.width());
+  for (int y = 0; y < bitmap.height(); ++y) std::memcpy(rows.row(y), bitmap.row(y), rowBytes);
+  return encodePngRows(rows);
 }
 
 }  // namespace kv::platform

@@ -30,12 +30,13 @@ HeadlessBackend::HeadlessBackend(std::istream& script, std::ostream& errors, boo
     : script_(script), errors_(errors), lenient_(lenient) {}
 
 bool HeadlessBackend::writeShot(const std::string& file, std::string& why) {
-  if (!shotWriter_) return writePng(file, frame_, &why);
-  const std::optional<std::string> bytes = encodePng(frame_);
+  // The frame lies as the file's rows: it is deflated where it was composed.
+  const std::optional<std::string> bytes = encodePngRows(frame_);
   if (!bytes) {
-    why = "PNG encoding failed";
+    why = shotWriter_ ? "PNG encoding failed" : file + ": PNG encoding failed";
     return false;
   }
+  if (!shotWriter_) return writePngBytes(file, *bytes, &why);
   if (auto reason = shotWriter_(file, *bytes)) {
     why = *reason;
     return false;

@@ -41,7 +41,7 @@ class HeadlessBackend final : public Backend {
   std::istream& script_;
   std::ostream& errors_;
   bool lenient_;
-  Bitmap frame_;
+  Bitmap frame_{0, 0, {}, 1};  // composed for each shot, as PNG rows (after a filter byte each)
   FileWriter shotWriter_;
 };
 
