@@ -201,6 +201,24 @@ std::string translatedLines(std::string_view text) {
   return out;
 }
 
+TranslatedLinesBuffer::int_type TranslatedLinesBuffer::overflow(int_type c) {
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  if (traits_type::to_char_type(c) == '\n') {
+    target_ << trCommandLine(line_) << '\n';
+    line_.clear();
+  } else {
+    line_ += traits_type::to_char_type(c);
+  }
+  return c;
+}
+
+int TranslatedLinesBuffer::sync() {
+  if (!line_.empty()) target_ << trCommandLine(line_);
+  line_.clear();
+  target_.flush();
+  return 0;
+}
+
 std::string tr(std::string_view english) { return platform::tr(english); }
 
 std::string trNaming(std::string_view message, const std::vector<std::string>& names) {

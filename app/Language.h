@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,5 +55,22 @@ std::string trNaming(std::string_view message, const std::vector<std::string>& n
 std::string trCommandLine(std::string_view message, const std::vector<std::string>& names = {});
 // A text of many lines (a --help), each line translated on its own.
 std::string translatedLines(std::string_view text);
+
+// A stream buffer that writes each line written to it to `target` as a message of the
+// command line in the current language (what the user typed kept as written): the
+// messages of code that only knows a stream, as the headless run's about its script.
+class TranslatedLinesBuffer : public std::streambuf {
+ public:
+  explicit TranslatedLinesBuffer(std::ostream& target) : target_(target) {}
+  ~TranslatedLinesBuffer() override { sync(); }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  std::ostream& target_;
+  std::string line_;
+};
 
 }  // namespace kv::app

@@ -179,7 +179,10 @@ int runProgram(const Options& options) {
       kv::app::downloadStarter(downloadSettings(options), draws.store(), program.app().tasks());
   if (options.mode == Options::Mode::Headless) {
     std::istream* script = scriptFile ? static_cast<std::istream*>(&*scriptFile) : &std::cin;
-    kv::platform::HeadlessBackend backend(*script, std::cerr, options.lenient);
+    // What the run says about its script, in the user's language.
+    kv::app::TranslatedLinesBuffer scriptNotes(std::cerr);
+    std::ostream scriptErrors(&scriptNotes);
+    kv::platform::HeadlessBackend backend(*script, scriptErrors, options.lenient);
     // A shot is written like any output the user names: a FIFO nobody reads is refused at
     // once, and one whose reader stops takes no longer than a moment, with the lock held.
     backend.writeShotsWith([](const std::string& file, std::string_view png) {

@@ -60,6 +60,7 @@ printf 'not,a,results\n' >"$work/garbage.csv"
 printf '3 12 19 27 38 44\n' >"$work/tickets.txt"
 : >"$work/none.script"
 printf 'drop one.csv\nkey Return\n' >"$work/drop.script"
+printf 'frob\n' >"$work/frob.script"
 mkdir -p "$work/store"
 "$korvalen" --data "$work/none.csv" --export "$work/base.csv"  # the draws built in, to 1996-12-11
 cp "$work/base.csv" "$work/again.csv"
@@ -99,6 +100,7 @@ report statistics --period 6w --data own.csv|^Numéros impairs : trop peu de tir
 --data damaged.csv --import next.csv|^korvalen: Le fichier des tirages « damaged.csv » est endommagé à la ligne 3 : 99 n'est pas un numéro de 1 à 49. Rien n'a été importé, et le fichier des tirages est resté tel quel.$|^korvalen: The draws file damaged.csv is damaged at line 3: 99 is not a number from 1 to 49. Nothing was imported, and the draws file was left as it is.$
 report frequency --data damaged.csv|^korvalen: Le fichier des tirages « damaged.csv » est endommagé|^korvalen: The draws file damaged.csv is damaged
 --data own.csv --headless drop.script|^korvalen: Importer des résultats : « one.csv », ligne 2 : le 2025-11-22 ne suit pas le dernier tirage conservé (1996-12-11) : il manque le tirage du 1996-12-14; rien n'a été importé$|^korvalen: Import Results File: one.csv, line 2: 2025-11-22 does not follow the last stored draw (1996-12-11): the draw of 1996-12-14 is missing; nothing was imported$
+--headless frob.script|^ligne 1 du script : événement inconnu « frob »$|^script line 1: unknown event 'frob'$
 --data own.csv --import store|^korvalen: impossible de lire « store » : c'est un dossier$|^korvalen: cannot read store: Is a directory$
 --data own.csv --import garbage.csv|^korvalen: « garbage.csv », ligne 1 : l'en-tête « not,a,results » n'est ni celui d'un fichier de tirages .*; rien n'a été importé$|^korvalen: garbage.csv, line 1: the header "not,a,results" is neither that of a draws file .*; nothing was imported$
 --data own.csv --import conflict.csv|^korvalen: « conflict.csv », ligne 2 : le 1996-12-11 est conservé avec le complémentaire 18, mais le fichier dit 49; rien n'a été importé$|^korvalen: conflict.csv, line 2: 1996-12-11 is stored with bonus 18 but the file says 49; nothing was imported$
