@@ -36,7 +36,7 @@ struct CheckRequest {
   std::vector<int> numbers;
   std::string dataFile;
   std::string ticketsFile;  // --tickets FILE
-  std::optional<core::CalendarDate> since;
+  std::optional<core::Date> since;
   bool json = false;
   bool help = false;
 };
@@ -74,7 +74,7 @@ constexpr std::array<CheckOption, 5> kOptions{{
      }},
     {"--since", "DATE", "DATE", "only the draws on or after DATE (YYYY-MM-DD)",
      [](CheckRequest& r, std::string_view v) {
-       core::CalendarDate date;
+       core::Date date;
        if (auto reason = core::parseIsoDate(v, date)) return "--since: " + *reason;
        r.since = date;
        return std::string();

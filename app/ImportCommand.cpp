@@ -64,7 +64,7 @@ std::optional<std::string> lockForImport(DrawsStore& store, std::string_view doi
 namespace {
 
 // The user's own date: a draw dated after it has not been held.
-core::CalendarDate localToday() {
+core::Date localToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -89,7 +89,7 @@ std::string parseFormat(ReportRequest& r, std::string_view v) {
 // The shape of a date is checked at once; whether it is a draw, once the history is read.
 template <std::optional<std::string> ReportRequest::*field, const std::string_view& name>
 std::string parseDate(ReportRequest& r, std::string_view v) {
-  core::CalendarDate date;
+  core::Date date;
   if (auto reason = core::parseIsoDate(v, date)) return std::string(name) + ": " + *reason;
   r.*field = std::string(v);
   return {};

@@ -18,11 +18,6 @@ namespace chrono = std::chrono;
 
 constexpr int kWeeklyDraws = 170;  // archive indices 0..169 are Saturdays only
 
-chrono::sys_days daysOf(int year, int month, int day) {
-  return chrono::sys_days{chrono::year{year} / chrono::month{static_cast<unsigned>(month)} /
-                          chrono::day{static_cast<unsigned>(day)}};
-}
-
 // The day in two characters, a single digit after one blank.
 std::string dayText(int day) { return (day < 10 ? " " : "") + std::to_string(day); }
 
@@ -36,22 +31,18 @@ int halfWeekOfRingDraw(int ringDraw) { return ringDraw + 6; }
 
 // By the common (Gregorian) calendar: a century year is a leap year only when it divides
 // by 400, so 2100 is none.
-DrawDate dateOfHalfWeek(const Epoch& epoch, int halfWeek) {
-  const bool wednesday = halfWeek % 2 != 0;
-  const chrono::sys_days day = daysOf(epoch.year, epoch.month, epoch.day) +
-                               chrono::days{7 * (halfWeek / 2) + (wednesday ? 4 : 0)};
-  const chrono::year_month_day date{day};
-  return {wednesday ? "Wednesday" : "Saturday", static_cast<int>(unsigned{date.day()}),
-          static_cast<int>(unsigned{date.month()}), static_cast<int>(date.year())};
+Date dateOfHalfWeek(const Date& epoch, int halfWeek) {
+  return epoch.plusDays(7 * (halfWeek / 2) + (halfWeek % 2 != 0 ? 4 : 0));
 }
 
-DrawDate dateOfArchiveDraw(int index) {
+Date dateOfArchiveDraw(int index) {
   return dateOfHalfWeek(ArchiveEpoch, halfWeekOfArchiveDraw(index));
 }
 
-std::string drawDateText(const DrawDate& date) {
-  return date.weekday + " " + MonthNames[static_cast<size_t>(date.month)] + " " +
-         dayText(date.day) + ", " + std::to_string(date.year);
+std::string drawDateText(const Date& date) {
+  return std::string(DayNames[static_cast<size_t>(date.weekday())]) + " " +
+         MonthNames[static_cast<size_t>(date.month())] + " " + dayText(date.day()) + ", " +
+         std::to_string(date.year());
 }
 
 std::string drawCountText(std::string_view dateText, int selectedDraw) {
@@ -61,9 +52,7 @@ std::string drawCountText(std::string_view dateText, int selectedDraw) {
   return text;
 }
 
-int firstWeekdayOfMonth(int year, int month) {
-  return static_cast<int>(chrono::weekday{daysOf(year, month, 1)}.c_encoding()) + 1;
-}
+int firstWeekdayOfMonth(int year, int month) { return Date{year, month, 1}.weekday() + 1; }
 
 int calendarMonthLength(int year, int month) {
   const chrono::year_month_day_last last{chrono::year{year} /
@@ -97,7 +86,7 @@ std::string centreText(std::string_view text, size_t minLength) {
   return centred;
 }
 
-void setCurrentDate(DateTexts& texts, const DrawDate& date, int selectedDraw) {
+void setCurrentDate(DateTexts& texts, const Date& date, int selectedDraw) {
   texts.drawDateText = drawDateText(date);
   texts.drawCountText = drawCountText(texts.drawDateText, selectedDraw);
 }

@@ -5,36 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "core/Date.h"
+
 namespace kv::core {
 
-struct Epoch {
-  int day;
-  int month;
-  int year;
-};
 // Saturday June 12, 1982: the first draw of the archive.
-inline constexpr Epoch ArchiveEpoch{12, 6, 1982};
+inline constexpr Date ArchiveEpoch{1982, 6, 12};
 // Saturday April 9, 1988: half-week 0 of the ring numbering (608 archive half-weeks later).
-inline constexpr Epoch RingEpoch{9, 4, 1988};
-
-struct DrawDate {
-  std::string weekday;  // "Saturday" or "Wednesday"
-  int day = 0;
-  int month = 0;
-  int year = 0;
-  friend bool operator==(const DrawDate&, const DrawDate&) = default;
-};
+inline constexpr Date RingEpoch{1988, 4, 9};
 
 // Half-week indices: 2n is the Saturday n weeks after the epoch, 2n + 1 the Wednesday after it.
 // Wider than 16 bits so that long imported histories cannot overflow.
 int halfWeekOfArchiveDraw(int index);  // 0-based archive index
 int halfWeekOfRingDraw(int ringDraw);  // ring draw number t, 1..RingDrawCount(+1)
-DrawDate dateOfHalfWeek(const Epoch& epoch, int halfWeek);
+Date dateOfHalfWeek(const Date& epoch, int halfWeek);
 // The date of archive record `index` (0-based).
-DrawDate dateOfArchiveDraw(int index);
+Date dateOfArchiveDraw(int index);
 
 // "Saturday June 12, 1982"; a one-digit day carries one leading blank.
-std::string drawDateText(const DrawDate& date);
+std::string drawDateText(const Date& date);
 // The date text padded with blanks to 29 characters, then " (N Draw)" or " (N Draws)"
 // with N = selectedDraw + 1.
 std::string drawCountText(std::string_view dateText, int selectedDraw);
@@ -55,6 +44,6 @@ struct DateTexts {
   std::string drawDateText;
   std::string drawCountText;
 };
-void setCurrentDate(DateTexts& texts, const DrawDate& date, int selectedDraw);
+void setCurrentDate(DateTexts& texts, const Date& date, int selectedDraw);
 
 }  // namespace kv::core

@@ -38,17 +38,17 @@ class ScheduleDates {
     if (index_ > 1 && day_ + days <= kDaysOfEveryMonth) {
       day_ += days;
     } else {
-      const DrawDate date = dateOfHalfWeek(saturday_, halfWeek - saturdayHalfWeek_);
-      day_ = date.day;
-      month_ = date.month;
-      year_ = date.year;
+      const Date date = dateOfHalfWeek(saturday_, halfWeek - saturdayHalfWeek_);
+      day_ = date.day();
+      month_ = date.month();
+      year_ = date.year();
       putTwoDigits(&text_[0], year_ / 100);
       putTwoDigits(&text_[2], year_ % 100);
       putTwoDigits(&text_[5], month_);
     }
     putTwoDigits(&text_[8], day_);
     if (halfWeek % 2 == 0) {
-      saturday_ = {day_, month_, year_};
+      saturday_ = {year_, month_, day_};
       saturdayHalfWeek_ = halfWeek;
     }
   }
@@ -74,7 +74,7 @@ class ScheduleDates {
   int day_ = 0;
   int month_ = 0;
   int year_ = 0;
-  Epoch saturday_ = ArchiveEpoch;
+  Date saturday_ = ArchiveEpoch;
   int saturdayHalfWeek_ = 0;
   char text_[10] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0'};
 };
@@ -108,15 +108,8 @@ bool readCommonLine(std::string_view line, std::string_view expectedDate, DrawRe
   return p == end;
 }
 
-bool hasDateShape(std::string_view s) {
-  if (s.size() != kDateLength || s[4] != '-' || s[7] != '-') return false;
-  for (size_t k : {0, 1, 2, 3, 5, 6, 8, 9})
-    if (s[k] < '0' || s[k] > '9') return false;
-  return true;
-}
-
 std::optional<std::string> dateReason(std::string_view field, std::string_view expected) {
-  if (!hasDateShape(field)) return quoted(field) + " is not a date of the form YYYY-MM-DD";
+  if (!readIsoDate(field)) return quoted(field) + " is not a date of the form YYYY-MM-DD";
   if (field == expected) return std::nullopt;
   return "expected " + std::string(expected) + " but found " + std::string(field);
 }
@@ -259,15 +252,6 @@ std::string serializeDrawsFile(const std::vector<DrawRecord>& records) {
 
 std::string archiveDrawDate(int index) {
   return isoDate(dateOfArchiveDraw(index));
-}
-
-std::string isoDate(int year, int month, int day) {
-  const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return std::to_string(year) + "-" + twoDigits(month) + "-" + twoDigits(day);
-}
-
-std::string isoDate(const DrawDate& date) {
-  return isoDate(date.year, date.month, date.day);
 }
 
 }  // namespace kv::core

@@ -92,8 +92,5 @@ std::optional<std::string> nonTextReason(std::string_view line);
 
 // The draw schedule: the date of 0-based archive index `index` as YYYY-MM-DD.
 std::string archiveDrawDate(int index);
-// A date as YYYY-MM-DD.
-std::string isoDate(int year, int month, int day);
-std::string isoDate(const DrawDate& date);
 
 }  // namespace kv::core

@@ -18,11 +18,6 @@ namespace chrono = std::chrono;
 constexpr int kWeeklyDraws = 170;         // archive indices 0..169 are Saturdays only
 constexpr int kFirstWednesdayWeek = 169;  // September 11, 1985 follows week 169's Saturday
 
-chrono::sys_days toDays(const CalendarDate& d) {
-  return chrono::sys_days{chrono::year{d.year} / chrono::month{static_cast<unsigned>(d.month)} /
-                          chrono::day{static_cast<unsigned>(d.day)}};
-}
-
 // A row checked and placed on the schedule.
 struct PlacedRow {
   int index = 0;
@@ -83,17 +78,16 @@ bool sameDraw(const DrawRecord& a, const DrawRecord& b) {
   return a.bonus() == b.bonus() && sortedRegulars(a) == sortedRegulars(b);
 }
 
-ScheduledIndex archiveIndexOfDate(const CalendarDate& date) {
+ScheduledIndex archiveIndexOfDate(const Date& date) {
   const std::string text = isoDate(date);
-  const chrono::sys_days day = toDays(date);
-  const chrono::sys_days epoch = toDays({ArchiveEpoch.year, ArchiveEpoch.month, ArchiveEpoch.day});
+  const chrono::sys_days day = date.days();
+  const chrono::sys_days epoch = ArchiveEpoch.days();
   if (day < epoch) return {-1, text + " is before the game's first draw on 1982-06-12"};
   const long days = (day - epoch).count();
   const long week = days / 7;
   const long dayOfWeek = days % 7;  // 0 = Saturday, 4 = Wednesday
   if (dayOfWeek != 0 && dayOfWeek != 4) {
-    const unsigned weekday = chrono::weekday{day}.c_encoding();
-    return {-1, text + " is a " + DayNames[weekday] +
+    return {-1, text + " is a " + DayNames[static_cast<size_t>(date.weekday())] +
                     ", and the game draws on Wednesdays and Saturdays only"};
   }
   long index = 0;
@@ -109,7 +103,7 @@ ScheduledIndex archiveIndexOfDate(const CalendarDate& date) {
 
 ImportResult mergePublishedResults(const std::vector<DrawRecord>& stored,
                                    const std::vector<PublishedRow>& rows,
-                                   const CalendarDate& today) {
+                                   const Date& today) {
   // Each row on its own, in file order.
   std::vector<PlacedRow> placed;
   placed.reserve(rows.size());

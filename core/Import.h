@@ -23,7 +23,7 @@ struct ScheduledIndex {
   int index = -1;
   std::string reason;  // set when index is -1
 };
-ScheduledIndex archiveIndexOfDate(const CalendarDate& date);
+ScheduledIndex archiveIndexOfDate(const Date& date);
 
 // The same draw: equal bonus numbers and the same six regular numbers in any order (a
 // stored draw need not be in ascending order).
@@ -38,6 +38,6 @@ bool sameDraw(const DrawRecord& a, const DrawRecord& b);
 // after `today` holds no draw that has been held, and is refused.
 ImportResult mergePublishedResults(const std::vector<DrawRecord>& stored,
                                    const std::vector<PublishedRow>& rows,
-                                   const CalendarDate& today);
+                                   const Date& today);
 
 }  // namespace kv::core

@@ -168,8 +168,4 @@ bool isNationalLotto649(std::string_view product) {
   return false;
 }
 
-std::string isoDate(const CalendarDate& date) {
-  return isoDate(date.year, date.month, date.day);
-}
-
 }  // namespace kv::core

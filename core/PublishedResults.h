@@ -9,12 +9,12 @@
 //   "649","4205","0","2025-11-19","14","17","28","31","42","48","5"
 #pragma once
 #include <array>
-#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Date.h"
 #include "core/DrawRecord.h"
 #include "core/DrawsFile.h"
 
@@ -26,18 +26,11 @@ inline constexpr std::string_view kOfficialExportHeader =
 
 enum class ResultsFormat { DrawsFile, OfficialExport };
 
-struct CalendarDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
-};
-
 // One main draw of the file. The numbers are as written (six regular numbers, then the
 // bonus); whether they make a valid draw is for the import to judge.
 struct PublishedRow {
   int line = 0;  // 1 = the header
-  CalendarDate date;
+  Date date;
   std::array<int, kNumbersPerDraw> numbers{};
 };
 
@@ -62,8 +55,5 @@ bool isNationalLotto649(std::string_view product);
 // skipped; CRLF line ends and a leading UTF-8 byte order mark are accepted. A number too
 // large to be one of the game's is refused with its text as written.
 PublishedResults parsePublishedResults(std::string_view text);
-
-// The date as YYYY-MM-DD.
-std::string isoDate(const CalendarDate& date);
 
 }  // namespace kv::core

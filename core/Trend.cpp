@@ -36,12 +36,12 @@ std::string trendCountText(int archiveCount, int selectedDraw) {
 }
 
 std::string trendEndDateText(int archiveCount, int selectedDraw) {
-  const DrawDate date =
-      dateOfArchiveDraw(trendEndDraw(archiveCount, selectedDraw));
-  std::string day = std::to_string(date.day);
+  const Date date = dateOfArchiveDraw(trendEndDraw(archiveCount, selectedDraw));
+  std::string day = std::to_string(date.day());
   if (day.size() == 1) day.insert(0, " ");
-  return date.weekday + "  " + MonthNames[static_cast<size_t>(date.month)] + " " + day + ", " +
-         std::to_string(date.year);
+  return std::string(DayNames[static_cast<size_t>(date.weekday())]) + "  " +
+         MonthNames[static_cast<size_t>(date.month())] + " " + day + ", " +
+         std::to_string(date.year());
 }
 
 }  // namespace kv::core

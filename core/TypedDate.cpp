@@ -3,8 +3,6 @@
 #include "core/TypedDate.h"
 
 #include <array>
-
-#include <chrono>
 #include <vector>
 
 #include "core/Calendar.h"
@@ -102,11 +100,6 @@ std::optional<int> dayOf(const std::string& word) {
   return value(digits);
 }
 
-bool isCalendarDay(const CalendarDate& d) {
-  return d.month >= 1 && d.month <= 12 && d.day >= 1 &&
-         d.day <= calendarMonthLength(d.year, d.month);
-}
-
 std::string quotedText(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string monthAndDay(int month, int day) {
@@ -126,18 +119,18 @@ std::optional<std::string> refuseFigures(std::string_view text) {
   if (a.size() > 2 || b.size() > 2 || year.size() != 4 || !allDigits(a) || !allDigits(b) ||
       !allDigits(year))
     return std::nullopt;
-  const CalendarDate dayFirst{value(year), value(b), value(a)};
-  const CalendarDate monthFirst{value(year), value(a), value(b)};
-  if (isCalendarDay(dayFirst) && isCalendarDay(monthFirst) && dayFirst != monthFirst)
-    return quotedText(text) + " could be " + monthAndDay(monthFirst.month, monthFirst.day) +
-           " or " + monthAndDay(dayFirst.month, dayFirst.day) + ", " + std::string(year) +
+  const Date dayFirst{value(year), value(b), value(a)};
+  const Date monthFirst{value(year), value(a), value(b)};
+  if (dayFirst.valid() && monthFirst.valid() && dayFirst != monthFirst)
+    return quotedText(text) + " could be " + monthAndDay(monthFirst.month(), monthFirst.day()) +
+           " or " + monthAndDay(dayFirst.month(), dayFirst.day()) + ", " + std::string(year) +
            ": type it as YYYY-MM-DD or with the month's name.";
   return quotedText(text) + " has the day and the month in figures, which are read in either" +
          " order: type it as YYYY-MM-DD or with the month's name.";
 }
 
 // YYYY-MM-DD; a month or day of one figure is fine.
-std::optional<CalendarDate> readIso(std::string_view text) {
+std::optional<Date> readIso(std::string_view text) {
   const size_t dash = text.find('-', 5);
   if (text.size() < 8 || text[4] != '-' || dash == std::string_view::npos) return std::nullopt;
   const std::string_view year = text.substr(0, 4);
@@ -146,12 +139,12 @@ std::optional<CalendarDate> readIso(std::string_view text) {
   if (!allDigits(year) || month.size() > 2 || day.size() > 2 || !allDigits(month) ||
       !allDigits(day))
     return std::nullopt;
-  return CalendarDate{value(year), value(month), value(day)};
+  return Date{value(year), value(month), value(day)};
 }
 
 // [weekday] month day year, or [weekday] day month year; the weekday's index goes to
 // `weekday` (-1: none given).
-std::optional<CalendarDate> readNamed(std::string_view text, int& weekday) {
+std::optional<Date> readNamed(std::string_view text, int& weekday) {
   std::vector<std::string> w = words(text);
   if (!w.empty() && (weekday = dayIndex(w.front())) >= 0) w.erase(w.begin());
   if (w.size() != 3 || w[2].size() != 4 || !allDigits(w[2])) return std::nullopt;
@@ -161,40 +154,32 @@ std::optional<CalendarDate> readNamed(std::string_view text, int& weekday) {
   const std::optional<int> day = monthFirst > 0 ? dayOf(w[1]) : dayOf(w[0]);
   const int month = monthFirst > 0 ? monthFirst : monthSecond;
   if (month <= 0 || !day) return std::nullopt;
-  return CalendarDate{year, month, *day};
+  return Date{year, month, *day};
 }
 
 }  // namespace
 
-int weekdayOf(const CalendarDate& date) {
-  namespace chrono = std::chrono;
-  const chrono::year_month_day day{chrono::year{date.year},
-                                  chrono::month{static_cast<unsigned>(date.month)},
-                                  chrono::day{static_cast<unsigned>(date.day)}};
-  return static_cast<int>(chrono::weekday{chrono::sys_days{day}}.c_encoding());
+std::string longDateText(const Date& date) {
+  return std::string(DayNames[static_cast<size_t>(date.weekday())]) + " " +
+         monthAndDay(date.month(), date.day()) + ", " + std::to_string(date.year());
 }
 
-std::string longDateText(const CalendarDate& date) {
-  return std::string(DayNames[static_cast<size_t>(weekdayOf(date))]) + " " +
-         monthAndDay(date.month, date.day) + ", " + std::to_string(date.year);
-}
-
-std::optional<std::string> parseTypedDate(std::string_view typed, CalendarDate& date) {
+std::optional<std::string> parseTypedDate(std::string_view typed, Date& date) {
   const std::string_view text = trim(typed);
   if (text.empty()) return "Type a date: 1996-12-11 or December 11, 1996.";
   bool letters = false;
   for (char c : text) letters = letters || isLetter(c);
   int weekday = -1;
-  const std::optional<CalendarDate> found = letters ? readNamed(text, weekday) : readIso(text);
+  const std::optional<Date> found = letters ? readNamed(text, weekday) : readIso(text);
   if (!found) {
     if (!letters)
       if (auto refused = refuseFigures(text)) return refused;
     return quotedText(text) + " is not a date: " + std::string(kHowToType);
   }
-  if (!isCalendarDay(*found)) return quotedText(text) + " is not a day of the calendar.";
-  const int actual = weekdayOf(*found);
+  if (!found->valid()) return quotedText(text) + " is not a day of the calendar.";
+  const int actual = found->weekday();
   if (weekday >= 0 && weekday != actual)
-    return monthAndDay(found->month, found->day) + ", " + std::to_string(found->year) +
+    return monthAndDay(found->month(), found->day()) + ", " + std::to_string(found->year()) +
            " was a " + DayNames[static_cast<size_t>(actual)] + ", not a " +
            DayNames[static_cast<size_t>(weekday)] + ".";
   date = *found;

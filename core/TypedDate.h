@@ -7,17 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/PublishedResults.h"
+#include "core/Date.h"
 
 namespace kv::core {
 
 // The date the text names, or the reason (a sentence for the user) it names none. A
 // weekday, if given, must be the date's.
-std::optional<std::string> parseTypedDate(std::string_view text, CalendarDate& date);
+std::optional<std::string> parseTypedDate(std::string_view text, Date& date);
 
-// 0 = Sunday .. 6 = Saturday, by the common calendar.
-int weekdayOf(const CalendarDate& date);
 // "Sunday January 3, 1999".
-std::string longDateText(const CalendarDate& date);
+std::string longDateText(const Date& date);
 
 }  // namespace kv::core

@@ -15,9 +15,10 @@ namespace {
 
 // "Wednesday November 4, 2026".
 std::string longDrawDate(int index) {
-  const core::DrawDate d = core::dateOfHalfWeek(core::ArchiveEpoch, core::halfWeekOfArchiveDraw(index));
-  return d.weekday + " " + core::MonthNames[static_cast<size_t>(d.month)] + " " +
-         std::to_string(d.day) + ", " + std::to_string(d.year);
+  const core::Date d = core::dateOfArchiveDraw(index);
+  return std::string(core::DayNames[static_cast<size_t>(d.weekday())]) + " " +
+         core::MonthNames[static_cast<size_t>(d.month())] + " " + std::to_string(d.day()) + ", " +
+         std::to_string(d.year());
 }
 
 // "5 12 19 26 33 40, bonus 44".
@@ -109,7 +110,7 @@ void finishDownload(AnalysisWindow& mainWindow, DownloadEnd end) {
 }
 
 std::string exportFileName(int year, int month, int day) {
-  return "korvalen-draws-" + core::isoDate(year, month, day) + ".csv";
+  return "korvalen-draws-" + core::isoDate({year, month, day}) + ".csv";
 }
 
 void bringHistoryUpToDate(AnalysisWindow& mainWindow) {

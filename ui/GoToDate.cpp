@@ -24,7 +24,7 @@ std::string inSentence(std::string text) {
 }  // namespace
 
 GoToDateAnswer answerGoToDate(std::string_view text, int first, int last) {
-  core::CalendarDate date;
+  core::Date date;
   if (std::optional<std::string> reason = core::parseTypedDate(text, date)) return {{}, {}, *reason};
   const core::DrawForDate found = core::drawOnOrBefore(date, first, last);
   const std::string day = core::longDateText(date);

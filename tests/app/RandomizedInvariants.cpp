@@ -124,7 +124,7 @@ std::optional<Failure> checkSharedValues(app::Program& p) {
 // A date window on top (or the entry window over one) shows the selected draw's date.
 std::optional<Failure> checkDateText(app::Program& p) {
   const ui::AppState& s = p.state();
-  std::optional<core::DrawDate> date;
+  std::optional<core::Date> date;
   switch (ui::viewOnTop(p.app())) {
     case ViewState::FrequencyChartDate:
     case ViewState::TrendGraphDate:

@@ -109,7 +109,7 @@ std::optional<int> calendarPick(int selected, int first, int last, int x, int y)
 
 // The draw the Go to Date dialog's OK picks among first..last: that day's, or the one before.
 std::optional<int> goToDatePick(const std::string& text, int first, int last) {
-  core::CalendarDate date;
+  core::Date date;
   if (core::parseTypedDate(text, date)) return std::nullopt;
   const core::DrawForDate found = core::drawOnOrBefore(date, first, last);
   if (found.pick != core::DatePick::OnTheDay && found.pick != core::DatePick::Before)

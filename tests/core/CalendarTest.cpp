@@ -72,19 +72,19 @@ TEST(RingDates, RingHalfWeeksOfTheBuiltInRing) {
 // Every half-week of the longest archive, for both epochs, against the common calendar.
 TEST(DateOfHalfWeek, MatchesTheCommonCalendarAcrossTheLongestArchive) {
   const chr::sys_days limit = chr::year_month_day{chr::year{2300}, chr::January, chr::day{1}};
-  for (const Epoch& epoch : {ArchiveEpoch, RingEpoch}) {
+  for (const Date& epoch : {ArchiveEpoch, RingEpoch}) {
     const chr::sys_days start = chr::year_month_day{
-        chr::year{epoch.year}, chr::month{static_cast<unsigned>(epoch.month)},
-        chr::day{static_cast<unsigned>(epoch.day)}};
+        chr::year{epoch.year()}, chr::month{static_cast<unsigned>(epoch.month())},
+        chr::day{static_cast<unsigned>(epoch.day())}};
     for (int h = 0;; ++h) {
       const chr::sys_days day = start + chr::days{7 * (h / 2) + (h % 2 ? 4 : 0)};
       if (day >= limit) break;
       const chr::year_month_day ymd{day};
-      const DrawDate d = dateOfHalfWeek(epoch, h);
-      ASSERT_EQ(d.year, static_cast<int>(ymd.year())) << "half-week " << h;
-      ASSERT_EQ(d.month, static_cast<int>(static_cast<unsigned>(ymd.month()))) << h;
-      ASSERT_EQ(d.day, static_cast<int>(static_cast<unsigned>(ymd.day()))) << h;
-      ASSERT_EQ(d.weekday, h % 2 ? "Wednesday" : "Saturday") << h;
+      const Date d = dateOfHalfWeek(epoch, h);
+      ASSERT_EQ(d.year(), static_cast<int>(ymd.year())) << "half-week " << h;
+      ASSERT_EQ(d.month(), static_cast<int>(static_cast<unsigned>(ymd.month()))) << h;
+      ASSERT_EQ(d.day(), static_cast<int>(static_cast<unsigned>(ymd.day()))) << h;
+      ASSERT_EQ(d.weekday(), h % 2 ? 3 : 6) << h;  // Wednesday, Saturday
     }
   }
 }

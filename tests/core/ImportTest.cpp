@@ -13,7 +13,7 @@ namespace kv::core {
 namespace {
 
 // A day after every date of these tests: no row is refused for being after today.
-constexpr CalendarDate kToday{2300, 1, 1};
+constexpr Date kToday{2300, 1, 1};
 
 const std::vector<PublishedRow>& laterRows() {
   static const std::vector<PublishedRow> rows = [] {
@@ -25,7 +25,7 @@ const std::vector<PublishedRow>& laterRows() {
   return rows;
 }
 
-PublishedRow row(int line, CalendarDate date, std::array<int, kNumbersPerDraw> numbers) {
+PublishedRow row(int line, Date date, std::array<int, kNumbersPerDraw> numbers) {
   return PublishedRow{line, date, numbers};
 }
 
@@ -37,7 +37,7 @@ std::string errorOf(const ImportResult& result) {
 
 TEST(Import, DatesMapToTheirArchiveIndexAndBack) {
   struct Case {
-    CalendarDate date;
+    Date date;
     int index;
   };
   const Case cases[] = {{{1982, 6, 12}, 0},     {{1982, 6, 19}, 1},     {{1985, 9, 7}, 169},
@@ -52,7 +52,7 @@ TEST(Import, DatesMapToTheirArchiveIndexAndBack) {
   // Every date of the schedule comes back to its own index.
   for (int index = 0; index < kMaxArchiveCount; ++index) {
     const std::string text = archiveDrawDate(index);
-    const CalendarDate date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
+    const Date date{std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
                             std::stoi(text.substr(8, 2))};
     ASSERT_EQ(archiveIndexOfDate(date).index, index) << text;
   }
@@ -60,7 +60,7 @@ TEST(Import, DatesMapToTheirArchiveIndexAndBack) {
 
 TEST(Import, DaysOffTheScheduleAreNamed) {
   struct Case {
-    CalendarDate date;
+    Date date;
     const char* reason;
   };
   const Case cases[] = {

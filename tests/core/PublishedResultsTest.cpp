@@ -23,7 +23,7 @@ using Numbers = std::array<int, kNumbersPerDraw>;
 
 struct Expected {
   int line;
-  CalendarDate date;
+  Date date;
   Numbers numbers;
 };
 

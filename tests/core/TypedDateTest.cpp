@@ -13,7 +13,7 @@ namespace {
 TEST(TypedDate, ReadsTheFormsAPersonTypes) {
   struct Case {
     const char* text;
-    CalendarDate date;
+    Date date;
   };
   const Case cases[] = {
       {"1999-01-02", {1999, 1, 2}},
@@ -36,7 +36,7 @@ TEST(TypedDate, ReadsTheFormsAPersonTypes) {
       {"2000-02-29", {2000, 2, 29}},
   };
   for (const Case& c : cases) {
-    CalendarDate date;
+    Date date;
     const std::optional<std::string> reason = parseTypedDate(c.text, date);
     EXPECT_FALSE(reason) << c.text << ": " << reason.value_or("");
     EXPECT_EQ(date, c.date) << c.text;
@@ -79,22 +79,21 @@ TEST(TypedDate, RefusesWhatNamesNoSingleDay) {
       {"Tuesday December 11, 1996", "December 11, 1996 was a Wednesday, not a Tuesday."},
   };
   for (const Case& c : cases) {
-    CalendarDate date{1, 2, 3};
+    Date date{1, 2, 3};
     EXPECT_EQ(parseTypedDate(c.text, date).value_or("(read)"), c.reason) << c.text;
-    EXPECT_EQ(date, (CalendarDate{1, 2, 3})) << c.text << ": left as it was";
+    EXPECT_EQ(date, (Date{1, 2, 3})) << c.text << ": left as it was";
   }
 }
 
 TEST(TypedDate, WeekdaysAndLongTexts) {
   EXPECT_EQ(longDateText({1999, 1, 3}), "Sunday January 3, 1999");
   EXPECT_EQ(longDateText({1982, 6, 12}), "Saturday June 12, 1982");
-  EXPECT_EQ(weekdayOf({2000, 2, 29}), 2);
-  EXPECT_EQ(weekdayOf({2100, 3, 1}), 1);
+  EXPECT_EQ(longDateText({2100, 3, 1}), "Monday March 1, 2100");
 }
 
 TEST(DrawOnOrBefore, PicksTheDrawOfTheDayOrTheOneBefore) {
   struct Case {
-    CalendarDate date;
+    Date date;
     int first, last;
     DatePick pick;
     const char* picked;  // the date of the draw picked

@@ -56,7 +56,7 @@ void paintDateWindowFrame(DeviceContext& dc, const DateWindowConfig& config) {
 // ---- Date panel ------------------------------------------------------------------------
 
 void paintDatePanel(DeviceContext& dc, AppState& s, const DrawSelection& selection) {
-  const core::DrawDate date = selection.date(s);
+  const core::Date date = selection.date(s);
   dc.setBkColor(colour::BackgroundGrey);
 
   for (int i = 0; i <= 6; ++i)
@@ -66,12 +66,12 @@ void paintDatePanel(DeviceContext& dc, AppState& s, const DrawSelection& selecti
   core::setCurrentDate(s.dates, date, s.selectedDraw);
   writeText(dc, 320, 96, core::centreText(s.dates.drawDateText, 50), colour::Yellow);
 
-  writeText(dc, 82, 24, core::monthTitle(date.year, date.month), colour::Black);
+  writeText(dc, 82, 24, core::monthTitle(date.year(), date.month()), colour::Black);
 
   // Every cell's frame is drawn, grey where it is not the selected day, so the red frame
   // of an earlier selection disappears.
-  const core::MonthGrid grid = core::monthGrid(date.year, date.month);
-  const std::string dayText = numberText(date.day, 2);
+  const core::MonthGrid grid = core::monthGrid(date.year(), date.month());
+  const std::string dayText = numberText(date.day(), 2);
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 7; ++c) {
       const std::string& cell = grid[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
@@ -155,7 +155,7 @@ std::optional<int> calendarDayAt(int x, int y, int year, int month) {
   return day;
 }
 
-std::optional<int> drawOnDay(const core::CalendarDate& day, DrawRange range) {
+std::optional<int> drawOnDay(const core::Date& day, DrawRange range) {
   const std::optional<int> index = core::drawOnDate(day, range.last + 1);
   if (!index || *index < range.first) return std::nullopt;
   return index;
@@ -168,8 +168,7 @@ std::optional<int> lastDrawOfMonthBefore(int year, int month, DrawRange range) {
 }
 
 std::optional<int> firstDrawOfMonthAfter(int year, int month, DrawRange range) {
-  const core::CalendarDate next = month == 12 ? core::CalendarDate{year + 1, 1, 1}
-                                              : core::CalendarDate{year, month + 1, 1};
+  const core::Date next = month == 12 ? core::Date{year + 1, 1, 1} : core::Date{year, month + 1, 1};
   const int index = core::firstDrawOnOrAfter(next, range.last + 1);
   if (index > range.last || index < range.first) return std::nullopt;
   return index;
@@ -253,24 +252,24 @@ void DateSelectionWindow::select(int archiveIndex) {
 
 void DateSelectionWindow::onLeftButtonDown(int x, int y) {
   if (covered()) return;
-  const core::DrawDate shown = selection().date(state());
-  const std::optional<int> day = calendarDayAt(x, y, shown.year, shown.month);
+  const core::Date shown = selection().date(state());
+  const std::optional<int> day = calendarDayAt(x, y, shown.year(), shown.month());
   if (!day) return;
-  if (const std::optional<int> index = drawOnDay({shown.year, shown.month, *day}, range()))
+  if (const std::optional<int> index = drawOnDay({shown.year(), shown.month(), *day}, range()))
     select(*index);
 }
 
 void DateSelectionWindow::selectFirst() { select(range().first); }
 
 void DateSelectionWindow::monthBefore() {
-  const core::DrawDate shown = selection().date(state());
-  if (const std::optional<int> target = lastDrawOfMonthBefore(shown.year, shown.month, range()))
+  const core::Date shown = selection().date(state());
+  if (const std::optional<int> target = lastDrawOfMonthBefore(shown.year(), shown.month(), range()))
     select(*target);
 }
 
 void DateSelectionWindow::monthAfter() {
-  const core::DrawDate shown = selection().date(state());
-  if (const std::optional<int> target = firstDrawOfMonthAfter(shown.year, shown.month, range()))
+  const core::Date shown = selection().date(state());
+  if (const std::optional<int> target = firstDrawOfMonthAfter(shown.year(), shown.month(), range()))
     select(*target);
 }
 

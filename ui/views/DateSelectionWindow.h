@@ -32,7 +32,7 @@ struct DrawSelection {
   DrawRange (*range)(const core::DrawHistory& history);
   // The value of the selection at an archive index of the range.
   int (*valueAt)(int archiveIndex, const core::DrawHistory& history);
-  core::DrawDate (*date)(const AppState& s);
+  core::Date (*date)(const AppState& s);
   const core::DrawRecord& (*record)(const AppState& s);
 };
 extern const DrawSelection kArchiveSelection;
@@ -65,7 +65,7 @@ std::optional<int> stepEntrySelection(int command, int entryDraw);
 // the six week rows and on the blank cells before the first day and after the last.
 std::optional<int> calendarDayAt(int x, int y, int year, int month);
 // The draw of the range held on the day; nullopt when there was none.
-std::optional<int> drawOnDay(const core::CalendarDate& day, DrawRange range);
+std::optional<int> drawOnDay(const core::Date& day, DrawRange range);
 // The last draw of the month before the given one, or the first draw of the month after;
 // nullopt when the range has none there.
 std::optional<int> lastDrawOfMonthBefore(int year, int month, DrawRange range);

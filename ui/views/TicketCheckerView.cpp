@@ -53,9 +53,9 @@ int classLeft(size_t c) { return c == 0 ? kClassesLeft : kClassRight[c - 1]; }
 
 // "December 11, 1996".
 std::string bestMatchText(int index) {
-  const core::DrawDate d = core::dateOfArchiveDraw(index);
-  return std::string(core::MonthNames[static_cast<size_t>(d.month)]) + " " +
-         std::to_string(d.day) + ", " + std::to_string(d.year);
+  const core::Date d = core::dateOfArchiveDraw(index);
+  return std::string(core::MonthNames[static_cast<size_t>(d.month())]) + " " +
+         std::to_string(d.day()) + ", " + std::to_string(d.year());
 }
 
 std::string draftState(const TicketDraft& draft, int lineCount) {
