@@ -1,6 +1,7 @@
 #include "app/Language.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
@@ -136,10 +137,16 @@ std::vector<std::string> quotableNames(const std::vector<std::string>& names) {
   return longestFirst;
 }
 
-// The name of `names` that `message` holds at `at`, or nullptr.
+bool inWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }
+
+// The name of `names` that `message` holds at `at` as a word of its own, or nullptr.
 const std::string* nameAt(std::string_view message, size_t at, const std::vector<std::string>& names) {
-  for (const std::string& name : names)
-    if (message.substr(at, name.size()) == name) return &name;
+  if (at > 0 && inWord(message[at - 1])) return nullptr;
+  for (const std::string& name : names) {
+    const size_t end = at + name.size();
+    if (message.substr(at, name.size()) == name && (end == message.size() || !inWord(message[end])))
+      return &name;
+  }
   return nullptr;
 }
 

@@ -117,7 +117,13 @@ Command readCommand(std::span<const std::string_view> args, std::ostream& out, s
   }
   ParsedReportRequest parsed = parseReportOptions(kind->name, kind->takes, args.subspan(1));
   if (!parsed.request) {
-    command.exitCode = fail(err, 2, parsed.error, namedFiles(args));
+    // Shown as typed: the files, the kind, the options given and those the kind takes.
+    std::vector<std::string> typed = namedFiles(args);
+    typed.emplace_back(kind->name);
+    typed.push_back(reportOptionNames(kind->takes, true));
+    for (const std::string_view arg : args.subspan(1))
+      if (arg.starts_with("--")) typed.emplace_back(arg.substr(0, arg.find('=')));
+    command.exitCode = fail(err, 2, parsed.error, typed);
     return command;
   }
   command.kind = kind;

@@ -109,6 +109,7 @@ check --tickets tickets.txt --data own.csv|^korvalen: « tickets.txt », ligne 1
 report expected --period x|^korvalen: « --period » prend 2y, 1y, 6m, 3m, 6w ou all, pas « x »$|^korvalen: --period takes 2y, 1y, 6m, 3m, 6w or all, not 'x'$
 report chart --at 1990-01-07 --data own.csv|^korvalen: « --at » : le 1990-01-07 n'est pas une date de tirage; les tirages les plus proches sont le 1990-01-06 et le 1990-01-10$|^korvalen: --at: 1990-01-07 is not a draw date; the nearest draws are 1990-01-06 and 1990-01-10$
 report check --ticket 1,2,3,4,5,5|^korvalen: « --ticket » : 5 paraît deux fois; un billet a six numéros différents de 1 à 49$|^korvalen: --ticket: 5 appears twice; a ticket is six different numbers from 1 to 49$
+report frequency --number 3|^korvalen: le rapport « frequency » ne prend pas « --number »; il prend « --period P, --bonus B, --data FILE, --format F »$|^korvalen: the frequency report takes no --number; it takes --period P, --bonus B, --data FILE, --format F$
 lines --count 0|^korvalen: « --count » demande un nombre entier de 1 à 100, pas « 0 »$|^korvalen: --count needs a whole number from 1 to 100, not '0'$
 wheel --pool 1,2,3,4,5,6,7,8 --guarantee 7if4|^korvalen: la garantie 7 si 4 n'en est pas une : t va de 2 à 5$|^korvalen: the guarantee 7 if 4 is not one: t runs from 2 to 5$
 --help --export x|^korvalen: « --export » ne se combine pas avec une autre action$|^korvalen: --export cannot be combined with another action$
