@@ -36,7 +36,8 @@ inline constexpr Command kRegressionAnalyses{cmd::RegressionAnalyses, "Regressio
                                              openKindFromMainWindow};
 inline constexpr Command kConjunctionAnalyses{cmd::ConjunctionAnalyses, "Conjunction Analyses",
                                               openKindFromMainWindow};
-inline constexpr Command kOverdueChart{cmd::OverdueChart, "'OVERDUE' Chart", openKindFromMainWindow};
+inline constexpr Command kOverdueChart{cmd::OverdueChart, "'OVERDUE' Chart",
+                                       openKindFromMainWindow};
 inline constexpr Command kFrequencyChart{cmd::FrequencyChart, "Frequency Chart",
                                          openKindFromMainWindow};
 inline constexpr Command kPatterns{cmd::Patterns, "Patterns", openKindFromMainWindow};

@@ -1,7 +1,8 @@
 // The commands every window kind shares, so that a button id or menu command means the
 // same in every window: the bonus and number settings, the two Exits, the periods and
-// numbers of the menus, Ctrl+S, "Exit Program". A button row names the one it shows,
-// in the caption of that row (ui/ButtonRows.h).
+// numbers of the menus, Ctrl+S, "Exit Program". A button that shows one under another
+// caption is another object with its id and action (the wide bonus buttons of
+// ui/ButtonRows.h).
 #pragma once
 #include <span>
 

@@ -131,7 +131,8 @@ TEST(WindowKinds, EveryCommandOfARowCanArriveAndEveryMenuItemHasOne) {
       const Command& c = *own[i];
       EXPECT_TRUE(c.run) << c.id;
       for (int id = c.id; id != 0 && id <= std::max(c.id, c.lastId); ++id) {
-        EXPECT_TRUE(!c.caption.empty() || menu.has(id) || id == cmd::GoToDate || id == cmd::SavePicture)
+        const bool ctrlKey = id == cmd::GoToDate || id == cmd::SavePicture;
+        EXPECT_TRUE(!c.caption.empty() || menu.has(id) || ctrlKey)
             << id << " reaches no window of this kind";
       }
       EXPECT_TRUE(c.id != 0 || c.key) << "a command with neither id nor key";

@@ -67,12 +67,14 @@ class TicketCheckerWindow : public AnalysisWindow {
   platform::EditControl edit_;
 };
 
-inline constexpr Command kAddLine{cmd::AddLine, "Add Line", runMember<&TicketCheckerWindow::addLine>};
+inline constexpr Command kAddLine{cmd::AddLine, "Add Line",
+                                  runMember<&TicketCheckerWindow::addLine>};
 inline constexpr Command kChangeLine{cmd::ChangeLine, "Change Line",
                                      runMember<&TicketCheckerWindow::changeLine>};
 inline constexpr Command kDeleteLine{cmd::DeleteLine, "Delete Line",
                                      runMember<&TicketCheckerWindow::deleteLine>};
-inline constexpr Command kNewLine{cmd::NewLine, "New Line", runMember<&TicketCheckerWindow::newLine>};
+inline constexpr Command kNewLine{cmd::NewLine, "New Line",
+                                  runMember<&TicketCheckerWindow::newLine>};
 inline constexpr std::array<ButtonSpec, 5> kTicketCheckerButtons{{
     {&kAddLine, 7, 395, 125, 40},
     {&kChangeLine, 132, 395, 125, 40},
