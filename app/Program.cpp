@@ -8,18 +8,33 @@
 #include "app/Language.h"
 #include "app/SafeFile.h"
 #include "platform/Font.h"
-#include "platform/Resources.h"
 #include "platform/Translate.h"
+#include "resources/ProgramResources.h"
+#include "ui/RequiredResources.h"
 
 namespace kv::app {
 
 std::string_view programVersion() { return KV_VERSION; }
 std::string_view desktopId() { return KV_DESKTOP_ID; }
 
+namespace {
+
+// The built-in resources, checked once for everything the windows look up by name.
+const platform::Resources& checkedResources() {
+  static const platform::Resources& checked = []() -> const platform::Resources& {
+    const platform::Resources& r = resources::program();
+    r.checkComplete(ui::requiredMenus(), ui::requiredDialogs());
+    return r;
+  }();
+  return checked;
+}
+
+}  // namespace
+
 Program::Program(core::DrawHistory history, std::optional<std::uint64_t> fixedSeed, int scale)
     : history_(std::move(history)),
       state_(history_),
-      app_(platform::Resources::embedded(), platform::Font::system(), scale) {
+      app_(checkedResources(), platform::Font::system(), scale) {
   if (fixedSeed) state_.randomSeed = [seed = *fixedSeed] { return seed; };
   // The windows read and write the user's files as the command line does.
   state_.mergeResultsFile = [](const std::vector<core::DrawRecord>& stored, const std::string& file) {

@@ -228,7 +228,7 @@ Dialog& Application::openDialog(Dialog dialog, Window& parent) {
 Dialog& Application::runModal(std::string_view dialogName, Window& parent, DialogHandler handler) {
   const DialogTemplate* t = resources_.dialog(dialogName);
   if (!t) throw std::invalid_argument("no dialog resource named " + std::string(dialogName));
-  Dialog& dialog = openDialog(Dialog(*t, impl_->variables, font_), parent);
+  Dialog& dialog = openDialog(Dialog(*t, resources_, impl_->variables, font_), parent);
   dialog.setHandler(std::move(handler));
   return dialog;
 }

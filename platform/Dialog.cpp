@@ -35,14 +35,14 @@ void blitIcon(Bitmap& target, int x, int y, const Bitmap& picture, const Rect& c
 
 // The icon at a control's place in a frame drawn `scale` times finer: the drawing of that
 // size where the picture tool makes one, else the 32 x 32 one enlarged.
-void drawIcon(const Canvas& canvas, const Rect& bounds, const Rect& clip) {
+void drawIcon(const Canvas& canvas, const Resources& resources, const Rect& bounds, const Rect& clip) {
   const int s = canvas.scale();
   const Rect place = canvas.toTarget(bounds);
   const Rect c = canvas.toTarget(clip);
   const Rect targetClip{c.left * s, c.top * s, c.right * s, c.bottom * s};
-  const Bitmap& drawn = iconBitmapDrawnAt(s);
+  const Bitmap& drawn = resources.iconDrawnAt(s);
   if (drawn.empty())
-    blitIcon(canvas.target, place.left * s, place.top * s, iconBitmap(), targetClip, s);
+    blitIcon(canvas.target, place.left * s, place.top * s, resources.iconDrawnAt(1), targetClip, s);
   else
     blitIcon(canvas.target, place.left * s, place.top * s, drawn, targetClip, 1);
 }
@@ -174,10 +174,12 @@ void Dialog::placeButton(int id, const Rect& bounds, std::string text) {
   place(DialogControl::Kind::Button, id, bounds).text = std::move(text);
 }
 
-Dialog::Dialog(const DialogTemplate& t, const std::map<std::string, std::string>& vars, Font& font)
+Dialog::Dialog(const DialogTemplate& t, const Resources& resources,
+               const std::map<std::string, std::string>& vars, Font& font)
     : caption_(expandVariables(tr(t.caption), vars)),
       client_(fromUnits(t.x, t.y, t.width, t.height)),
-      font_(&font) {
+      font_(&font),
+      resources_(&resources) {
   for (const DialogControl& c : t.controls) {
     const Rect bounds = offset(fromUnits(c.x, c.y, c.width, c.height), client_.left, client_.top);
     switch (c.kind) {
@@ -467,7 +469,7 @@ void Dialog::draw(const Canvas& canvas) const {
         drawButton(canvas, {item.bounds, displayText(item.text), item.pressed, focused});
         break;
       case DialogControl::Kind::Icon:
-        drawIcon(canvas, item.bounds, clip);
+        if (resources_) drawIcon(canvas, *resources_, item.bounds, clip);
         break;
       case DialogControl::Kind::Frame:
         frameRect(canvas.target, canvas.toTarget(item.bounds), kPalette.frame, canvas.scale());

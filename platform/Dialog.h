@@ -53,8 +53,10 @@ class Dialog {
  public:
   using Outcome = DialogOutcome;
 
-  // Dialog units are 2 px both ways; the template's size is the client size.
-  Dialog(const DialogTemplate& t, const std::map<std::string, std::string>& vars, Font& font);
+  // Dialog units are 2 px both ways; the template's size is the client size. An ICON
+  // control shows the application icon of `resources`.
+  Dialog(const DialogTemplate& t, const Resources& resources,
+         const std::map<std::string, std::string>& vars, Font& font);
   // A message box sized to its text, centred over the window, with OK, or OK and Cancel.
   static Dialog message(std::string_view caption, std::string_view text, Font& font,
                         bool withCancel = false);
@@ -141,6 +143,7 @@ class Dialog {
   std::string caption_;
   Rect client_;
   Font* font_;
+  const Resources* resources_ = nullptr;  // the icon's; none for a dialog built in code
   struct Bar {
     int id = 0;
     Rect bounds;

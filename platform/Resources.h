@@ -1,8 +1,9 @@
-// The program's resources: menus, dialog templates and pictures, embedded at build time
-// from resources/ and looked up by name, case-insensitively.
+// A program's resources: menus and dialog templates read from the text of a resource file
+// (its language is described at the top of resources/korvalen.res), looked up by name
+// case-insensitively, and pictures kept as PNG files, decoded on first use.
 #pragma once
-#include <map>
-#include <optional>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,34 +51,43 @@ struct ResourceError : std::runtime_error {
 
 class Resources {
  public:
-  // Parses the text of a resource file; throws ResourceError naming the line and the fault.
+  // Reads the whole text now; throws ResourceError naming the line and the fault.
   static Resources parse(std::string_view text);
-  // The resources built into the program (parsed and checked once).
-  static const Resources& embedded();
-  // Throws ResourceError listing every menu and dialog the program needs that is missing.
-  void checkComplete() const;
+  // Finds where each template of the text starts and reads a template when it is first
+  // looked up, so that a run reads only what it shows. A fault in a template is thrown
+  // (ResourceError) by the lookup that reads it; `text` must outlive the resources.
+  static Resources index(std::string_view text);
+
+  Resources();
+  Resources(Resources&&) noexcept;
+  Resources& operator=(Resources&&) noexcept;
+  ~Resources();
+
+  // Throws ResourceError listing every one of these menus and dialogs that is missing.
+  void checkComplete(std::span<const std::string_view> menus,
+                     std::span<const std::string_view> dialogs) const;
 
   const MenuTemplate* menu(std::string_view name) const;
   const DialogTemplate* dialog(std::string_view name) const;
   std::vector<std::string> menuNames() const;
   std::vector<std::string> dialogNames() const;
 
+  // Pictures from PNG files that outlive the resources, decoded on first use; a picture
+  // that is missing or does not decode is an empty bitmap (nothing is drawn).
+  void addPicture(std::string_view name, std::string_view png);
+  const Bitmap& picture(std::string_view name) const;
+  // The application icon (the ICON control of a dialog): drawn 32 x 32 at scale 1, and
+  // at the scales given a drawing of their own (32 * scale pixels square). Its corner
+  // pixel's colour is the ground around the icon, meant to be see-through.
+  void addIcon(int scale, std::string_view png);
+  // The drawing for a frame `scale` times finer; an empty bitmap at a scale without one.
+  const Bitmap& iconDrawnAt(int scale) const;
+  // The finest drawing, for the window system to scale down.
+  const Bitmap& largestIcon() const;
+
  private:
-  std::map<std::string, MenuTemplate> menus_;      // keyed by upper-case name
-  std::map<std::string, DialogTemplate> dialogs_;  // keyed by upper-case name
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
-
-// The logo "BITMAP_1" (130 x 106) and the 32 x 32 application icon, from embedded PNGs.
-const Bitmap& logoBitmap();
-const Bitmap& iconBitmap();
-// The application icon at the largest size it is drawn at (256 x 256), for the window
-// system. Its corner pixel's colour is the ground around the icon, meant to be see-through.
-const Bitmap& largeIconBitmap();
-// The application icon drawn at `scale` times its 32 x 32 pixels, for a frame drawn that
-// much finer: drawn at scales 1, 2, 4 and 8; an empty bitmap at the others.
-const Bitmap& iconBitmapDrawnAt(int scale);
-
-// Raw bytes of an embedded file of resources/ (generated at build time); empty if absent.
-std::string_view embeddedResource(std::string_view fileName);
 
 }  // namespace kv::platform

@@ -1,7 +1,8 @@
 # Fails when a file of a layer includes a layer it may not see: core/ sees only core/,
-# platform/ only platform/, ui/ core/, platform/ and ui/. Run by the build (see
-# kv_layer_check in the top CMakeLists.txt) with LAYER, ALLOWED (a list of folder names),
-# FILES (the layer's sources and headers) and STAMP (touched when every file keeps to it).
+# platform/ only platform/, resources/ platform/ and resources/, ui/ core/, platform/ and
+# ui/. Run by the build (see kv_layer_check in the top CMakeLists.txt) with LAYER,
+# ALLOWED (a list of folder names), FILES (the layer's sources and headers) and STAMP
+# (touched when every file keeps to it).
 cmake_minimum_required(VERSION 3.20)
 set(faults "")
 foreach(file IN LISTS FILES)

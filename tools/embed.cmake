@@ -1,5 +1,5 @@
-# Turns resource files into a C++ table: kv::platform::embeddedResource(name).
-file(WRITE ${OUT} "// Generated at build time from resources/.\n#include <cstddef>\n#include <string_view>\nnamespace kv::platform {\n")
+# Turns resource files into a C++ table: kv::resources::embeddedFile(name).
+file(WRITE ${OUT} "// Generated at build time from resources/.\n#include <cstddef>\n#include <string_view>\nnamespace kv::resources {\n")
 set(index 0)
 set(table "")
 foreach(f ${FILES})
@@ -11,4 +11,4 @@ foreach(f ${FILES})
   math(EXPR index "${index}+1")
 endforeach()
 file(APPEND ${OUT} "struct EmbeddedEntry { const char* name; std::string_view data; };\nstatic const EmbeddedEntry kTable[] = {\n${table}};\n")
-file(APPEND ${OUT} "std::string_view embeddedResource(std::string_view name) {\n  for (const auto& e : kTable) if (name == e.name) return e.data;\n  return {};\n}\n}\n")
+file(APPEND ${OUT} "std::string_view embeddedFile(std::string_view name) {\n  for (const auto& e : kTable) if (name == e.name) return e.data;\n  return {};\n}\n}\n")

@@ -29,7 +29,7 @@ MainWindow::MainWindow(platform::Application& app, AppState& state)
 }
 
 void MainWindow::paint(platform::DeviceContext& dc) {
-  dc.bitBlt(LogoPosition.x, LogoPosition.y, platform::logoBitmap());
+  dc.bitBlt(LogoPosition.x, LogoPosition.y, app().resources().picture(kLogoPicture));
 }
 
 void MainWindow::bringUpToDate() { bringHistoryUpToDate(*this); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/AnalysisWindow.h"
 
@@ -12,6 +13,8 @@ namespace kv::ui {
 
 // Where the logo sits in the main window's client area.
 inline constexpr platform::Point LogoPosition{255, 60};
+// The logo's picture among the application's resources.
+inline constexpr std::string_view kLogoPicture = "BITMAP_1";
 
 class MainWindow final : public AnalysisWindow {
  public:

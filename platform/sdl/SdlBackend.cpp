@@ -82,7 +82,7 @@ void setWindowClass(const SdlLibrary& sdl, std::string_view windowClass) {
 // The largest icon, which the window system scales down for its task bars and switchers;
 // the ground around the tile is transparent.
 void setIcon(const SdlState& s) {
-  const Bitmap& icon = largeIconBitmap();
+  const Bitmap& icon = s.app.resources().largestIcon();
   if (icon.empty()) return;
   SDL_Surface* surface = s.sdl.CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32,
                                                           SDL_PIXELFORMAT_ARGB8888);

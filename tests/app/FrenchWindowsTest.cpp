@@ -19,6 +19,7 @@
 #include "platform/Translate.h"
 #include "platform/Utf8.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::app {
 namespace {
@@ -175,7 +176,7 @@ TEST(FrenchWindows, EveryStateHasTheEnglishShapesAndItsTextsFitAndAreTranslated)
 TEST(FrenchWindows, EveryDialogTextFitsItsRectangle) {
   constexpr int kUnit = 2;  // pixels per dialog unit (platform/Dialog.h)
   platform::Font& font = platform::Font::system();
-  const platform::Resources& resources = platform::Resources::embedded();
+  const platform::Resources& resources = resources::program();
   std::string overflowing;
   for (const std::string& name : resources.dialogNames()) {
     const platform::DialogTemplate& dialog = *resources.dialog(name);

@@ -123,7 +123,7 @@ TEST(ApplicationModal, ClosingAWindowTakesItsDialogsAlongAndNoOthers) {
 TEST(Dialog, TemplateUnitsAreTwoPixelsAndTextsWrapInsideTheirRectangles) {
   CellFont font;
   const Resources r = Resources::parse(kTestResources);
-  const Dialog d(*r.dialog("TestBox"), {{"NAME", "Ann"}}, font);
+  const Dialog d(*r.dialog("TestBox"), r, {{"NAME", "Ann"}}, font);
   EXPECT_EQ(d.client(), (Rect{40, 28, 240, 148}));
   // 90 units = 180 px = 30 cells.
   EXPECT_EQ(d.textLines(), (std::vector<std::string>{"Hello Ann, this text wraps", "inside its box"}));

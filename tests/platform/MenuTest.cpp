@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Menu.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::platform {
 namespace {
@@ -52,7 +53,7 @@ TEST(Menu, IdsItLacksAreIgnoredAndNeverEnabled) {
 // Each window holds its own copy: graying in one leaves another built from the same
 // template untouched.
 TEST(Menu, CopiesFromOneTemplateGrayIndependently) {
-  const MenuTemplate& main = *Resources::embedded().menu("menum");
+  const MenuTemplate& main = *resources::program().menu("menum");
   Menu first(main), second(main);
   first.enable(12, false);
   EXPECT_FALSE(first.enabled(12));

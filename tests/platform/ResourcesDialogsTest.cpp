@@ -9,6 +9,7 @@
 #include "platform/Dialog.h"
 #include "platform/Font.h"
 #include "platform/Resources.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::platform {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using Kind = DialogControl::Kind;
 
 const DialogTemplate& dialog(const char* name) {
-  const DialogTemplate* d = Resources::embedded().dialog(name);
+  const DialogTemplate* d = resources::program().dialog(name);
   if (!d) throw std::runtime_error(std::string("no dialog ") + name);
   return *d;
 }
@@ -47,7 +48,7 @@ TEST(ResourcesDialogs, TextsKeepTheirExactWording) {
 
 // The one OK button is how a dialog closes; the window library relies on id 1.
 TEST(ResourcesDialogs, EachDialogHasOneOkButton) {
-  const Resources& resources = Resources::embedded();
+  const Resources& resources = resources::program();
   for (const std::string& name : resources.dialogNames()) {
     SCOPED_TRACE(name);
     int okButtons = 0;
@@ -64,7 +65,7 @@ TEST(ResourcesDialogs, EachDialogHasOneOkButton) {
 // Wrapped in the program's font, every text shows whole in its control: no line runs into
 // the control below it.
 TEST(ResourcesDialogs, EveryTextFitsItsControl) {
-  const Resources& resources = Resources::embedded();
+  const Resources& resources = resources::program();
   Font& font = Font::system();
   for (const std::string& name : resources.dialogNames()) {
     SCOPED_TRACE(name);

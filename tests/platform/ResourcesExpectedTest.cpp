@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Resources.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::platform {
 namespace {
@@ -77,7 +78,7 @@ Lines readLines(const std::string& path) {
 }
 
 TEST(ResourcesExpected, EveryMenuAndDialogIsAsListed) {
-  const Lines actual = flattened(Resources::embedded());
+  const Lines actual = flattened(resources::program());
   if (std::getenv("KV_UPDATE_EXPECTED")) {
     std::ofstream out(kExpectedPath);
     for (const std::string& line : actual) out << line << "\n";

@@ -6,13 +6,14 @@
 #include <tuple>
 
 #include "platform/Resources.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::platform {
 namespace {
 
 // Only the Help popups sit at the right end; the rest of the bar is left-aligned.
 TEST(ResourcesMenus, OnlyHelpPopupsAreRightAligned) {
-  const Resources& resources = Resources::embedded();
+  const Resources& resources = resources::program();
   for (const std::string& name : resources.menuNames()) {
     SCOPED_TRACE(name);
     const MenuTemplate& menu = *resources.menu(name);
@@ -26,7 +27,7 @@ TEST(ResourcesMenus, OnlyHelpPopupsAreRightAligned) {
 // The main window names two commands differently from the windows that own them.
 TEST(ResourcesMenus, MainMenuNamesSomeCommandsItsOwnWay) {
   auto itemText = [](const char* menuName, int id) {
-    const MenuTemplate& menu = *Resources::embedded().menu(menuName);
+    const MenuTemplate& menu = *resources::program().menu(menuName);
     for (const MenuItemTemplate& popup : menu.bar)
       for (const MenuItemTemplate& item : popup.children)
         if (item.id == id) return item.text;

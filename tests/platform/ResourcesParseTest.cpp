@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Resources.h"
 
@@ -122,13 +124,79 @@ TEST(ResourcesParse, IdsNeedBeUniqueOnlyWithinOneMenu) {
   EXPECT_EQ(r.menu("b")->bar[0].children[0].id, 5);
 }
 
+const std::string kOk = " { BUTTON 1 0 0 5 5 \"OK\" }";
+// A popup defined once, for the menus that USE it.
+const std::string kNumbers = "POPUP numbers \"Numbers\" { POPUP \"1 2\" { ITEM \"1\" 601 ITEM \"2\" 602 } }\n";
+
+// A popup defined once stands, as written, wherever a menu or another popup USEs it.
+TEST(ResourcesParse, APopupDefinedOnceIsUsedOnTheBarAndAsASubmenu) {
+  const Resources r = Resources::parse(
+      "POPUP numbers \"Number to Test\" {\n"
+      "  POPUP \"1 2\" { ITEM \"1\" 601 ITEM \"2\" 602 }\n"
+      "  ITEM \"3\" 603\n"
+      "}\n"
+      "POPUP tools \"Tools\" { USE numbers ITEM \"Again\" 7 }\n"
+      "MENU bar { USE NUMBERS POPUP \"Help\" RIGHT { ITEM \"Help\" 109 } }\n"
+      "MENU nested { POPUP \"File\" { ITEM \"Open\" 1 USE tools } }\n");
+  const MenuTemplate& bar = *r.menu("bar");
+  ASSERT_EQ(bar.bar.size(), 2u);
+  const MenuItemTemplate& numbers = bar.bar[0];
+  EXPECT_EQ(numbers.text, "Number to Test");
+  EXPECT_FALSE(numbers.rightAligned);
+  ASSERT_EQ(numbers.children.size(), 2u);
+  EXPECT_EQ(numbers.children[0].text, "1 2");
+  EXPECT_EQ(numbers.children[0].children.at(1).id, 602);
+  EXPECT_EQ(numbers.children[1].id, 603);
+  EXPECT_TRUE(bar.bar[1].rightAligned);
+
+  const MenuItemTemplate& file = r.menu("nested")->bar.at(0);
+  ASSERT_EQ(file.children.size(), 2u);
+  const MenuItemTemplate& tools = file.children[1];
+  EXPECT_EQ(tools.text, "Tools");
+  ASSERT_EQ(tools.children.size(), 2u);
+  EXPECT_EQ(tools.children[0].text, "Number to Test");
+  EXPECT_EQ(tools.children[0].children[0].children[0].id, 601);
+  EXPECT_EQ(tools.children[1].id, 7);
+  // A named popup is no menu of its own.
+  EXPECT_EQ(r.menu("numbers"), nullptr);
+  EXPECT_EQ(r.menuNames(), (std::vector<std::string>{"bar", "nested"}));
+}
+
+// Indexed, a text is read one template at a time: a fault in one template is reported, with
+// its line in the whole text, by the lookup that reads it, and leaves the others readable.
+TEST(ResourcesIndex, ReadsATemplateWhenItIsFirstLookedUp) {
+  const std::string text =
+      "MENU good { POPUP \"a\" { ITEM \"x\" 1 } }\n"
+      "DIALOG broken 0 0 9 9 \"c\" {\n"
+      "  TEXT 0 0 5 5\n"
+      "  BUTTON 1 0 0 5 5 \"OK\" }\n"
+      "DIALOG fine 0 0 9 9 \"f\"" + kOk + "\n";
+  EXPECT_THROW(Resources::parse(text), ResourceError);
+  const Resources r = Resources::index(text);
+  EXPECT_EQ(r.dialogNames(), (std::vector<std::string>{"broken", "fine"}));
+  ASSERT_NE(r.menu("good"), nullptr);
+  EXPECT_EQ(r.menu("good"), r.menu("GOOD"));  // read once
+  EXPECT_EQ(r.dialog("fine")->caption, "f");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      r.dialog("broken");
+      ADD_FAILURE() << "read";
+    } catch (const ResourceError& e) {
+      EXPECT_EQ(std::string(e.what()), "line 4: expected the control's text, found BUTTON");
+    }
+  }
+  EXPECT_EQ(r.dialog("missing"), nullptr);
+  // Faults between templates and names given twice are found by the index itself.
+  EXPECT_THROW(Resources::index(text + "MENUS m { }"), ResourceError);
+  EXPECT_THROW(Resources::index(text + "DIALOG FINE 0 0 9 9 \"\"" + kOk), ResourceError);
+}
+
 struct BadCase {
   const char* what;
   std::string text;
   std::string message;  // the exact message, line first
 };
 
-const std::string kOk = " { BUTTON 1 0 0 5 5 \"OK\" }";
 
 TEST(ResourcesParse, RefusesMalformedTextNamingTheLine) {
   const BadCase cases[] = {
@@ -143,10 +211,10 @@ TEST(ResourcesParse, RefusesMalformedTextNamingTheLine) {
       {"stray character", "MENU m {\n\n POPUP \"a\" { ITEM \"x\" 1 } ; }",
        "line 3: unexpected character ';'"},
       {"unknown top-level word", "# c\nMENUS m { }",
-       "line 2: expected MENU or DIALOG, found MENUS"},
-      {"keywords are upper case", "menu m { }", "line 1: expected MENU or DIALOG, found menu"},
+       "line 2: expected MENU, DIALOG or POPUP, found MENUS"},
+      {"keywords are upper case", "menu m { }", "line 1: expected MENU, DIALOG or POPUP, found menu"},
       {"missing closing brace", "MENU m {\n POPUP \"a\" { ITEM \"x\" 1 }\n",
-       "line 3: expected POPUP or '}' in menu, found end of file"},
+       "line 3: expected POPUP, USE or '}' in menu, found end of file"},
       {"item without id", "MENU m {\n POPUP \"a\" {\n ITEM \"x\"\n }\n}",
        "line 4: expected the item's command id, found '}'"},
       {"item id zero", "MENU m { POPUP \"a\" { ITEM \"x\" 0 } }",
@@ -159,7 +227,7 @@ TEST(ResourcesParse, RefusesMalformedTextNamingTheLine) {
        "line 3: popup \"b\" has no items"},
       {"empty menu", "MENU m {\n}", "line 2: menu m has no popups"},
       {"item on the bar", "MENU m { ITEM \"x\" 1 }",
-       "line 1: expected POPUP or '}' in menu, found ITEM"},
+       "line 1: expected POPUP, USE or '}' in menu, found ITEM"},
       {"RIGHT on a submenu", "MENU m { POPUP \"a\" {\n POPUP \"b\" RIGHT { ITEM \"x\" 1 } } }",
        "line 2: expected '{' after the popup's text, found RIGHT"},
       {"menu name repeated in other case",
@@ -195,6 +263,25 @@ TEST(ResourcesParse, RefusesMalformedTextNamingTheLine) {
        "line 1: expected the font's size, found '{'"},
       {"caption missing", "DIALOG d 0 0 9 9" + kOk,
        "line 1: expected the dialog's caption, found '{'"},
+      {"stray brace between templates", "MENU m { POPUP \"a\" { ITEM \"x\" 1 } }\n}",
+       "line 2: expected MENU, DIALOG or POPUP, found '}'"},
+      {"template without a name", "\nDIALOG 0 0 9 9 \"c\"" + kOk, "line 2: expected a name, found 0"},
+      {"popup not defined", kNumbers + "MENU m {\n USE number }",
+       "line 3: popup number is not defined"},
+      {"popup used before its definition", "MENU m {\n USE numbers\n}\n" + kNumbers,
+       "line 2: popup numbers is used before its definition"},
+      {"popup using itself", "POPUP loop \"L\" {\n ITEM \"x\" 1\n USE loop }",
+       "line 3: popup loop uses itself"},
+      {"use without a name", kNumbers + "MENU m { USE }",
+       "line 2: expected the name of a popup, found '}'"},
+      {"popup's ids clash with the menu's",
+       kNumbers + "MENU m {\n POPUP \"a\" { ITEM \"x\" 602 }\n USE numbers }",
+       "line 4: command id 602 used twice in one menu"},
+      {"popup used twice in one menu", kNumbers + "MENU m { USE numbers\n POPUP \"b\" { USE numbers } }",
+       "line 3: command id 601 used twice in one menu"},
+      {"popup name repeated", kNumbers + kNumbers, "line 2: second popup named numbers"},
+      {"fault inside a used popup", "POPUP p \"P\" {\n ITEM \"x\" 0 }\nMENU m { USE p }",
+       "line 2: the item's command id must be at least 1"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -217,21 +304,16 @@ TEST(ResourcesCheck, ListsEveryMissingResource) {
   Resources r = Resources::parse(
       "MENU menum { POPUP \"About\" { ITEM \"About Korvalen\" 12 } }\n"
       "DIALOG about 0 0 9 9 \"About \"" + kOk);
+  const std::string_view menus[] = {"menum", "menu0", "menu_3"};
+  const std::string_view dialogs[] = {"About", "DIALOG_0", "DIALOG_8b"};
   try {
-    r.checkComplete();
+    r.checkComplete(menus, dialogs);
     FAIL() << "accepted";
   } catch (const ResourceError& e) {
-    std::string message = e.what();
-    for (const char* name : {"menu menu0;", "menu menu_3;", "dialog DIALOG_0;", "dialog DIALOG_8b"})
-      EXPECT_NE(message.find(name), std::string::npos) << name << " in " << message;
-    EXPECT_EQ(message.find("menum"), std::string::npos) << message;
-    EXPECT_EQ(message.find("About"), std::string::npos) << message;  // found as "about"
+    EXPECT_EQ(std::string(e.what()),
+              "missing resources: menu menu0; menu menu_3; dialog DIALOG_0; dialog DIALOG_8b");
   }
-}
-
-TEST(ResourcesCheck, BuiltInResourcesAreComplete) {
-  EXPECT_NO_THROW(Resources::embedded().checkComplete());
-  EXPECT_EQ(&Resources::embedded(), &Resources::embedded());  // parsed once
+  EXPECT_NO_THROW(r.checkComplete(std::span(menus, 1), std::span(dialogs, 1)));
 }
 
 }  // namespace

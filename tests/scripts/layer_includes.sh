@@ -53,6 +53,7 @@ while IFS='|' read -r layer allowed; do
 done <<'LAYERS'
 core|core
 platform|platform
+resources|platform;resources
 ui|core;platform;ui
 LAYERS
 

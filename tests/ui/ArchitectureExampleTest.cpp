@@ -12,6 +12,7 @@
 
 #include "platform/Resources.h"
 #include "ui/WindowKinds.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::ui {
 namespace {
@@ -137,7 +138,7 @@ TEST(ArchitectureExample, ItsResourcesParseAndMatchItsRow) {
   ASSERT_NE(parsed.dialog(m[3].str()), nullptr) << m[3];
   EXPECT_EQ(parsed.dialog(m[3].str())->caption, m[1].str() + " Help");
   // The main menu has the popups the example adds its items to.
-  const platform::MenuTemplate* main = platform::Resources::embedded().menu("menum");
+  const platform::MenuTemplate* main = resources::program().menu("menum");
   ASSERT_NE(main, nullptr);
   for (const char* popup : {"Tools", "Help"}) {
     bool found = false;

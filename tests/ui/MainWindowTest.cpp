@@ -6,6 +6,7 @@
 #include "ShellProgram.h"
 #include "platform/RecordingDC.h"
 #include "ui/Commands.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::ui {
 namespace {
@@ -19,7 +20,7 @@ TEST(MainWindow, StartUpPreparesTheSharedValues) {
   state.testedNumber = 17;
   state.countedPerDraw = 6;
   state.randomSeed = [] { return testing::kSeed; };
-  platform::Application app(platform::Resources::embedded(), platform::Font::system());
+  platform::Application app(resources::program(), platform::Font::system());
   MainWindow& main = createMainWindow(app, state);
 
   EXPECT_EQ(app.mainWindow(), &main);
@@ -41,7 +42,7 @@ TEST(MainWindow, StartUpPreparesTheSharedValues) {
 TEST(MainWindow, WithoutASeedTheRandomSetComesFromTheClock) {
   core::DrawHistory history = core::DrawHistory::builtIn();
   AppState state(history);
-  platform::Application app(platform::Resources::embedded(), platform::Font::system());
+  platform::Application app(resources::program(), platform::Font::system());
   createMainWindow(app, state);
   ASSERT_TRUE(state.randomSeed);
   const std::set<int> distinct(state.randomSet.begin(), state.randomSet.end());
@@ -71,7 +72,7 @@ TEST(MainWindow, PaintCopiesTheLogoAtItsPlace) {
   ShellProgram p;
   platform::RecordingDC dc;
   p.main->paint(dc);
-  const auto& logo = platform::logoBitmap();
+  const auto& logo = resources::program().picture(kLogoPicture);
   ASSERT_EQ(dc.calls().size(), 1u);
   const auto& blit = dc.calls()[0];
   EXPECT_EQ(blit.kind, platform::DrawCall::Kind::Blit);

@@ -19,6 +19,7 @@
 #include "ui/Commands.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowKinds.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::ui {
 namespace {
@@ -52,7 +53,7 @@ struct ScaledProgram {
   TextAreasFont font;
   platform::Application app;
 
-  explicit ScaledProgram(int scale) : app(platform::Resources::embedded(), font, scale) {
+  explicit ScaledProgram(int scale) : app(resources::program(), font, scale) {
     state.randomSeed = [] { return kSeed; };
     createMainWindow(app, state);
     app.paintPending();
@@ -102,7 +103,7 @@ std::vector<Rect> slopingLines(platform::Window& window) {
 // whatever shows through its transparent ground. At a scale with a larger drawing of it,
 // that drawing is shown there.
 std::vector<Rect> iconPlaces(const Bitmap& coarse) {
-  const Bitmap& icon = platform::iconBitmap();
+  const Bitmap& icon = resources::program().iconDrawnAt(1);
   const platform::Color ground = icon.at(0, 0);
   std::vector<Rect> places;
   for (int y = 0; y + icon.height() <= coarse.height(); ++y)
@@ -175,7 +176,7 @@ TEST(SharpScale, EveryWindowIsItsOneTimesFrameEnlargedOutsideTextAndSlopingLines
         ASSERT_EQ(fine.width(), coarse.width() * scale) << what;
         ASSERT_EQ(fine.height(), coarse.height() * scale) << what;
         std::vector<Rect> finer = slopingLines(*program.app.topWindow());
-        if (!platform::iconBitmapDrawnAt(scale).empty())
+        if (!resources::program().iconDrawnAt(scale).empty())
           finer.insert(finer.end(), drawnLarger.begin(), drawnLarger.end());
         EXPECT_EQ(differencesOutside(coarse, fine, scale, program.font.areas, finer), 0) << what;
         // Text drawn finer: its glyphs are not the 1 x ones enlarged.
@@ -198,8 +199,8 @@ TEST(SharpScale, TheAboutBoxShowsTheIconsTileOnItsFace) {
     ScaledProgram program(scale);
     program.app.chooseMenu(cmd::About);
     const Bitmap frame = program.frame();
-    const Bitmap& drawn = platform::iconBitmapDrawnAt(scale);
-    const Bitmap& icon = drawn.empty() ? platform::iconBitmap() : drawn;
+    const Bitmap& drawn = resources::program().iconDrawnAt(scale);
+    const Bitmap& icon = drawn.empty() ? resources::program().iconDrawnAt(1) : drawn;
     const int factor = drawn.empty() ? scale : 1;
     const platform::Color ground = icon.at(0, 0);
     const int side = icon.width() * factor, corner = side / 5;

@@ -12,6 +12,7 @@
 #include "ui/Commands.h"
 #include "ui/Shell.h"
 #include "ui/WindowKinds.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::ui {
 namespace {
@@ -138,7 +139,7 @@ TEST(ShellHelp, EveryHelpItemOpensItsDialogAndOkOrEscapeClosesIt) {
 }
 
 TEST(ShellHelp, EveryHelpCommandNamesADialogOfTheResources) {
-  const auto& resources = platform::Resources::embedded();
+  const auto& resources = resources::program();
   // Two pairs share a caption but not their texts: each command has a dialog of its own.
   std::set<const platform::DialogTemplate*> distinct;
   for (const auto& [id, caption] : kCaptions) {

@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "ui/AppState.h"
 #include "ui/MainWindow.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::ui::testing {
 
@@ -17,7 +18,7 @@ inline constexpr std::uint64_t kSeed = 20240611;
 struct ShellProgram {
   core::DrawHistory history = core::DrawHistory::builtIn();
   AppState state{history};
-  platform::Application app{platform::Resources::embedded(), platform::Font::system()};
+  platform::Application app{resources::program(), platform::Font::system()};
   MainWindow* main = nullptr;
 
   ShellProgram() {

@@ -13,6 +13,7 @@
 #include "ui/Shell.h"
 #include "ui/SharedCommands.h"
 #include "ui/WindowKinds.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::ui {
 namespace {
@@ -48,7 +49,7 @@ TEST(WindowKinds, EachKindOpensOverItsParentWithItsTitleMenuAndViewState) {
 }
 
 TEST(WindowKinds, HelpItemsAreInTheirMenusAndOpenDialogsThatExist) {
-  const platform::Resources& resources = platform::Resources::embedded();
+  const platform::Resources& resources = resources::program();
   ShellProgram p;
   const platform::Menu& mainMenu = *p.main->menu();
   for (const WindowKind& kind : windowKinds()) {
@@ -69,7 +70,7 @@ TEST(WindowKinds, HelpItemsAreInTheirMenusAndOpenDialogsThatExist) {
 // F1 opens the dialog of the help item of the window on top; in the main window, the first
 // item of its Help menu.
 TEST(WindowKinds, F1OpensTheHelpOfTheWindowOnTop) {
-  const platform::Resources& resources = platform::Resources::embedded();
+  const platform::Resources& resources = resources::program();
   for (const WindowKind& kind : windowKinds()) {
     SCOPED_TRACE(kind.title);
     ShellProgram p;
@@ -117,7 +118,7 @@ void addMenuItems(const platform::MenuItemTemplate& item, std::vector<int>& ids)
 }
 
 TEST(WindowKinds, EveryCommandOfARowCanArriveAndEveryMenuItemHasOne) {
-  const platform::Resources& resources = platform::Resources::embedded();
+  const platform::Resources& resources = resources::program();
   for (const WindowKind& kind : windowKinds()) {
     SCOPED_TRACE(kind.title);
     std::vector<const Command*> own;

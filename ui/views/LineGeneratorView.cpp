@@ -529,7 +529,7 @@ void LineGeneratorWindow::finish(LineResult result) {
 
 void LineGeneratorWindow::openSettings() {
   if (job_) return;
-  platform::Dialog& d = app().runModal("DIALOG_LINE_SETTINGS", *this,
+  platform::Dialog& d = app().runModal(kLineSettingsDialog, *this,
                              [this](platform::Dialog& dialog, const platform::DialogEvent& e) {
     if (e.kind != platform::DialogEvent::Kind::Pressed) return platform::DialogOutcome::Stay;
     if (e.id != platform::kOkId) return platform::DialogOutcome::Close;

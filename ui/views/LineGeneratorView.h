@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/LineChances.h"
@@ -25,6 +26,8 @@
 namespace kv::ui {
 
 inline constexpr int kMostGeneratedLines = 100;
+// The dialog resource of the Settings button.
+inline constexpr std::string_view kLineSettingsDialog = "DIALOG_LINE_SETTINGS";
 
 // What Generate makes.
 struct LineRequest {
