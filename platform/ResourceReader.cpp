@@ -77,7 +77,8 @@ class Lexer {
   // Moves past the braces of a template whose keyword and name have been read: to just
   // after the '}' that closes its first '{', or to the end of the text. Only strings,
   // comments, braces and line ends are told apart; reading the template finds its faults.
-  void skipBody() {
+  // False when the text ends first.
+  bool skipBody() {
     // On locals: the loops below run over most of the text.
     const char* p = text_.data() + pos_;
     const char* const end = text_.data() + text_.size();
@@ -95,10 +96,12 @@ class Lexer {
       } else if (c == '{') {
         ++depth;
       } else if (c == '}' && --depth == 0) {
-        break;
+        pos_ = static_cast<size_t>(p - text_.data());
+        return true;
       }
     }
-    pos_ = static_cast<size_t>(p - text_.data());
+    pos_ = text_.size();
+    return false;
   }
 
  private:
@@ -426,7 +429,7 @@ std::vector<TemplateText> splitTemplates(std::string_view text) {
     const Token name = lexer.read();
     if (name.kind != Token::Kind::Word) fail(name, "expected a name, found " + describe(name));
     t.name = name.text;
-    lexer.skipBody();
+    t.closed = lexer.skipBody();
     t.text = text.substr(t.offset, lexer.position() - t.offset);
     out.push_back(std::move(t));
   }

@@ -18,6 +18,7 @@ struct TemplateText {
   std::string_view text;  // from its keyword to its closing brace
   size_t offset = 0;      // where it starts in the whole text
   int line = 0;           // the line it starts on
+  bool closed = true;     // false: its braces run to the end of the text
 };
 
 std::string lineError(int line, const std::string& reason);

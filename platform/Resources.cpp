@@ -88,10 +88,20 @@ struct Resources::Impl {
     return *s.read;
   }
 
+  // Reads a template added before.
+  void read(const reader::TemplateText& t) {
+    const std::string key = upperCase(t.name);
+    switch (t.kind) {
+      case reader::TemplateText::Kind::Menu: menu(menus.at(key)); break;
+      case reader::TemplateText::Kind::Dialog: dialog(dialogs.at(key)); break;
+      case reader::TemplateText::Kind::Popup: popup(popups.at(key)); break;
+    }
+  }
+
   template <class T, class Read>
-  const T* find(Slots<T>& slots, std::string_view name, Read read) {
+  const T* find(Slots<T>& slots, std::string_view name, Read readSlot) {
     const auto found = slots.find(upperCase(name));
-    return found == slots.end() ? nullptr : &(this->*read)(found->second);
+    return found == slots.end() ? nullptr : &(this->*readSlot)(found->second);
   }
 
   static const Bitmap& decoded(Picture& p) {
@@ -107,24 +117,21 @@ Resources::~Resources() = default;
 
 Resources Resources::index(std::string_view text) {
   Resources r;
-  for (const reader::TemplateText& t : reader::splitTemplates(text)) r.impl_->add(t);
+  for (const reader::TemplateText& t : reader::splitTemplates(text)) {
+    r.impl_->add(t);
+    // A template left open takes in every one below it, which would go unnoticed (or be
+    // missed as missing): it is read now, to report its fault.
+    if (!t.closed) r.impl_->read(t);
+  }
   return r;
 }
 
 Resources Resources::parse(std::string_view text) {
   Resources r;
-  Impl& impl = *r.impl_;
   const std::vector<reader::TemplateText> templates = reader::splitTemplates(text);
-  for (const reader::TemplateText& t : templates) impl.add(t);
+  for (const reader::TemplateText& t : templates) r.impl_->add(t);
   // In the text's order, so that the fault reported is the first one.
-  for (const reader::TemplateText& t : templates) {
-    const std::string key = upperCase(t.name);
-    switch (t.kind) {
-      case reader::TemplateText::Kind::Menu: impl.menu(impl.menus.at(key)); break;
-      case reader::TemplateText::Kind::Dialog: impl.dialog(impl.dialogs.at(key)); break;
-      case reader::TemplateText::Kind::Popup: impl.popup(impl.popups.at(key)); break;
-    }
-  }
+  for (const reader::TemplateText& t : templates) r.impl_->read(t);
   return r;
 }
 

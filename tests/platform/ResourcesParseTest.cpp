@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <random>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Resources.h"
+#include "resources/ProgramResources.h"
 
 namespace kv::platform {
 namespace {
@@ -189,6 +193,79 @@ TEST(ResourcesIndex, ReadsATemplateWhenItIsFirstLookedUp) {
   // Faults between templates and names given twice are found by the index itself.
   EXPECT_THROW(Resources::index(text + "MENUS m { }"), ResourceError);
   EXPECT_THROW(Resources::index(text + "DIALOG FINE 0 0 9 9 \"\"" + kOk), ResourceError);
+  // So is a template left open, which would take in every template below it.
+  EXPECT_THROW(Resources::index("MENU open { POPUP \"a\" { ITEM \"x\" 1 }\n" + text), ResourceError);
+}
+
+bool sameItems(const std::vector<MenuItemTemplate>& a, const std::vector<MenuItemTemplate>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].text != b[i].text || a[i].id != b[i].id || a[i].rightAligned != b[i].rightAligned ||
+        !sameItems(a[i].children, b[i].children))
+      return false;
+  return true;
+}
+
+bool sameDialogs(const DialogTemplate& a, const DialogTemplate& b) {
+  if (std::tie(a.name, a.caption, a.x, a.y, a.width, a.height, a.font, a.fontPoints) !=
+          std::tie(b.name, b.caption, b.x, b.y, b.width, b.height, b.font, b.fontPoints) ||
+      a.controls.size() != b.controls.size())
+    return false;
+  for (size_t i = 0; i < a.controls.size(); ++i) {
+    const DialogControl& c = a.controls[i];
+    const DialogControl& d = b.controls[i];
+    if (std::tie(c.kind, c.id, c.x, c.y, c.width, c.height, c.text) !=
+        std::tie(d.kind, d.id, d.x, d.y, d.width, d.height, d.text))
+      return false;
+  }
+  return true;
+}
+
+// Whether every template of the indexed text reads, each as the whole reading reads it.
+bool readsAsTheWholeText(const std::string& text, const Resources* whole) {
+  try {
+    const Resources indexed = Resources::index(text);
+    for (const std::string& name : indexed.menuNames()) {
+      const MenuTemplate& read = *indexed.menu(name);
+      if (whole && !sameItems(read.bar, whole->menu(name)->bar)) return false;
+    }
+    for (const std::string& name : indexed.dialogNames()) {
+      const DialogTemplate& read = *indexed.dialog(name);
+      if (whole && !sameDialogs(read, *whole->dialog(name))) return false;
+    }
+    return whole != nullptr;
+  } catch (const ResourceError&) {
+    return whole == nullptr;
+  }
+}
+
+// Reading one template at a time finds its end by braces, strings and comments alone: on
+// the program's own file, damaged one character at a time, it must agree with the whole
+// reading, both on whether the text reads and on what each template holds.
+TEST(ResourcesIndex, AgreesWithTheWholeReadingOnDamagedText) {
+  const std::string original(resources::embeddedFile("korvalen.res"));
+  ASSERT_FALSE(original.empty());
+  std::mt19937 random(2026);
+  const std::string inserted = "{}\"\\#\n x";
+  int refused = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string text = original;
+    const size_t at = random() % text.size();
+    if (round % 2 == 0)
+      text.erase(at, 1);
+    else
+      text.insert(at, 1, inserted[random() % inserted.size()]);
+    std::optional<Resources> whole;
+    try {
+      whole = Resources::parse(text);
+    } catch (const ResourceError&) {
+      ++refused;
+    }
+    EXPECT_TRUE(readsAsTheWholeText(text, whole ? &*whole : nullptr))
+        << (whole ? "read whole, not by template" : "refused whole, read by template")
+        << " after a change at offset " << at;
+  }
+  EXPECT_GT(refused, 0);  // the changes do reach the reader's refusals
 }
 
 struct BadCase {
