@@ -6,6 +6,7 @@
 #include "core/Calendar.h"
 #include "core/DrawHistory.h"
 #include "core/DrawsFile.h"
+#include "core/TypedDate.h"
 #include "platform/FileDialog.h"
 #include "platform/Translate.h"
 #include "ui/DownloadBox.h"
@@ -14,12 +15,7 @@ namespace kv::ui {
 namespace {
 
 // "Wednesday November 4, 2026".
-std::string longDrawDate(int index) {
-  const core::Date d = core::dateOfArchiveDraw(index);
-  return std::string(core::DayNames[static_cast<size_t>(d.weekday())]) + " " +
-         core::MonthNames[static_cast<size_t>(d.month())] + " " + std::to_string(d.day()) + ", " +
-         std::to_string(d.year());
-}
+std::string longDrawDate(int index) { return core::longDateText(core::dateOfArchiveDraw(index)); }
 
 // "5 12 19 26 33 40, bonus 44".
 std::string numbersText(const core::DrawRecord& r) {
