@@ -70,6 +70,14 @@ TEST(Png, WrittenPictureReadsBackUnchanged) {
   EXPECT_EQ(pixels(*decoded), pixels(picture));
   EXPECT_EQ(encodePng(picture), bytes) << "encoded in memory: the same file";
   EXPECT_FALSE(encodePng(Bitmap()));
+
+  // The same picture in a frame laid out as PNG rows, deflated where it lies: the same file.
+  Bitmap rows(37, 11, {}, 1);
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 37; ++x) rows.set(x, y, picture.at(x, y));
+  EXPECT_EQ(encodePngRows(rows), bytes);
+  Bitmap plain = picture;
+  EXPECT_FALSE(encodePngRows(plain)) << "rows without their filter byte";
 }
 
 TEST(Png, EveryColourTypeIsReadAsRgb) {

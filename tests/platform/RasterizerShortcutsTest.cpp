@@ -292,5 +292,36 @@ TEST(RasterizerShortcuts, TextOverAMixedBackgroundBlendsOverEachPixel) {
   EXPECT_EQ(firstDifference(got, want), "");
 }
 
+// A frame whose rows each follow a byte that is no pixel (a shot laid out as PNG rows) takes
+// every drawing as a plain frame does, and the bytes before its rows are left alone: the
+// narrow fills and wide lines that step from row to row step by the frame's own rows.
+TEST(RasterizerShortcuts, FramesWithARowLeadDrawTheSame) {
+  constexpr int kW = 61, kH = 43;
+  Bitmap plain(kW, kH, kPaper);
+  Bitmap led(kW, kH, kPaper, 1);
+  for (int y = 0; y < kH; ++y) reinterpret_cast<unsigned char*>(led.row(y))[-1] = 0xA5;
+  for (Bitmap* target : {&plain, &led}) {
+    BitmapDC dc(*target, {0, 0, kW, kH}, Font::system());
+    dc.selectBrush(Brush{kBrush});
+    for (int width : {1, 2, 3, 7}) {
+      dc.selectPen(Pen{PenStyle::Solid, width, kInk});
+      dc.moveTo(2 + width, 1);
+      dc.lineTo(5 + 3 * width, 40);  // steep: one short span across each row
+      dc.moveTo(1, 3 * width);
+      dc.lineTo(58, 5 * width);      // shallow
+      dc.rectangle(30 + width, 20, 33 + 2 * width, 41);
+    }
+    dc.setTextColor(kInk);
+    dc.setBkColor(kPaper);
+    dc.textOut(3, 14, "Ag", 2);
+    target->fill({10, 5, 11, 30}, kInk);   // a column
+    target->fill({40, 2, 45, 12}, kBrush);  // narrower than a copied span
+    target->fill({12, 30, 50, 33}, kInk);   // wide
+  }
+  EXPECT_EQ(firstDifference(led, plain), "");
+  for (int y = 0; y < kH; ++y)
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(led.row(y))[-1], 0xA5) << y;
+}
+
 }  // namespace
 }  // namespace kv::platform
