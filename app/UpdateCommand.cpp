@@ -11,7 +11,7 @@ namespace kv::app {
 int updateResults(const DownloadSettings& settings, std::string_view dataOption, std::ostream& out,
                   std::ostream& err) {
   DrawsStore store(drawsFileLocation(dataOption));
-  const std::vector<std::string> names{store.file().string(), settings.source};
+  const std::vector<std::string> names{store.file().string(), settings.source, settings.caFile};
   const auto fail = [&err, &names](const std::string& text) {
     err << "korvalen: " << trNaming(text, names) << '\n';
     return 1;
