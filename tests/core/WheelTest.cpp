@@ -21,20 +21,28 @@ std::vector<int> poolOf(int size, int first = 1) {
   return pool;
 }
 
-// Every m numbers of the pool, in turn, against every line.
+// Every m numbers of the pool, in turn, against every line (each line as the places of its
+// numbers in the pool, so that an unoptimized build checks large wheels quickly too).
 bool holdsGuarantee(const std::vector<int>& pool, Guarantee g, const std::vector<Ticket>& lines) {
-  std::vector<bool> chosen(pool.size(), false);
-  std::fill(chosen.begin(), chosen.begin() + g.m, true);
+  std::vector<std::vector<bool>> inLine;
+  for (const Ticket& line : lines) {
+    std::vector<bool> in(pool.size());
+    for (size_t i = 0; i < pool.size(); ++i) in[i] = std::find(line.begin(), line.end(), pool[i]) != line.end();
+    inLine.push_back(std::move(in));
+  }
+  std::vector<size_t> chosen(static_cast<size_t>(g.m));
+  std::vector<bool> pick(pool.size(), false);
+  std::fill(pick.begin(), pick.begin() + g.m, true);
   do {
-    bool covered = false;
-    for (const Ticket& line : lines) {
+    for (size_t i = 0, k = 0; i < pool.size(); ++i)
+      if (pick[i]) chosen[k++] = i;
+    const bool covered = std::any_of(inLine.begin(), inLine.end(), [&](const std::vector<bool>& in) {
       int common = 0;
-      for (size_t i = 0; i < pool.size(); ++i)
-        if (chosen[i] && std::find(line.begin(), line.end(), pool[i]) != line.end()) ++common;
-      covered = covered || common >= g.t;
-    }
+      for (size_t i : chosen) common += in[i] ? 1 : 0;
+      return common >= g.t;
+    });
     if (!covered) return false;
-  } while (std::prev_permutation(chosen.begin(), chosen.end()));
+  } while (std::prev_permutation(pick.begin(), pick.end()));
   return true;
 }
 
@@ -104,6 +112,8 @@ TEST(Wheel, TheProofRefusesSetsThatMiss) {
   const std::vector<Ticket> two = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}};
   EXPECT_FALSE(provesGuarantee(pool, {3, 3}, two));
   EXPECT_TRUE(provesGuarantee(pool, {2, 3}, two));
+  EXPECT_FALSE(holdsGuarantee(pool, {3, 3}, two));  // the test's own check agrees
+  EXPECT_TRUE(holdsGuarantee(pool, {2, 3}, two));
   // A line with numbers outside the pool counts only its numbers inside it.
   EXPECT_FALSE(provesGuarantee(pool, {3, 3}, std::vector<Ticket>{{1, 2, 40, 41, 42, 43}}));
   EXPECT_FALSE(provesGuarantee(pool, {3, 3}, {}));
