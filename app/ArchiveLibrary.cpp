@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "app/LoadedLibrary.h"
+#include "platform/LoadedLibrary.h"
 
 namespace kv::app {
 
@@ -17,11 +17,11 @@ const ArchiveLibrary* ArchiveLibrary::load(std::string* error) {
   static std::once_flag once;
   static bool loaded = false;
   std::call_once(once, [] {
-    void* handle = openLibrary(kLibraryName, "libarchive13", &failure);
+    void* handle = platform::openLibrary(kLibraryName, "libarchive13", &failure);
     if (!handle) return;
     bool ok = true;
 #define KV_ARCHIVE_TAKE(name) \
-  ok = takeSymbol(handle, archive.name, "archive_" #name, kLibraryName, &failure) && ok;
+  ok = platform::takeSymbol(handle, archive.name, "archive_" #name, kLibraryName, &failure) && ok;
     KV_ARCHIVE_FUNCTIONS(KV_ARCHIVE_TAKE)
 #undef KV_ARCHIVE_TAKE
     loaded = ok;

@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "app/LoadedLibrary.h"
+#include "platform/LoadedLibrary.h"
 
 namespace kv::app {
 
@@ -18,10 +18,10 @@ const CurlLibrary* CurlLibrary::load(std::string* error) {
   static std::once_flag once;
   static bool loaded = false;
   std::call_once(once, [] {
-    void* handle = openLibrary(kLibraryName, "libcurl4", &failure);
+    void* handle = platform::openLibrary(kLibraryName, "libcurl4", &failure);
     if (!handle) return;
     bool ok = true;
-#define KV_CURL_TAKE(name) ok = takeSymbol(handle, curl.name, "curl_" #name, kLibraryName, &failure) && ok;
+#define KV_CURL_TAKE(name) ok = platform::takeSymbol(handle, curl.name, "curl_" #name, kLibraryName, &failure) && ok;
     KV_CURL_FUNCTIONS(KV_CURL_TAKE)
 #undef KV_CURL_TAKE
     if (!ok) return;

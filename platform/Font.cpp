@@ -2,7 +2,9 @@
 // is remembered between runs with its identity (device, inode, size, modification time):
 // while the file is that very file, it is used as it is; a file changed since is checked
 // again (its own family and style, as fontconfig reads them from the file). Either way
-// fontconfig's configuration is not read at all, which is most of the cost of a short run.
+// fontconfig's configuration is not read at all, which is most of the cost of a short run;
+// fontconfig itself is mapped only when it is needed, so such a run does not map it (nor
+// the XML reader it brings) at all.
 #include "platform/Font.h"
 
 #include <fontconfig/fontconfig.h>
@@ -13,6 +15,7 @@
 #include <stdexcept>
 
 #include "platform/FreeTypeFont.h"
+#include "platform/LoadedLibrary.h"
 
 namespace kv::platform {
 
@@ -30,12 +33,42 @@ struct FaceName {
 constexpr FaceName kSystemFace{"DejaVu Sans Condensed", "Bold", "fonts-dejavu-extra"};
 constexpr int kSystemFontPixelSize = 12;
 
+// The fontconfig functions the face's lookup uses, taken from the library when first needed.
+#define KV_FONTCONFIG_FUNCTIONS(X)                                                            \
+  X(InitLoadConfigAndFonts) X(ConfigDestroy) X(ConfigSubstitute) X(DefaultSubstitute)       \
+  X(FontMatch) X(FreeTypeQuery) X(PatternCreate) X(PatternDestroy) X(PatternAddString)      \
+  X(PatternGetString) X(StrCmpIgnoreCase)
+struct Fontconfig {
+#define KV_FONTCONFIG_MEMBER(name) decltype(&::Fc##name) name = nullptr;
+  KV_FONTCONFIG_FUNCTIONS(KV_FONTCONFIG_MEMBER)
+#undef KV_FONTCONFIG_MEMBER
+};
+
+// The loaded library; throws, saying why and which package to install, when it cannot be.
+const Fontconfig& fontconfig() {
+  constexpr const char* kLibraryName = "libfontconfig.so.1";
+  static std::string failure;
+  static const Fontconfig* loaded = [] () -> const Fontconfig* {
+    static Fontconfig fc;
+    void* handle = openLibrary(kLibraryName, "libfontconfig1", &failure);
+    if (!handle) return nullptr;
+    bool ok = true;
+#define KV_FONTCONFIG_TAKE(name) ok = takeSymbol(handle, fc.name, "Fc" #name, kLibraryName, &failure) && ok;
+    KV_FONTCONFIG_FUNCTIONS(KV_FONTCONFIG_TAKE)
+#undef KV_FONTCONFIG_TAKE
+    return ok ? &fc : nullptr;
+  }();
+  if (!loaded) throw std::runtime_error("the font cannot be looked up: " + failure);
+  return *loaded;
+}
+
 // True when one of the values the pattern holds for `object` is `wanted`, ignoring case
 // (a face may carry several family and style names, in several languages).
 bool holdsValue(FcPattern* pattern, const char* object, const char* wanted) {
+  const Fontconfig& fc = fontconfig();
   FcChar8* value = nullptr;
-  for (int i = 0; FcPatternGetString(pattern, object, i, &value) == FcResultMatch; ++i)
-    if (FcStrCmpIgnoreCase(value, reinterpret_cast<const FcChar8*>(wanted)) == 0) return true;
+  for (int i = 0; fc.PatternGetString(pattern, object, i, &value) == FcResultMatch; ++i)
+    if (fc.StrCmpIgnoreCase(value, reinterpret_cast<const FcChar8*>(wanted)) == 0) return true;
   return false;
 }
 
@@ -48,25 +81,26 @@ std::string faceMissing(const FaceName& face) {
 // another family or style when the one asked for is missing; drawing with that one
 // would break every layout, so the family and style of its answer are checked.
 std::string findFaceFile(const FaceName& face) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
+  const Fontconfig& fc = fontconfig();
+  FcConfig* config = fc.InitLoadConfigAndFonts();
   if (!config) throw std::runtime_error("fontconfig could not load its configuration");
   std::string file;
-  if (FcPattern* wanted = FcPatternCreate()) {
-    FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family));
-    FcPatternAddString(wanted, FC_STYLE, reinterpret_cast<const FcChar8*>(face.style));
-    FcConfigSubstitute(config, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
+  if (FcPattern* wanted = fc.PatternCreate()) {
+    fc.PatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family));
+    fc.PatternAddString(wanted, FC_STYLE, reinterpret_cast<const FcChar8*>(face.style));
+    fc.ConfigSubstitute(config, wanted, FcMatchPattern);
+    fc.DefaultSubstitute(wanted);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
+    if (FcPattern* match = fc.FontMatch(config, wanted, &result)) {
       FcChar8* path = nullptr;
       if (holdsValue(match, FC_FAMILY, face.family) && holdsValue(match, FC_STYLE, face.style) &&
-          FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+          fc.PatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
         file = reinterpret_cast<const char*>(path);
-      FcPatternDestroy(match);
+      fc.PatternDestroy(match);
     }
-    FcPatternDestroy(wanted);
+    fc.PatternDestroy(wanted);
   }
-  FcConfigDestroy(config);
+  fc.ConfigDestroy(config);
   if (file.empty()) throw std::runtime_error(faceMissing(face));
   return file;
 }
@@ -90,13 +124,14 @@ std::filesystem::path& faceCache() {
 
 // True when fontconfig's own reading of the file finds the face's family and style in it.
 bool fileHoldsFace(const std::string& file, const FaceName& face) {
+  const Fontconfig& fc = fontconfig();
   int faces = 0;
   FcPattern* pattern =
-      FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &faces);
+      fc.FreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &faces);
   if (!pattern) return false;
   const bool holds =
       holdsValue(pattern, FC_FAMILY, face.family) && holdsValue(pattern, FC_STYLE, face.style);
-  FcPatternDestroy(pattern);
+  fc.PatternDestroy(pattern);
   return holds;
 }
 

@@ -6,7 +6,6 @@
 //   korvalen_floor --to-rgb SHOT.png FRAME.rgb    the frame of one of the program's shots
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <fontconfig/fontconfig.h>
 #include <libdeflate.h>
 
 #include <cstdio>
@@ -42,9 +41,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: korvalen_floor FACE.ttf FRAME.rgb OUT.png\n");
     return 2;
   }
-  // Both linked and loaded as in the program (which reads no fontconfig configuration
-  // when its face's file is remembered).
-  if (FcGetVersion() <= 0 || libdeflate_crc32(0, nullptr, 0) != 0) return 1;
+  // Linked and loaded as in the program (which maps no fontconfig when its face's file is
+  // remembered).
+  if (libdeflate_crc32(0, nullptr, 0) != 0) return 1;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, argv[1], 0, &face) != 0 ||

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The system face's file remembered between runs: the first run writes the cache, the next
-# reads no fontconfig configuration and opens the face's file once, a file changed since it
+# maps no fontconfig, reads no configuration and opens the face's file once, a file changed since it
 # was remembered is checked again, and a cache naming any other face (or a missing file) is
 # passed over and written anew; the pictures are the same whichever way the face came.
 # Usage: font_cache.sh KORVALEN_BINARY SOURCE_DIR
@@ -27,9 +27,11 @@ shot "$work/first.png" "$work/first.trace"
 face=$(sed -n 2p "$cache")
 case $face in *DejaVuSansCondensed-Bold.ttf) ;; *) fail "the cache names '$face'" ;; esac
 grep -q 'fonts\.conf' "$work/first.trace" || fail "the first run did not read fontconfig's configuration"
+grep -q 'libfontconfig\.so' "$work/first.trace" || fail "the first run did not map fontconfig"
 
 shot "$work/cached.png" "$work/cached.trace"
 grep -q 'fonts\.conf' "$work/cached.trace" && fail "a run with a valid cache read fontconfig's configuration"
+grep -Eq 'lib(fontconfig|expat)\.so' "$work/cached.trace" && fail "a run with a valid cache mapped fontconfig"
 cmp -s "$work/first.png" "$work/cached.png" || fail "the cached face draws other pixels"
 opens() { grep -F "\"$2\"" "$1" | grep -vc ENOENT; }
 [ "$(opens "$work/cached.trace" "$face")" = 1 ] ||
@@ -64,6 +66,16 @@ for stale in "$other" "$work/no-such-face.ttf"; do
   [ "$(sed -n 2p "$cache")" = "$face" ] || fail "a cache naming $stale was kept: $(cat "$cache")"
   cmp -s "$work/first.png" "$work/stale.png" || fail "a cache naming $stale changed the pixels"
 done
+
+# A face that must be looked up while fontconfig cannot be loaded: a refusal that says why.
+mkdir -p "$work/lib"
+: >"$work/lib/libfontconfig.so.1"
+rm -f "$cache"
+printf 'shot %s\n' "$work/unloaded.png" >"$work/script"
+LD_LIBRARY_PATH=$work/lib "$korvalen" --headless "$work/script" --data "$work/draws.csv" 2>"$work/unloaded.err" &&
+  fail "a run without fontconfig succeeded"
+grep -q 'install libfontconfig1' "$work/unloaded.err" || fail "no clear error without fontconfig: $(cat "$work/unloaded.err")"
+[ -e "$work/unloaded.png" ] && fail "a run without fontconfig wrote a shot"
 
 [ "$failures" -eq 0 ] && echo "font cache: ok"
 exit $((failures > 0))

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-namespace kv::app {
+namespace kv::platform {
 
 // Maps the library `soname` for the life of the process; null, with the loader's reason
 // and the Debian package that holds it in *error, when it cannot be mapped.
@@ -27,4 +27,4 @@ bool takeSymbol(void* handle, Function& function, const char* name, const char* 
   return false;
 }
 
-}  // namespace kv::app
+}  // namespace kv::platform

@@ -1,9 +1,9 @@
 // dlopen and dlsym behind the two calls the library tables use.
-#include "app/LoadedLibrary.h"
+#include "platform/LoadedLibrary.h"
 
 #include <dlfcn.h>
 
-namespace kv::app {
+namespace kv::platform {
 
 void* openLibrary(const char* soname, const char* package, std::string* error) {
   void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
@@ -16,4 +16,4 @@ void* openLibrary(const char* soname, const char* package, std::string* error) {
 
 void* symbolAddress(void* handle, const char* name) { return dlsym(handle, name); }
 
-}  // namespace kv::app
+}  // namespace kv::platform
