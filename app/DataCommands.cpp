@@ -9,10 +9,6 @@
 
 namespace kv::app {
 
-std::function<std::optional<std::string>(const core::DrawHistory&)> persistTo(DrawsStore& store) {
-  return [&store](const core::DrawHistory& history) { return store.save(history); };
-}
-
 RunDraws::RunDraws(std::string_view dataOption, bool desktop)
     : desktop_(desktop), store_(drawsFileLocation(dataOption)), loaded_{} {}
 
@@ -92,26 +88,24 @@ std::filesystem::path RunDraws::windowLockFile() const {
 }
 
 void RunDraws::attach(Program& program) {
-  program.state().persist = [this, save = persistTo(store_)](const core::DrawHistory& history) {
-    std::optional<std::string> error = save(history);
-    if (error) failed_ = true;
-    return error;
-  };
-  // A file the user writes from the window (an export, a picture) is never the draws file
-  // itself: written there, it would change under the run, whose next save would refuse.
-  program.state().writeUserFile = [this, write = std::move(program.state().writeUserFile)](
-                                      const std::string& file, std::string_view bytes) {
-    const std::optional<FileIdentity> named = identityOf(resolveLinks(file));
-    const std::optional<FileIdentity> draws = identityOf(store_.target());
-    if (named && draws && named->exists && draws->exists && named->device == draws->device &&
-        named->inode == draws->inode)
-      return std::optional<std::string>("it is the draws file this window reads and saves");
-    return write(file, bytes);
-  };
+  program.files().useDraws(*this);
   // Translated here, where the file's name is known, and shown as they are then.
   for (const std::string& message : messages_)
     program.app().messageBox(kDrawsFileCaption,
                              platform::shownAsIs(trNaming(message, {store_.file().string()})));
+}
+
+std::optional<std::string> RunDraws::save(const core::DrawHistory& history) {
+  std::optional<std::string> error = store_.save(history);
+  if (error) failed_ = true;
+  return error;
+}
+
+bool RunDraws::isDrawsFile(const std::string& file) const {
+  const std::optional<FileIdentity> named = identityOf(resolveLinks(file));
+  const std::optional<FileIdentity> draws = identityOf(store_.target());
+  return named && draws && named->exists && draws->exists && named->device == draws->device &&
+         named->inode == draws->inode;
 }
 
 int exportDraws(std::string_view dataOption, std::string_view exportFile, std::ostream& out,

@@ -12,7 +12,6 @@
 // code: 0 written, 1 when the draws file is damaged or the export cannot be written (the
 // reason is on `err`, and no export file is left behind).
 #pragma once
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,9 +25,6 @@
 namespace kv::app {
 
 inline constexpr std::string_view kDrawsFileCaption = "Draws File";
-
-// The AppState::persist callback: saves the history through `store`.
-std::function<std::optional<std::string>(const core::DrawHistory&)> persistTo(DrawsStore& store);
 
 // The draws file of a window run, from its start to its end. The run holds the file's
 // lock throughout: a desktop window that cannot (another run writes the file, or the lock
@@ -52,6 +48,12 @@ class RunDraws {
   core::DrawHistory takeHistory() { return std::move(loaded_.history); }
   // Saves of `program` go to the file; the start-up messages open over its main window.
   void attach(Program& program);
+  // Saves the history to the file; a failure, told in the text returned, marks the run failed.
+  std::optional<std::string> save(const core::DrawHistory& history);
+  // Whether `file` (through any links) is the draws file itself. A file the user writes from
+  // the window never is: written there, it would change under the run, whose next save
+  // would refuse.
+  bool isDrawsFile(const std::string& file) const;
   // The file could not be read, or a save failed.
   bool failed() const { return failed_; }
 

@@ -4,11 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/ImportCommand.h"
-#include "app/Language.h"
-#include "app/SafeFile.h"
 #include "platform/Font.h"
-#include "platform/Translate.h"
 #include "resources/ProgramResources.h"
 #include "ui/RequiredResources.h"
 
@@ -36,18 +32,7 @@ Program::Program(core::DrawHistory history, std::optional<std::uint64_t> fixedSe
       state_(history_),
       app_(checkedResources(), platform::Font::system(), scale) {
   if (fixedSeed) state_.randomSeed = [seed = *fixedSeed] { return seed; };
-  // The windows read and write the user's files as the command line does.
-  state_.mergeResultsFile = [](const std::vector<core::DrawRecord>& stored, const std::string& file) {
-    ResultsMerge merged = app::mergeResultsFile(file, stored, "the history");
-    ui::MergedResults out;
-    if (merged.outcome == ResultsMerge::Outcome::Added) out.archive = std::move(merged.archive);
-    // In the user's language now, while the file's name is known.
-    out.message = platform::shownAsIs(trNaming(merged.line, {file}));
-    return out;
-  };
-  state_.writeUserFile = [](const std::string& file, std::string_view bytes) {
-    return writeOutputFile(file, bytes);
-  };
+  state_.files = &files_;
   app_.setTextVariable("VERSION", std::string(programVersion()));
   mainWindow_ = &ui::createMainWindow(app_, state_);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/DrawHistory.h"
+#include "app/WindowFiles.h"
 #include "platform/Application.h"
 #include "ui/AppState.h"
 #include "ui/MainWindow.h"
@@ -32,11 +33,15 @@ class Program {
   platform::Application& app() { return app_; }
   ui::AppState& state() { return state_; }
   core::DrawHistory& history() { return history_; }
+  // The files its windows read and write (AppState::files); a run gives it its draws file
+  // and tickets file.
+  WindowFiles& files() { return files_; }
   ui::MainWindow& mainWindow() { return *mainWindow_; }
 
  private:
   // Declared in this order so that the windows go before the state they refer to.
   core::DrawHistory history_;
+  WindowFiles files_;
   ui::AppState state_;
   platform::Application app_;
   ui::MainWindow* mainWindow_;

@@ -91,17 +91,19 @@ RunTickets::RunTickets(const DrawsStore& draws)
 void RunTickets::attach(Program& program) {
   LoadedTickets loaded = store_.load();
   program.state().tickets = std::move(loaded.tickets);
-  program.state().persistTickets = [this](const std::vector<core::Ticket>& tickets) {
-    std::optional<std::string> error = store_.save(tickets, guard_);
-    if (error) failed_ = true;
-    return error;
-  };
+  program.files().useTickets(*this);
   if (loaded.error) {
     failed_ = true;
     program.app().messageBox(
         kTicketsFileCaption,
         platform::shownAsIs(trNaming(loaded.startupMessage(), {store_.file().string()})));
   }
+}
+
+std::optional<std::string> RunTickets::save(const std::vector<core::Ticket>& tickets) {
+  std::optional<std::string> error = store_.save(tickets, guard_);
+  if (error) failed_ = true;
+  return error;
 }
 
 }  // namespace kv::app

@@ -68,6 +68,8 @@ class RunTickets {
 
   // Reads the file into the program's lines; their saves go to the file.
   void attach(Program& program);
+  // Saves the lines to the file; a failure, told in the text returned, marks the run failed.
+  std::optional<std::string> save(const std::vector<core::Ticket>& tickets);
   // The file could not be read, or a save failed.
   bool failed() const { return failed_; }
 

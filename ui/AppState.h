@@ -13,15 +13,10 @@
 #include "core/RandomSet.h"
 #include "core/TicketCheck.h"
 #include "ui/Download.h"
+#include "ui/ProgramFiles.h"
 #include "ui/WindowKinds.h"
 
 namespace kv::ui {
-
-// A results file read and checked against the stored draws.
-struct MergedResults {
-  std::optional<std::vector<core::DrawRecord>> archive;  // the longer archive, when draws were added
-  std::string message;  // what was imported, that nothing was new, or why nothing could be
-};
 
 struct AppState {
   explicit AppState(core::DrawHistory& h) : history(h) {}
@@ -41,24 +36,13 @@ struct AppState {
   // Shows every text in the other language from now on, and remembers the choice (nothing
   // set: the item does nothing).
   std::function<void()> switchLanguage;
-  // Writes the history to the draws file after a save; returns an error text for the
-  // user when it could not be written (nothing set: nothing to write).
-  std::function<std::optional<std::string>(const core::DrawHistory&)> persist;
+  // The files the windows read and write, given by the program around them (none: saves
+  // write nothing, and the commands that read or write a file the user names do nothing).
+  ProgramFiles* files = nullptr;
 
   // The player's lines of the ticket checker, at most kMostTickets.
   std::vector<core::Ticket> tickets;
-  // Writes the lines to the tickets file after a change; an error text for the user when
-  // they could not be written (nothing set: nothing to write).
-  std::function<std::optional<std::string>(const std::vector<core::Ticket>&)> persistTickets;
 
-  // The files of the Draws menu and of the window pictures, given by the program around the
-  // windows (nothing set: those commands do nothing): a results file read and checked
-  // against `stored` as --import does, and a file the user named written as --export
-  // writes one (an error text when it could not be).
-  std::function<MergedResults(const std::vector<core::DrawRecord>& stored, const std::string& file)>
-      mergeResultsFile;
-  std::function<std::optional<std::string>(const std::string& file, std::string_view bytes)>
-      writeUserFile;
   // The Draws menu's download (nothing set: the command does nothing) and the one under way.
   DownloadStarter startDownload;
   std::unique_ptr<RunningDownload> download;

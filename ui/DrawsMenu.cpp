@@ -29,8 +29,8 @@ std::string drawsText(int count) { return std::to_string(count) + (count == 1 ? 
 // Saves the longer history and takes it for the program's; the reason when the save failed.
 std::optional<std::string> keep(AppState& s, std::vector<core::DrawRecord> archive) {
   core::DrawHistory longer = core::DrawHistory::fromArchive(std::move(archive));
-  if (s.persist)
-    if (std::optional<std::string> error = s.persist(longer)) return error;
+  if (s.files)
+    if (std::optional<std::string> error = s.files->saveDraws(longer)) return error;
   s.history = std::move(longer);
   return std::nullopt;
 }
@@ -125,8 +125,8 @@ void bringHistoryUpToDate(AnalysisWindow& mainWindow) {
 
 void importResultsFile(AnalysisWindow& mainWindow, const std::string& file) {
   AppState& s = mainWindow.state();
-  if (viewOnTop(mainWindow.app()) != ViewState::Main || !s.mergeResultsFile) return;
-  MergedResults merged = s.mergeResultsFile(s.history.archiveRecords(), file);
+  if (viewOnTop(mainWindow.app()) != ViewState::Main || !s.files) return;
+  MergedResults merged = s.files->mergeResultsFile(s.history.archiveRecords(), file);
   if (merged.archive)
     if (std::optional<std::string> error = keep(s, std::move(*merged.archive))) {
       mainWindow.app().messageBox(kImportCaption, *error + ". Nothing was imported.");
@@ -153,7 +153,7 @@ void offerDroppedFile(AnalysisWindow& mainWindow, const std::string& file) {
 
 void chooseExportFile(AnalysisWindow& mainWindow) {
   AppState& s = mainWindow.state();
-  if (viewOnTop(mainWindow.app()) != ViewState::Main || !s.writeUserFile) return;
+  if (viewOnTop(mainWindow.app()) != ViewState::Main || !s.files) return;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -167,7 +167,7 @@ void chooseExportFile(AnalysisWindow& mainWindow) {
                              AppState& st = mainWindow.state();
                              const std::string text = core::serializeDrawsFile(st.history.archiveRecords());
                              const std::string name = file.string();
-                             const std::optional<std::string> error = st.writeUserFile(name, text);
+                             const std::optional<std::string> error = st.files->writeUserFile(name, text);
                              mainWindow.app().messageBox(
                                  kExportCaption,
                                  error ? platform::trf("Could not write the draws to %1: %2.", {name, *error})

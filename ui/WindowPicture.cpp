@@ -28,7 +28,7 @@ std::string pictureFileName(std::string_view title) {
 void saveWindowPicture(AnalysisWindow& window) {
   AppState& s = window.state();
   Application& app = window.app();
-  if (!s.writeUserFile) return;
+  if (!s.files) return;
   // What the user sees now, before the dialog covers it.
   auto frame = std::make_shared<platform::Bitmap>();
   app.paintPending();
@@ -42,7 +42,7 @@ void saveWindowPicture(AnalysisWindow& window) {
     const std::string name = file.string();
     std::optional<std::string> error;
     if (const std::optional<std::string> bytes = platform::encodePng(*frame))
-      error = s.writeUserFile(name, *bytes);
+      error = s.files->writeUserFile(name, *bytes);
     else
       error = "the picture could not be encoded";
     if (error) app.messageBox("Save Picture", "Could not write the picture to " + name + ": " + *error + ".");

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Program.h"
 #include "core/DrawsFile.h"
 
 namespace kv::app {
@@ -97,18 +98,29 @@ TEST_F(DataCommands, UnwritableExportFails) {
   EXPECT_EQ(exportDraws((dir_ / "none.csv").string(), "-", broken, err_), 1);
 }
 
-TEST_F(DataCommands, PersistWritesThroughTheStore) {
-  DrawsStore store(dir_ / "draws.csv");
-  const auto persist = persistTo(store);
+TEST_F(DataCommands, AWindowsSavesWriteThroughTheRunsStore) {
   core::DrawHistory h = core::DrawHistory::builtIn();
   h.saveEntry(5, core::DrawRecord{{1, 2, 3, 4, 5, 6, 7}});
-  EXPECT_EQ(persist(h), std::nullopt);
+  {
+    RunDraws run((dir_ / "draws.csv").string(), false);
+    ASSERT_EQ(run.start(err_), RunDraws::Start::Run);
+    Program program(run.takeHistory());
+    EXPECT_EQ(program.files().saveDraws(h), std::nullopt) << "no run given yet: nothing written";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "draws.csv"));
+    run.attach(program);
+    EXPECT_EQ(program.files().saveDraws(h), std::nullopt);
+    EXPECT_FALSE(run.failed());
+  }
   const LoadedDraws loaded = DrawsStore(dir_ / "draws.csv").load();
   ASSERT_FALSE(loaded.error);
   EXPECT_EQ(loaded.history.recent(5), (core::DrawRecord{{1, 2, 3, 4, 5, 6, 7}}));
 
-  DrawsStore blocked(dir_ / "draws.csv" / "x.csv");
-  EXPECT_TRUE(persistTo(blocked)(h).has_value());
+  RunDraws blocked((dir_ / "draws.csv" / "x.csv").string(), true);  // a desktop run: shown, not refused
+  ASSERT_EQ(blocked.start(err_), RunDraws::Start::Run);
+  Program program(blocked.takeHistory());
+  blocked.attach(program);
+  EXPECT_TRUE(program.files().saveDraws(h).has_value());
+  EXPECT_TRUE(blocked.failed());
 }
 
 // What a killed export left beside its file (named after its dead process) is removed by

@@ -91,7 +91,8 @@ void Runner::startProgram() {
   program_.reset();
   program_ = std::make_unique<app::Program>(std::move(history), seed_);
   menuMayBeOpen_ = false;
-  program_->state().persist = [this](const core::DrawHistory& h) { return write(h); };
+  program_->state().files = &files_;
+  files_.draws = [this](const core::DrawHistory& h) { return write(h); };
   // The file dialogs show an empty folder of their own and nothing reaches the user's
   // files: an import finds nothing, an export or a picture is written nowhere.
   static const std::filesystem::path kEmptyFolder = [] {
@@ -100,11 +101,8 @@ void Runner::startProgram() {
     return folder;
   }();
   program_->app().setFileDialogFolder(kEmptyFolder);
-  program_->state().mergeResultsFile = [](const std::vector<DrawRecord>&, const std::string& file) {
+  files_.merge = [](const std::vector<DrawRecord>&, const std::string& file) {
     return ui::MergedResults{std::nullopt, "cannot read " + file};
-  };
-  program_->state().writeUserFile = [](const std::string&, std::string_view) {
-    return std::optional<std::string>();
   };
   program_->app().paintPending();
 }

@@ -16,6 +16,7 @@
 #include "app/Program.h"
 #include "core/DrawHistory.h"
 #include "platform/Bitmap.h"
+#include "tests/ui/FilesForTests.h"
 
 namespace kv::randomized {
 
@@ -58,6 +59,9 @@ class Runner {
 
   const core::DrawHistory& start_;
   std::uint64_t seed_;
+  // The windows' files: saves checked against the run's own file, nothing else read or
+  // written. Declared first: every program made goes before them.
+  ui::testing::FilesForTests files_;
   std::unique_ptr<app::Program> program_;
   // The draws file: its text (none until the first write) and the archive it holds.
   std::optional<std::string> fileText_;

@@ -161,7 +161,7 @@ TEST_F(RunDrawsTest, ADesktopWindowBesideAWriterOpensReadOnly) {
                                    " is in use by another Korvalen run"))
       << shown[0];
   EXPECT_FALSE(draws.failed());
-  EXPECT_EQ(program.state().persist(core::DrawHistory::builtIn()),
+  EXPECT_EQ(program.files().saveDraws(core::DrawHistory::builtIn()),
             "Could not save the draws to " + file.string() + ": another Korvalen run is writing it");
   EXPECT_TRUE(draws.failed());
   EXPECT_FALSE(fs::exists(file));
@@ -188,7 +188,7 @@ TEST_F(RunDrawsTest, ASecondStartTheOpenWindowCannotHearOpensReadOnly) {
                           " in another window, which could not be brought to the front (it"
                           " belongs to another user). This window shows the draws and saves"
                           " nothing.");
-  EXPECT_EQ(program.state().persist(core::DrawHistory::builtIn()),
+  EXPECT_EQ(program.files().saveDraws(core::DrawHistory::builtIn()),
             "Could not save the draws to " + file.string() + ": Korvalen is open on it in another window");
   EXPECT_FALSE(fs::exists(file));
 }
@@ -368,10 +368,10 @@ TEST_F(RunDrawsTest, TheWindowWritesNoUserFileOverItsOwnDrawsFile) {
   Program program(draws.takeHistory());
   draws.attach(program);
   for (const fs::path& name : {file, dir_ / "link.csv"})
-    EXPECT_EQ(program.state().writeUserFile(name.string(), "x"),
+    EXPECT_EQ(program.files().writeUserFile(name.string(), "x"),
               "it is the draws file this window reads and saves");
   EXPECT_EQ(readFile(file), before);
-  EXPECT_EQ(program.state().writeUserFile((dir_ / "export.csv").string(), "x"), std::nullopt);
+  EXPECT_EQ(program.files().writeUserFile((dir_ / "export.csv").string(), "x"), std::nullopt);
 }
 
 // A draws file named through another user's link in a shared sticky folder (such as /tmp)

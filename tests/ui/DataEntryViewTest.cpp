@@ -144,7 +144,8 @@ class DataEntryWindowTest : public ::testing::Test {
  protected:
   DataEntryWindowTest() {
     state.randomSeed = [] { return std::uint64_t{1}; };
-    state.persist = [this](const core::DrawHistory& h) -> std::optional<std::string> {
+    state.files = &program.files;
+    program.files.draws = [this](const core::DrawHistory& h) -> std::optional<std::string> {
       ++writes;
       if (failure) return failure;
       written = h.recent(208);

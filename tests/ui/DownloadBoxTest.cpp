@@ -46,7 +46,8 @@ struct DownloadProgram : ShellProgram {
       t->stored = stored;
       return std::make_unique<StandInDownload>(t);
     };
-    state.persist = [this](const core::DrawHistory&) -> std::optional<std::string> {
+    state.files = &files;
+    files.draws = [this](const core::DrawHistory&) -> std::optional<std::string> {
       ++saves;
       return std::nullopt;
     };
@@ -154,7 +155,7 @@ TEST(DownloadBox, EachEndSavesWhatItMustAndSaysWhatHappened) {
 
 TEST(DownloadBox, AFailedSaveKeepsTheHistoryAndRemembersNothing) {
   DownloadProgram p;
-  p.state.persist = [](const core::DrawHistory&) -> std::optional<std::string> { return "the disk is full"; };
+  p.files.draws = [](const core::DrawHistory&) -> std::optional<std::string> { return "the disk is full"; };
   p.choose(cmd::DownloadLatestResults);
   std::vector<core::DrawRecord> longer = p.history.archiveRecords();
   longer.push_back(core::carriedDraws()[0]);

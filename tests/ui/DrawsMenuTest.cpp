@@ -37,15 +37,16 @@ struct DrawsProgram : ShellProgram {
 
   explicit DrawsProgram(std::vector<DrawRecord> archive = {}) {
     if (!archive.empty()) history = core::DrawHistory::fromArchive(std::move(archive));
-    state.persist = [this](const core::DrawHistory& h) {
+    state.files = &files;
+    files.draws = [this](const core::DrawHistory& h) {
       if (!saveError) saved.push_back(h.archiveRecords());
       return saveError;
     };
-    state.mergeResultsFile = [this](const std::vector<DrawRecord>&, const std::string& file) {
+    files.merge = [this](const std::vector<DrawRecord>&, const std::string& file) {
       mergedFiles.push_back(file);
       return mergeAnswer;
     };
-    state.writeUserFile = [this](const std::string& file, std::string_view bytes) {
+    files.userFile = [this](const std::string& file, std::string_view bytes) {
       written.emplace_back(file, std::string(bytes));
       return std::optional<std::string>();
     };

@@ -156,7 +156,8 @@ TEST(LineGeneratorWindow, RandomLinesGoToTheTicketChecker) {
   ASSERT_EQ(w.result()->lines.size(), 6u);
   EXPECT_EQ(w.result()->seed, testing::kSeed);
   std::vector<core::Ticket> written;
-  p.state.persistTickets = [&](const std::vector<core::Ticket>& lines) -> std::optional<std::string> {
+  p.state.files = &p.files;
+  p.files.tickets = [&](const std::vector<core::Ticket>& lines) -> std::optional<std::string> {
     written = lines;
     return std::nullopt;
   };

@@ -144,7 +144,8 @@ TEST(FullHistory, TheNextDrawIsRefusedWithAMessage) {
   testing::ShellProgram program;
   program.history = DrawHistory::fromArchive(cycledArchive());
   int writes = 0;
-  program.state.persist = [&writes](const DrawHistory&) -> std::optional<std::string> {
+  program.state.files = &program.files;
+  program.files.draws = [&writes](const DrawHistory&) -> std::optional<std::string> {
     ++writes;
     return std::nullopt;
   };

@@ -1,5 +1,6 @@
 // A whole program in the test process for the shell tests: the built-in history, the
-// shared values with a fixed random seed, the application and the main window.
+// shared values with a fixed random seed, the application and the main window (no files
+// unless a test gives state.files).
 #pragma once
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Font.h"
 #include "platform/Resources.h"
+#include "tests/ui/FilesForTests.h"
 #include "ui/AppState.h"
 #include "ui/MainWindow.h"
 #include "resources/ProgramResources.h"
@@ -20,6 +22,8 @@ struct ShellProgram {
   AppState state{history};
   platform::Application app{resources::program(), platform::Font::system()};
   MainWindow* main = nullptr;
+  // The routines of the program's files, for a test that sets state.files to them.
+  FilesForTests files;
 
   ShellProgram() {
     state.randomSeed = [] { return kSeed; };

@@ -147,7 +147,8 @@ TEST(TicketCheckerPaint, NoRowBreaksTheTablesRedRulesAtAnyScale) {
 class TicketCheckerWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.persistTickets = [this](const std::vector<core::Ticket>& lines) -> std::optional<std::string> {
+    state.files = &program.files;
+    program.files.tickets = [this](const std::vector<core::Ticket>& lines) -> std::optional<std::string> {
       ++writes;
       if (failure) return failure;
       written = lines;

@@ -269,8 +269,8 @@ void DataEntryWindow::save() {
   }
   core::DrawHistory updated = s.history;
   updated.saveEntry(s.entryDraw, buffer_);
-  if (s.persist) {
-    if (const std::optional<std::string> error = s.persist(updated)) {
+  if (s.files) {
+    if (const std::optional<std::string> error = s.files->saveDraws(updated)) {
       app().messageBox("Save failed", *error);
       return;
     }

@@ -588,7 +588,7 @@ void LineGeneratorWindow::openSettings() {
 
 void LineGeneratorWindow::saveLines() {
   AppState& s = state();
-  if (job_ || !result_ || result_->lines.empty() || !s.writeUserFile) {
+  if (job_ || !result_ || result_->lines.empty() || !s.files) {
     app().messageBox("Save Lines", "Generate the Lines first.");
     return;
   }
@@ -601,7 +601,8 @@ void LineGeneratorWindow::saveLines() {
   const std::vector<core::Ticket> lines = result_->lines;
   platform::openFileDialog(app(), *this, options, [this, lines](const std::filesystem::path& file) {
     const std::string name = file.string();
-    const std::optional<std::string> error = state().writeUserFile(name, core::serializeTicketsFile(lines));
+    const std::optional<std::string> error =
+        state().files->writeUserFile(name, core::serializeTicketsFile(lines));
     app().messageBox("Save Lines", error ? "Could not write the lines to " + name + ": " + *error + "."
                                          : "Wrote " + std::to_string(lines.size()) + " lines to " + name + ".");
   });
@@ -623,8 +624,8 @@ void LineGeneratorWindow::toTicketChecker() {
                 "Replace the Ticket Checker's Lines with these " + std::to_string(lines.size()) + "?",
                 [this, lines] {
                   AppState& s = state();
-                  if (s.persistTickets) {
-                    if (const std::optional<std::string> error = s.persistTickets(lines)) {
+                  if (s.files) {
+                    if (const std::optional<std::string> error = s.files->saveTickets(lines)) {
                       app().messageBox("Save failed", *error);
                       return;
                     }

@@ -337,8 +337,8 @@ void TicketCheckerWindow::deleteLine() {
 
 bool TicketCheckerWindow::keep(std::vector<core::Ticket> lines) {
   AppState& s = state();
-  if (s.persistTickets) {
-    if (const std::optional<std::string> error = s.persistTickets(lines)) {
+  if (s.files) {
+    if (const std::optional<std::string> error = s.files->saveTickets(lines)) {
       app().messageBox("Save failed", *error);
       return false;
     }
