@@ -12,12 +12,26 @@
 
 namespace kv::app {
 
+namespace {
+
+// A save's failure in the user's language now, while the file's name is known: the window
+// shows it as it is.
+std::optional<std::string> shownFailure(std::optional<std::string> error,
+                                        const std::filesystem::path& file) {
+  if (!error) return error;
+  return platform::shownAsIs(trNaming(*error, {file.string()}));
+}
+
+}  // namespace
+
 std::optional<std::string> WindowFiles::saveDraws(const core::DrawHistory& history) {
-  return draws_ ? draws_->save(history) : std::nullopt;
+  if (!draws_) return std::nullopt;
+  return shownFailure(draws_->save(history), draws_->store().file());
 }
 
 std::optional<std::string> WindowFiles::saveTickets(const std::vector<core::Ticket>& tickets) {
-  return tickets_ ? tickets_->save(tickets) : std::nullopt;
+  if (!tickets_) return std::nullopt;
+  return shownFailure(tickets_->save(tickets), tickets_->store().file());
 }
 
 ui::MergedResults WindowFiles::mergeResultsFile(const std::vector<core::DrawRecord>& stored,

@@ -42,7 +42,9 @@ std::string trf(std::string_view pattern, const std::vector<std::string>& args) 
     const char next = i + 1 < translated.size() ? translated[i + 1] : '\0';
     if (translated[i] == '%' && next >= '1' && next <= '9' &&
         static_cast<size_t>(next - '1') < args.size()) {
-      out += args[static_cast<size_t>(next - '1')];
+      // An argument translated already (marked as shown as is) goes in without its mark.
+      const std::string& arg = args[static_cast<size_t>(next - '1')];
+      out += !arg.empty() && arg[0] == kAsIs ? arg.substr(1) : arg;
       ++i;
     } else {
       out += translated[i];

@@ -98,7 +98,7 @@ void finishDownload(AnalysisWindow& mainWindow, DownloadEnd end) {
   const std::string message = downloadMessage(s.history.archiveCount(), end);
   if (end.kind == DownloadEnd::Kind::Added)
     if (std::optional<std::string> error = keep(s, std::move(end.archive))) {
-      mainWindow.app().messageBox(kDownloadCaption, *error + ". Nothing was added.");
+      mainWindow.app().messageBox(kDownloadCaption, platform::trf("%1. Nothing was added.", {*error}));
       return;
     }
   if (end.remember) end.remember();
@@ -117,7 +117,7 @@ void bringHistoryUpToDate(AnalysisWindow& mainWindow) {
   const std::string message = upToDateMessage(stored, result);
   if (result.addedCount > 0)
     if (std::optional<std::string> error = keep(s, std::move(result.archive))) {
-      mainWindow.app().messageBox(kUpToDateCaption, *error + ". Nothing was added.");
+      mainWindow.app().messageBox(kUpToDateCaption, platform::trf("%1. Nothing was added.", {*error}));
       return;
     }
   mainWindow.app().messageBox(kUpToDateCaption, message);
@@ -129,7 +129,7 @@ void importResultsFile(AnalysisWindow& mainWindow, const std::string& file) {
   MergedResults merged = s.files->mergeResultsFile(s.history.archiveRecords(), file);
   if (merged.archive)
     if (std::optional<std::string> error = keep(s, std::move(*merged.archive))) {
-      mainWindow.app().messageBox(kImportCaption, *error + ". Nothing was imported.");
+      mainWindow.app().messageBox(kImportCaption, platform::trf("%1. Nothing was imported.", {*error}));
       return;
     }
   mainWindow.app().messageBox(kImportCaption, merged.message);

@@ -220,6 +220,21 @@ TEST(FrenchCatalogue, FilesMessagesAreComposedInFrenchWithTheirNamesAsWritten) {
        "(une importation ou une exécution sans affichage). Cette fenêtre montre les tirages tels "
        "qu'ils étaient à son ouverture et n'enregistre rien; relancez Korvalen quand cette "
        "exécution sera finie pour entrer des tirages."},
+      // A window's save failures, however many reasons they give.
+      {"Could not save the draws to /h/d.csv: it is a folder, not a file of draws", "/h/d.csv",
+       "Impossible d'enregistrer les tirages dans «\u00A0/h/d.csv\u00A0»\u00A0: c'est un dossier, "
+       "pas un fichier de tirages"},
+      {"Could not save the lines to t.csv: No space left on device; the damaged file was left where "
+       "it is",
+       "t.csv",
+       "Impossible d'enregistrer les grilles dans «\u00A0t.csv\u00A0»\u00A0: plus d'espace libre "
+       "sur le périphérique; le fichier endommagé est resté à sa place"},
+      {"Could not save the draws to d.csv: it was changed by another program after Korvalen read "
+       "it; start Korvalen again to read the file as it is now",
+       "d.csv",
+       "Impossible d'enregistrer les tirages dans «\u00A0d.csv\u00A0»\u00A0: un autre programme "
+       "l'a modifié après que Korvalen l'a lu; relancez Korvalen pour lire le fichier tel qu'il "
+       "est maintenant"},
       // A reason the catalogue does not know: the whole message as it is.
       {"cannot read x.csv: Some new reason", "x.csv", "cannot read x.csv: Some new reason"},
   };

@@ -15,6 +15,7 @@
 #include "core/DrawsFile.h"
 #include "platform/FileDialog.h"
 #include "platform/Png.h"
+#include "platform/Translate.h"
 #include "ui/Commands.h"
 #include "ui/DrawsMenu.h"
 #include "ui/WindowPicture.h"
@@ -124,6 +125,18 @@ TEST(DrawsMenu, OtherStoredHistoriesAndAFailedSave) {
   EXPECT_EQ(full.history.archiveCount(), 1345) << "the history stays as it was";
   EXPECT_EQ(full.message(),
             "Could not save the draws to /x/draws.csv: No space left on device. Nothing was added.");
+
+  // The reason comes translated already, where the file's name is known: it goes into the
+  // translated sentence as it is.
+  platform::setTranslator([](std::string_view text) {
+    return std::string(text == "%1. Nothing was added." ? "%1. Rien n'a été ajouté." : text);
+  });
+  DrawsProgram french;
+  french.saveError = platform::shownAsIs("Impossible d'enregistrer les tirages");
+  french.choose(cmd::BringUpToDate);
+  platform::setTranslator({});
+  EXPECT_EQ(french.message(), "Impossible d'enregistrer les tirages. Rien n'a \xE9t\xE9 ajout\xE9.")
+      << "the dialog draws Latin-1";
 }
 
 TEST(DrawsMenu, ItsItemsAreGrayedWhileAWindowCoversTheMainWindow) {
