@@ -116,6 +116,19 @@ wheel --pool 1,2,3,4,5,6,7,8 --guarantee 7if4|^korvalen: la garantie 7 si 4 n'en
 --help --export x|^korvalen: « --export » ne se combine pas avec une autre action$|^korvalen: --export cannot be combined with another action$
 --data store --import one.csv|^korvalen: le fichier des tirages « store » est un dossier, pas un fichier de tirages; rien n'a été importé$|^korvalen: the draws file store is a folder, not a file of draws; nothing was imported$
 EOF
+# A window's save that fails (the file size limit): the reason and what was not done in the
+# run's language, the file as written.
+printf 'drop next.csv\nkey Return\n' >"$work/import.script"
+for lang in fr en; do
+  cp "$work/base.csv" "$work/own.csv"
+  out=$(cd "$work" && ulimit -f 4 && "$korvalen" --lang $lang --data own.csv --headless import.script 2>&1)
+  if [ $lang = fr ]; then
+    expect="^korvalen: Importer des résultats : Impossible d'enregistrer les tirages dans « own.csv » : fichier trop gros. Rien n'a été importé.$"
+  else
+    expect="^korvalen: Import Results File: Could not save the draws to own.csv: File too large. Nothing was imported.$"
+  fi
+  expect_line "--lang $lang, a save refused by the file size limit" "$expect" "${out//$'\xc2\xa0'/ }"
+done
 out=$("$korvalen" --lang fr --import "$work/missing.csv" --data "$work/own.csv" 2>&1)
 expect_line "a no-break space before the colon" $'\xc2\xbb\xc2\xa0: ce fichier' "$out"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$korvalen" --lang fr --data "$work/own.csv" 2>&1)
