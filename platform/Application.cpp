@@ -491,6 +491,15 @@ bool Application::runTasks() {
   return tasks_->runPosted();
 }
 
+void Application::runTasksWhileHeld() {
+  bool ran = false;
+  do {
+    if (tasks_->held()) tasks_->waitWhileHeld();
+    ran = runTasks();
+    if (ran) paintPending();
+  } while ((ran || tasks_->held()) && !quitting());
+}
+
 // ---- scripted input -----------------------------------------------------------------
 
 bool Application::pressButton(int id) {

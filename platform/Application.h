@@ -85,6 +85,9 @@ class Application {
   // runTasks as they run events.
   const std::shared_ptr<TaskQueue>& tasks() const { return tasks_; }
   bool runTasks();
+  // Runs the queue's tasks, painting after them, until nothing holds it and the tasks
+  // posted before the last hold ended have run too (a thread posts its result, then lets go).
+  void runTasksWhileHeld();
 
   void quit() { quitting_ = true; }
   bool quitting() const { return quitting_; }

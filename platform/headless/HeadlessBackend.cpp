@@ -127,10 +127,7 @@ int HeadlessBackend::run(Application& app) {
     }
     app.paintPending();
     // Work a line started elsewhere (a download) ends before the next line runs.
-    do {
-      if (app.tasks()->held()) app.tasks()->waitWhileHeld();
-      if (app.runTasks()) app.paintPending();
-    } while (app.tasks()->held() && !app.quitting());
+    app.runTasksWhileHeld();
   }
   // A script that could not be read to its end (a folder, an I/O error) did not run.
   if (script_.bad()) {

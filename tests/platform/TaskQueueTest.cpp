@@ -3,6 +3,8 @@
 // waiting until a task comes or the hold ends.
 #include "platform/TaskQueue.h"
 
+#include "WindowTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -44,6 +46,22 @@ TEST(TaskQueue, AWaitingLoopWakesForATaskAndWhenTheHoldEnds) {
   EXPECT_TRUE(ran);
   EXPECT_FALSE(queue.held());
   queue.waitWhileHeld();  // nothing holds it: returns at once
+}
+
+// A worker posts its result and then lets go of the queue. When it does both while the
+// loop runs its progress task, the loop sees no hold any more, yet the result still waits.
+TEST(TaskQueue, TheLoopRunsTheResultPostedJustBeforeTheHoldEnded) {
+  testing::AppFixture f;
+  const std::shared_ptr<TaskQueue>& queue = f.app.tasks();
+  queue->hold();
+  bool result = false;
+  queue->post([&] {
+    queue->post([&result] { result = true; });
+    queue->release();
+  });
+  f.app.runTasksWhileHeld();
+  EXPECT_TRUE(result);
+  EXPECT_FALSE(queue->held());
 }
 
 }  // namespace

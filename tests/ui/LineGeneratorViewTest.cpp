@@ -43,11 +43,7 @@ LineGeneratorWindow& openGenerator(ShellProgram& p) {
 // Generate, and the work it started on its thread waited for, as a scripted run waits.
 void generate(ShellProgram& p) {
   p.press(cmd::GenerateLines);
-  do {
-    if (p.app.tasks()->held()) p.app.tasks()->waitWhileHeld();
-    p.app.runTasks();
-    p.app.paintPending();
-  } while (p.app.tasks()->held());
+  p.app.runTasksWhileHeld();
 }
 
 // Runs what the thread posts until the window's work is done.
