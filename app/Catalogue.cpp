@@ -299,6 +299,25 @@ std::vector<std::pair<size_t, std::string_view>> separatorsOf(std::string_view t
   return found;
 }
 
+// Where `text` has a text in parentheses after a blank, outside the quoted texts: the
+// positions of its "(" and of the ")" that closes it.
+std::vector<std::pair<size_t, size_t>> parenthesesOf(std::string_view text) {
+  std::vector<std::pair<size_t, size_t>> found;
+  bool quoted = false;
+  size_t open = 0;
+  int depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (text[i] == '(' && (depth > 0 || (i > 0 && text[i - 1] == ' '))) {
+      if (depth++ == 0) open = i;
+    } else if (text[i] == ')' && depth > 0 && --depth == 0) {
+      found.emplace_back(open, i);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 std::optional<std::string> Catalogue::lookup(std::string_view text, int depth) const {
@@ -328,6 +347,21 @@ std::optional<std::string> Catalogue::lookup(std::string_view text, int depth) c
       if (auto shown = lookup(head, depth - 1)) {
         tailArgs[0] = std::move(*shown);
         return fill(*found, tailArgs);
+      }
+  }
+  // A reason in parentheses, "X cannot be locked (R), so...": a pattern with %N for it,
+  // the reason found on its own.
+  for (const auto& [open, close] : parenthesesOf(text)) {
+    std::vector<std::string> headArgs;
+    std::string outer = patternOf(*this, text.substr(0, open + 1), headArgs);
+    outer += "%" + std::to_string(headArgs.size() + 1);
+    std::vector<std::string> tailArgs;
+    outer += patternOf(*this, text.substr(close), tailArgs);
+    if (!tailArgs.empty() || headArgs.size() >= 9) continue;
+    if (const std::string* found = find(outer))
+      if (auto shown = lookup(text.substr(open + 1, close - open - 1), depth - 1)) {
+        headArgs.push_back(std::move(*shown));
+        return fill(*found, headArgs);
       }
   }
   // A sentence ends with a period in French too.

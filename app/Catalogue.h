@@ -6,7 +6,8 @@
 // %1, %2... in order ("Past %1 Years - %2 Draws"),
 // which the translation puts back where its language wants them, dates and decimals written
 // the French way. A message composed of parts is last taken apart at ": ", "; " or ". ":
-// a pattern whose %N (the last or the first) stands for the other side, found on its own. A text of numbers alone is only written the French way (decimal comma, a
+// a pattern whose %N (the last or the first) stands for the other side, found on its own;
+// or at a reason in parentheses, "(%N)" in the pattern and the reason found on its own. A text of numbers alone is only written the French way (decimal comma, a
 // no-break space before %).
 #pragma once
 #include <map>

@@ -90,9 +90,10 @@ std::filesystem::path RunDraws::windowLockFile() const {
 void RunDraws::attach(Program& program) {
   program.files().useDraws(*this);
   // Translated here, where the file's name is known, and shown as they are then.
+  const std::vector<std::string> names{store_.file().string(), loaded_.keptAside.string(),
+                                       store_.lock().lockFile().string()};
   for (const std::string& message : messages_)
-    program.app().messageBox(kDrawsFileCaption,
-                             platform::shownAsIs(trNaming(message, {store_.file().string()})));
+    program.app().messageBox(kDrawsFileCaption, platform::shownAsIs(trNaming(message, names)));
 }
 
 std::optional<std::string> RunDraws::save(const core::DrawHistory& history) {

@@ -77,7 +77,7 @@ FileLock::Status DrawsStore::lockForRun(FileLock::Holder holder) {
 }
 
 LoadedDraws DrawsStore::load() {
-  LoadedDraws loaded{core::DrawHistory::builtIn(), std::nullopt, false, std::nullopt};
+  LoadedDraws loaded{core::DrawHistory::builtIn(), std::nullopt, false, std::nullopt, {}};
   if (file().empty()) return loaded;
   const std::string name = "The draws file " + file().string();
   if (notAFile_) {
@@ -89,10 +89,12 @@ LoadedDraws DrawsStore::load() {
   FileText content = file_.read(kLargestDrawsFile, "any file of draws");
   if (!content.text) {
     if (content.error.empty()) {  // no file yet: nothing saved so far, or all kept aside
-      if (auto aside = latestKeptAside(target()))
+      if (auto aside = latestKeptAside(target())) {
+        loaded.keptAside = *aside;
         loaded.notice = "There is no draws file " + file().string() +
                         ", but a damaged one was kept aside as " + aside->string() +
                         ". Korvalen starts from its built-in draws.";
+      }
       return loaded;
     }
     if (content.identity.exists && !content.identity.regular()) {

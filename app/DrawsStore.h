@@ -33,6 +33,7 @@ struct LoadedDraws {
   // Set when there is no file but a damaged one was kept aside beside it: the user may
   // have expected their draws, and is told where they went.
   std::optional<std::string> notice;
+  std::filesystem::path keptAside;  // the damaged file the notice names
   // The error with what happens next, for the message box of a window run.
   std::string startupMessage() const;
 };

@@ -83,10 +83,11 @@ int desktopScale(const Options& options, const kv::platform::Rect& usable) {
 bool showOpenWindow(kv::app::RunDraws& draws) {
   std::string why;
   if (kv::app::askToShow(draws.windowLockFile(), &why)) return true;
-  std::fprintf(stderr,
-               "korvalen: Korvalen is open on the draws file %s already; its window could not"
-               " be brought to the front (%s), so this one opens read-only\n",
-               printable(draws.store().file().string()).c_str(), printable(why).c_str());
+  const std::string file = draws.store().file().string();
+  const std::string message = "Korvalen is open on the draws file " + file +
+                              " already; its window could not be brought to the front (" + why +
+                              "), so this one opens read-only";
+  std::fprintf(stderr, "korvalen: %s\n", printableMessage(kv::app::trNaming(message, {file})).c_str());
   draws.startBesideOpenWindow(why);
   return false;
 }

@@ -195,54 +195,76 @@ TEST(FrenchCatalogue, FindsTextsExactlyFramedOrAsPatterns) {
 // catalogue built in: French with the names as written, and as they were in English.
 TEST(FrenchCatalogue, FilesMessagesAreComposedInFrenchWithTheirNamesAsWritten) {
   struct Case {
-    std::string english, name, french;
+    std::string english;
+    std::vector<std::string> names;
+    std::string french;
   };
   const Case cases[] = {
       {"x.csv, line 2: 2026-11-04 would be draw 32768, more than the 32767 draws the program can "
        "hold; nothing was imported",
-       "x.csv",
+       {"x.csv"},
        "«\u00A0x.csv\u00A0», ligne 2\u00A0: le 2026-11-04 serait le tirage 32768, plus que les "
        "32767 tirages que le programme peut garder; rien n'a été importé"},
-      {"The draws file /h/d.csv cannot be read: Permission denied.", "/h/d.csv",
+      {"The draws file /h/d.csv cannot be read: Permission denied.", {"/h/d.csv"},
        "Le fichier des tirages «\u00A0/h/d.csv\u00A0» ne peut pas être lu\u00A0: permission refusée."},
       {"The tickets file /h/t.csv is damaged at line 4: expected 6 numbers but found 5 fields. The "
        "Ticket Checker starts with no lines; the file is kept and will be moved aside before lines "
        "are saved.",
-       "/h/t.csv",
+       {"/h/t.csv"},
        "Le fichier des billets «\u00A0/h/t.csv\u00A0» est endommagé à la ligne 4\u00A0: 6 numéros "
        "étaient attendus, mais la ligne a 5 champs. Le vérificateur de billets part sans grille; le "
        "fichier est gardé et sera mis de côté avant l'enregistrement des grilles."},
       {"The draws file d.csv is in use by another Korvalen run (an import or a headless run). This "
        "window shows the draws as they were when it opened and saves nothing; start Korvalen again "
        "when that run has ended to enter draws.",
-       "d.csv",
+       {"d.csv"},
        "Le fichier des tirages «\u00A0d.csv\u00A0» est utilisé par une autre exécution de Korvalen "
        "(une importation ou une exécution sans affichage). Cette fenêtre montre les tirages tels "
        "qu'ils étaient à son ouverture et n'enregistre rien; relancez Korvalen quand cette "
        "exécution sera finie pour entrer des tirages."},
       // A window's save failures, however many reasons they give.
-      {"Could not save the draws to /h/d.csv: it is a folder, not a file of draws", "/h/d.csv",
+      {"Could not save the draws to /h/d.csv: it is a folder, not a file of draws", {"/h/d.csv"},
        "Impossible d'enregistrer les tirages dans «\u00A0/h/d.csv\u00A0»\u00A0: c'est un dossier, "
        "pas un fichier de tirages"},
       {"Could not save the lines to t.csv: No space left on device; the damaged file was left where "
        "it is",
-       "t.csv",
+       {"t.csv"},
        "Impossible d'enregistrer les grilles dans «\u00A0t.csv\u00A0»\u00A0: plus d'espace libre "
        "sur le périphérique; le fichier endommagé est resté à sa place"},
       {"Could not save the draws to d.csv: it was changed by another program after Korvalen read "
        "it; start Korvalen again to read the file as it is now",
-       "d.csv",
+       {"d.csv"},
        "Impossible d'enregistrer les tirages dans «\u00A0d.csv\u00A0»\u00A0: un autre programme "
        "l'a modifié après que Korvalen l'a lu; relancez Korvalen pour lire le fichier tel qu'il "
        "est maintenant"},
+      // A reason in parentheses, itself with one.
+      {"The draws file d.csv cannot be locked (the lock file /h/.d.csv.lock cannot be opened "
+       "(Permission denied)), so Korvalen could not be sure to be its only writer. This window "
+       "shows the draws and saves nothing.",
+       {"d.csv", "/h/.d.csv.lock"},
+       "Le fichier des tirages «\u00A0d.csv\u00A0» ne peut pas être verrouillé (le fichier de "
+       "verrou «\u00A0/h/.d.csv.lock\u00A0» ne peut pas être ouvert (permission refusée))\u00A0: "
+       "Korvalen ne peut donc pas être sûr d'en être le seul rédacteur. Cette fenêtre montre les "
+       "tirages et n'enregistre rien."},
+      {"Korvalen is open on the draws file d.csv in another window, which could not be brought to "
+       "the front (it does not answer). This window shows the draws and saves nothing.",
+       {"d.csv"},
+       "Korvalen est ouvert sur le fichier des tirages «\u00A0d.csv\u00A0» dans une autre fenêtre, "
+       "qui n'a pas pu être amenée au premier plan (elle ne répond pas). Cette fenêtre montre les "
+       "tirages et n'enregistre rien."},
+      {"The draws file d.csv cannot be locked (Some new reason), so Korvalen could not be sure to "
+       "be its only writer. This window shows the draws and saves nothing.",
+       {"d.csv"},
+       "The draws file d.csv cannot be locked (Some new reason), so Korvalen could not be sure to "
+       "be its only writer. This window shows the draws and saves nothing."},
       // A reason the catalogue does not know: the whole message as it is.
-      {"cannot read x.csv: Some new reason", "x.csv", "cannot read x.csv: Some new reason"},
+      {"cannot read x.csv: Some new reason", {"x.csv"}, "cannot read x.csv: Some new reason"},
   };
   for (const Case& c : cases) {
     useLanguage(Language::French);
-    EXPECT_EQ(trNaming(c.english, {c.name}), c.french) << c.english;
+    EXPECT_EQ(trNaming(c.english, c.names), c.french) << c.english;
     useLanguage(Language::English);
-    EXPECT_EQ(trNaming(c.english, {c.name}), c.english);
+    EXPECT_EQ(trNaming(c.english, c.names), c.english);
   }
 }
 

@@ -62,6 +62,7 @@ printf '3 12 19 27 38 44\n' >"$work/tickets.txt"
 printf 'drop one.csv\nkey Return\n' >"$work/drop.script"
 printf 'frob\n' >"$work/frob.script"
 mkdir -p "$work/store"
+"$korvalen" --data "$work/none.csv" --export "$work/gone.csv.damaged-20260101-000000"
 "$korvalen" --data "$work/none.csv" --export "$work/base.csv"  # the draws built in, to 1996-12-11
 cp "$work/base.csv" "$work/again.csv"
 { head -n 1 "$work/base.csv"; tail -n 1 "$work/base.csv" | sed 's/,[0-9]*$/,49/'; } >"$work/conflict.csv"
@@ -115,6 +116,7 @@ lines --count 0|^korvalen: « --count » demande un nombre entier de 1 à 100, p
 wheel --pool 1,2,3,4,5,6,7,8 --guarantee 7if4|^korvalen: la garantie 7 si 4 n'en est pas une : t va de 2 à 5$|^korvalen: the guarantee 7 if 4 is not one: t runs from 2 to 5$
 --help --export x|^korvalen: « --export » ne se combine pas avec une autre action$|^korvalen: --export cannot be combined with another action$
 --data store --import one.csv|^korvalen: le fichier des tirages « store » est un dossier, pas un fichier de tirages; rien n'a été importé$|^korvalen: the draws file store is a folder, not a file of draws; nothing was imported$
+--data gone.csv --headless none.script|^korvalen: Fichier des tirages : Il n'y a pas de fichier des tirages « gone.csv », mais un fichier endommagé a été mis de côté sous le nom « ./gone.csv.damaged-20260101-000000 ». Korvalen part de ses tirages intégrés.$|^korvalen: Draws File: There is no draws file gone.csv, but a damaged one was kept aside as ./gone.csv.damaged-20260101-000000. Korvalen starts from its built-in draws.$
 EOF
 # A window's save that fails (the file size limit): the reason and what was not done in the
 # run's language, the file as written.
