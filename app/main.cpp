@@ -1,5 +1,8 @@
 // The program's entry: the command line, the draws file (locked for the run, one desktop
 // window per file) and the tickets file beside it, then the desktop window or a headless run.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -112,6 +115,7 @@ int runProgram(const Options& options) {
   // The script is opened before the draws file is locked: a FIFO nobody writes into is
   // refused after a moment, and no other run is kept out meanwhile.
   std::optional<kv::app::DescriptorStream> scriptFile;
+  int scriptFd = STDIN_FILENO;
   if (options.mode == Options::Mode::Headless && options.script != "-") {
     kv::app::OpenedFile opened = kv::app::openForReading(options.script, kFirstScriptWait);
     if (!opened.fd.valid()) {
@@ -121,6 +125,7 @@ int runProgram(const Options& options) {
                        .c_str());
       return 1;
     }
+    scriptFd = opened.fd.get();
     scriptFile.emplace(std::move(opened.fd));
   }
   kv::app::RunDraws draws(options.dataFile, desktopRun);
@@ -184,6 +189,8 @@ int runProgram(const Options& options) {
     kv::app::TranslatedLinesBuffer scriptNotes(std::cerr);
     std::ostream scriptErrors(&scriptNotes);
     kv::platform::HeadlessBackend backend(*script, scriptErrors, options.lenient);
+    struct stat status {};
+    if (fstat(scriptFd, &status) == 0 && S_ISREG(status.st_mode)) backend.scriptIsRegularFile();
     // A shot is written like any output the user names: a FIFO nobody reads is refused at
     // once, and one whose reader stops takes no longer than a moment, with the lock held.
     backend.writeShotsWith([](const std::string& file, std::string_view png) {

@@ -316,7 +316,20 @@ void Application::compose(Bitmap& out, bool withMenuBar) {
     fillRect(out, {0, dy, kClientWidth, dy + kClientHeight}, Window::kBackground, s);
   }
 
-  const Canvas client{out, font_, 0, dy, s};
+  drawOverClient(Canvas{out, font_, 0, dy, s});
+  if (withMenuBar) impl_->menuBar.drawBar(Canvas{out, font_, 0, 0, s}, kClientWidth);
+}
+
+Bitmap* Application::composeOverTopWindow() {
+  Window* top = impl_->top();
+  if (!top) return nullptr;
+  Bitmap& own = top->pixels();
+  drawOverClient(Canvas{own, font_, 0, 0, scale()});
+  return &own;
+}
+
+void Application::drawOverClient(const Canvas& client) {
+  Window* top = impl_->top();
   const bool modal = !impl_->dialogs.empty();
   if (top) {
     const auto& buttons = top->buttons();
@@ -329,7 +342,6 @@ void Application::compose(Bitmap& out, bool withMenuBar) {
   }
   for (const auto& d : impl_->dialogs) d.dialog->draw(client);
   impl_->menuBar.drawPopups(client);
-  if (withMenuBar) impl_->menuBar.drawBar(Canvas{out, font_, 0, 0, s}, kClientWidth);
 }
 
 std::string Application::title() const {

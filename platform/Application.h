@@ -19,6 +19,8 @@
 
 namespace kv::platform {
 
+struct Canvas;
+
 class Application {
  public:
   // scale: pixels of every bitmap the application draws per layout pixel (1 to
@@ -99,6 +101,10 @@ class Application {
   // the bitmap menuBarHeight() layout pixels taller. The bitmap is scale() times the size
   // (made so, with its row lead kept, when it is not); every pixel of it is written.
   void compose(Bitmap& out, bool withMenuBar);
+  // The same frame without the menu bar, composed over the top window's own pixels where
+  // they lie (no frame of its own): for a last shot, since the window's pixels are spoilt
+  // for any later frame. Null when no window is open.
+  Bitmap* composeOverTopWindow();
   static int menuBarHeight();
   // The title the real window shows: the top window's.
   std::string title() const;
@@ -133,6 +139,9 @@ class Application {
   bool chooseMenu(int id);
 
  private:
+  // The top window's buttons, the dialogs and the open popups over `client`.
+  void drawOverClient(const Canvas& client);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   const Resources& resources_;

@@ -2,9 +2,9 @@
 // unfiltered unless it repeats the row above (then it is written as the difference to that
 // row, all zeros). Frames are mostly flat areas and rows repeated (every row at a scale above
 // 1 stands that many times), which this finds cheaply. Levels 2 to 4 take libpng's time at
-// zlib level 2 (level 1, with fewer instructions, takes longer); from level 3 on no window's
-// file at scale 1 or 3 is larger than libpng's, and level 4 gives the smallest sets. The
-// measurements are bench/PngBench.cpp's.
+// zlib level 2 and within 1 % of one another's instructions (level 1, with fewer, takes
+// longer); from level 3 on no window's file at scale 1 or 3 is larger than libpng's, and
+// level 4 gives the smallest sets. The measurements are bench/PngBench.cpp's.
 #include <libdeflate.h>
 
 #include <cstring>

@@ -58,7 +58,10 @@ void Window::setMenu(std::string_view resourceName) {
 void Window::paint(DeviceContext&) {}
 
 Bitmap& Window::pixels() {
-  if (pixels_.empty()) pixels_ = Bitmap(kClientWidth * app_.scale(), kClientHeight * app_.scale(), kBackground);
+  // Laid out as PNG rows (a byte before each), so that a last shot is deflated where the
+  // window painted it.
+  if (pixels_.empty())
+    pixels_ = Bitmap(kClientWidth * app_.scale(), kClientHeight * app_.scale(), kBackground, 1);
   return pixels_;
 }
 

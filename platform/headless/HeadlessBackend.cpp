@@ -29,9 +29,9 @@ std::string lineList(const std::vector<int>& numbers) {
 HeadlessBackend::HeadlessBackend(std::istream& script, std::ostream& errors, bool lenient)
     : script_(script), errors_(errors), lenient_(lenient) {}
 
-bool HeadlessBackend::writeShot(const std::string& file, std::string& why) {
+bool HeadlessBackend::writeShot(Bitmap& frame, const std::string& file, std::string& why) {
   // The frame lies as the file's rows: it is deflated where it was composed.
-  const std::optional<std::string> bytes = encodePngRows(frame_);
+  const std::optional<std::string> bytes = encodePngRows(frame);
   if (!bytes) {
     why = shotWriter_ ? "PNG encoding failed" : file + ": PNG encoding failed";
     return false;
@@ -112,9 +112,15 @@ int HeadlessBackend::run(Application& app) {
         break;
       case ScriptEvent::Kind::Shot:
       case ScriptEvent::Kind::ShotWindow: {
-        app.compose(frame_, e.kind == ScriptEvent::Kind::ShotWindow);
+        const bool lastShot = e.kind == ScriptEvent::Kind::Shot && endSeenAtOnce_ &&
+                              script_.peek() == std::char_traits<char>::eof();
+        Bitmap* frame = lastShot ? app.composeOverTopWindow() : nullptr;
+        if (!frame) {
+          app.compose(frame_, e.kind == ScriptEvent::Kind::ShotWindow);
+          frame = &frame_;
+        }
         std::string why;
-        if (!writeShot(e.file, why)) {
+        if (!writeShot(*frame, e.file, why)) {
           errors_ << "script line " << number << ": cannot write " << printableText(e.file)
                   << ": " << printableText(why) << '\n';
           return kFailed;

@@ -31,16 +31,20 @@ class HeadlessBackend final : public Backend {
   using FileWriter =
       std::function<std::optional<std::string>(const std::string& file, std::string_view bytes)>;
   void writeShotsWith(FileWriter writer) { shotWriter_ = std::move(writer); }
+  // The script is a regular file, whose end is seen without waiting for more lines: a shot
+  // on its last line is composed over the window's own pixels, with no frame of its own.
+  void scriptIsRegularFile() { endSeenAtOnce_ = true; }
 
   static constexpr int kBadLine = 2;
   static constexpr int kFailed = 1;
 
  private:
-  bool writeShot(const std::string& file, std::string& why);
+  bool writeShot(Bitmap& frame, const std::string& file, std::string& why);
 
   std::istream& script_;
   std::ostream& errors_;
   bool lenient_;
+  bool endSeenAtOnce_ = false;
   Bitmap frame_{0, 0, {}, 1};  // composed for each shot, as PNG rows (after a filter byte each)
   FileWriter shotWriter_;
 };

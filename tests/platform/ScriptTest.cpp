@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <streambuf>
 
@@ -272,6 +273,37 @@ TEST(Script, ShotsAreThePaintedFrameWithAndWithoutTheMenuBar) {
   EXPECT_EQ(w->at(250, 250 + Application::menuBarHeight()), kBlue);
   std::remove(client.c_str());
   std::remove(window.c_str());
+}
+
+// A script file's last shot is composed over the window's own pixels: the same file as a
+// shot composed into a frame of its own, the buttons over the painting; a last shot with
+// the menu bar, or one from a stream whose end is not known, takes its own frame.
+TEST(Script, ALastShotOverTheWindowsOwnPixelsIsTheComposedShot) {
+  for (const bool regularFile : {false, true}) {
+    RunFixture f;
+    f.main.painter = [](DeviceContext& dc) {
+      ScopedPen pen(dc, Pen{PenStyle::Solid, 1, kBlue});
+      ScopedBrush brush(dc, Brush{kBlue});
+      dc.rectangle(0, 0, 300, 300);
+    };
+    std::map<std::string, std::string> shots;
+    std::istringstream in("shot first\nshot-window bar\nshot last\n");
+    HeadlessBackend backend(in, f.errors);
+    if (regularFile) backend.scriptIsRegularFile();
+    backend.writeShotsWith([&shots](const std::string& file, std::string_view bytes) {
+      shots[file] = bytes;
+      return std::optional<std::string>();
+    });
+    ASSERT_EQ(backend.run(f.app), 0) << f.errors.str();
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots["last"], shots["first"]) << "regular file: " << regularFile;
+    const auto last = decodePng(shots["last"]);
+    const auto bar = decodePng(shots["bar"]);
+    ASSERT_TRUE(last && bar);
+    EXPECT_EQ(last->at(10, 20), (Color{0, 0, 0})) << "the button's frame over the painting";
+    EXPECT_EQ(last->at(250, 250), kBlue);
+    EXPECT_EQ(bar->height(), kClientHeight + Application::menuBarHeight());
+  }
 }
 
 TEST(Script, UnwritableShotFailsTheRun) {
