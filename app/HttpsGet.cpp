@@ -7,10 +7,33 @@
 #include <string_view>
 
 #include "app/CurlLibrary.h"
+#include "app/Language.h"
 
 namespace kv::app {
 
 namespace {
+
+// The library's failures a download meets, told by their code in the program's own words,
+// which the catalogue translates: the library writes its texts in English only. Empty
+// for the others, whose text is shown as the library gives it.
+std::string_view failureKind(CURLcode code) {
+  switch (code) {
+    case CURLE_UNSUPPORTED_PROTOCOL: return "the address is not an https:// one";
+    case CURLE_URL_MALFORMAT: return "the address is not one that can be downloaded";
+    case CURLE_COULDNT_RESOLVE_PROXY: return "the proxy's name could not be found";
+    case CURLE_COULDNT_RESOLVE_HOST: return "the server's name could not be found";
+    case CURLE_COULDNT_CONNECT: return "the server could not be reached";
+    case CURLE_PARTIAL_FILE: return "the server sent less than it announced";
+    case CURLE_OPERATION_TIMEDOUT: return "the server did not answer in time";
+    case CURLE_SSL_CONNECT_ERROR: return "no secure connection could be made with the server";
+    case CURLE_GOT_NOTHING: return "the server closed the connection without answering";
+    case CURLE_SEND_ERROR: return "the connection broke while sending";
+    case CURLE_RECV_ERROR: return "the connection broke while receiving";
+    case CURLE_PEER_FAILED_VERIFICATION: return "the server's certificate could not be verified";
+    case CURLE_SSL_CACERT_BADFILE: return "the certificate file cannot be used";
+    default: return {};
+  }
+}
 
 // What the callbacks share with the transfer.
 struct Transfer {
@@ -161,7 +184,11 @@ HttpsResponse httpsGet(const HttpsRequest& request) {
     return failed("the server redirected to an address that is not https, which is not followed");
   if (code == CURLE_TOO_MANY_REDIRECTS)
     return failed("the server redirected more than " + std::to_string(kMostRedirects) + " times");
-  if (code != CURLE_OK) return failed(errorText[0] ? errorText : curl->easy_strerror(code));
+  if (code != CURLE_OK) {
+    const std::string_view kind = currentLanguage() == Language::English ? "" : failureKind(code);
+    if (!kind.empty()) return failed(std::string(kind));
+    return failed(errorText[0] ? errorText : curl->easy_strerror(code));
+  }
   if (status == 304) {
     response.status = HttpsResponse::Status::NotModified;
     response.body.clear();
