@@ -166,7 +166,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
 }
 
 ScaleRequest scaleRequest(const Options& options, const char* korvalenScale, const char* gdkScale) {
-  if (options.scale > 0) return {options.scale, "--scale " + std::to_string(options.scale), {}};
+  if (options.scale > 0) return {options.scale, "--scale " + std::to_string(options.scale), {}, {}};
   ScaleRequest request;
   for (const auto& [name, value] : {std::pair{"KORVALEN_SCALE", korvalenScale},
                                     std::pair{"GDK_SCALE", gdkScale}}) {
@@ -176,9 +176,11 @@ ScaleRequest scaleRequest(const Options& options, const char* korvalenScale, con
       request.from = std::string(name) + "=" + value;
       return request;
     }
-    if (request.note.empty())
-      request.note = std::string(name) + "=" + value + " is not a whole number from 1 to " +
+    if (request.note.empty()) {
+      request.passedOver = std::string(name) + "=" + value;
+      request.note = request.passedOver + " is not a whole number from 1 to " +
                      std::to_string(kMaxScale) + "; it is passed over";
+    }
   }
   return request;
 }

@@ -47,6 +47,7 @@ struct ScaleRequest {
   int scale = 0;
   std::string from;
   std::string note;
+  std::string passedOver;  // the setting the note is about ("GDK_SCALE=x")
 };
 ScaleRequest scaleRequest(const Options& options, const char* korvalenScale, const char* gdkScale);
 

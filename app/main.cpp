@@ -71,12 +71,17 @@ std::string printableMessage(std::string_view text) {
 int desktopScale(const Options& options, const kv::platform::Rect& usable) {
   const kv::app::ScaleRequest request =
       kv::app::scaleRequest(options, std::getenv("KORVALEN_SCALE"), std::getenv("GDK_SCALE"));
-  if (!request.note.empty()) std::fprintf(stderr, "korvalen: %s\n", request.note.c_str());
+  if (!request.note.empty())
+    std::fprintf(stderr, "korvalen: %s\n",
+                 kv::app::trNaming(request.note, {request.passedOver}).c_str());
   const kv::platform::ScaleChoice choice =
       kv::platform::chooseScale(request.scale, usable.width(), usable.height());
-  if (choice.reduced)
-    std::fprintf(stderr, "korvalen: %s does not fit the %d x %d screen area; using scale %d\n",
-                 request.from.c_str(), usable.width(), usable.height(), choice.scale);
+  if (choice.reduced) {
+    const std::string note = request.from + " does not fit the " + std::to_string(usable.width()) +
+                             " x " + std::to_string(usable.height()) + " screen area; using scale " +
+                             std::to_string(choice.scale);
+    std::fprintf(stderr, "korvalen: %s\n", kv::app::trNaming(note, {request.from}).c_str());
+  }
   return choice.scale;
 }
 

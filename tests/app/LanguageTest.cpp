@@ -257,6 +257,12 @@ TEST(FrenchCatalogue, FilesMessagesAreComposedInFrenchWithTheirNamesAsWritten) {
        {"d.csv"},
        "The draws file d.csv cannot be locked (Some new reason), so Korvalen could not be sure to "
        "be its only writer. This window shows the draws and saves nothing."},
+      // The desktop's notes on its scale, the setting as written.
+      {"GDK_SCALE=1.5 is not a whole number from 1 to 8; it is passed over", {"GDK_SCALE=1.5"},
+       "«\u00A0GDK_SCALE=1.5\u00A0» n'est pas un nombre entier de 1 à 8; ce réglage est ignoré"},
+      {"--scale 4 does not fit the 1366 x 740 screen area; using scale 1", {"--scale 4"},
+       "«\u00A0--scale 4\u00A0» ne tient pas dans la zone d'écran de 1366 x 740; l'échelle 1 est "
+       "utilisée"},
       // A reason the catalogue does not know: the whole message as it is.
       {"cannot read x.csv: Some new reason", {"x.csv"}, "cannot read x.csv: Some new reason"},
   };
