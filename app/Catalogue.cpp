@@ -104,6 +104,23 @@ bool isoDateAt(std::string_view text, size_t at) {
   return true;
 }
 
+// The length of a draw's six numbers written with a blank between them ("1 3 6 11 27 47")
+// at `at`, or 0: they are one argument, so that a message naming two draws fits a pattern.
+size_t sixNumbersAt(std::string_view text, size_t at) {
+  size_t i = at;
+  for (int n = 0; n < 6; ++n) {
+    if (n > 0) {
+      if (i >= text.size() || text[i] != ' ') return 0;
+      ++i;
+    }
+    const size_t start = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i == start || i - start > 2) return 0;
+  }
+  const bool more = i + 1 < text.size() && (text[i] == ' ' || text[i] == '.') && isDigit(text[i + 1]);
+  return more || (i < text.size() && isDigit(text[i])) ? 0 : i - at;
+}
+
 // `text` with its dates and numbers replaced by %1, %2...; their French forms in `args`.
 std::string patternOf(const Catalogue& catalogue, std::string_view text,
                       std::vector<std::string>& args) {
@@ -119,6 +136,13 @@ std::string patternOf(const Catalogue& catalogue, std::string_view text,
         continue;
       }
     }
+    if ((i == 0 || text[i - 1] == ' ') && args.size() < 9)
+      if (const size_t n = sixNumbersAt(text, i); n > 0) {
+        args.emplace_back(text.substr(i, n));
+        pattern += "%" + std::to_string(args.size());
+        i += n;
+        continue;
+      }
     const bool wordStart = i == 0 || !isLetter(text[i - 1]);
     if (wordStart && args.size() < 9) {
       if (const size_t n = dateAt(text, i, date); n > 0) {

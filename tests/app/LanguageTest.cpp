@@ -257,6 +257,14 @@ TEST(FrenchCatalogue, FilesMessagesAreComposedInFrenchWithTheirNamesAsWritten) {
        {"d.csv"},
        "The draws file d.csv cannot be locked (Some new reason), so Korvalen could not be sure to "
        "be its only writer. This window shows the draws and saves nothing."},
+      // Two draws' numbers in one message.
+      {"Saturday December 14, 1996 is stored as 5 12 19 26 33 40, bonus 44, but the published draw "
+       "of that day is 14 15 32 38 40 46, bonus 3. Nothing was added, and the draws file was left "
+       "as it is.",
+       {},
+       "Le tirage du samedi 14 décembre 1996 est conservé comme 5 12 19 26 33 40, complémentaire "
+       "44, mais le tirage publié de ce jour est 14 15 32 38 40 46, complémentaire 3. Rien n'a été "
+       "ajouté, et le fichier des tirages est resté tel quel."},
       // The desktop's notes on its scale, the setting as written.
       {"GDK_SCALE=1.5 is not a whole number from 1 to 8; it is passed over", {"GDK_SCALE=1.5"},
        "«\u00A0GDK_SCALE=1.5\u00A0» n'est pas un nombre entier de 1 à 8; ce réglage est ignoré"},

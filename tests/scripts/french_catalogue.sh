@@ -66,6 +66,7 @@ mkdir -p "$work/store"
 "$korvalen" --data "$work/none.csv" --export "$work/base.csv"  # the draws built in, to 1996-12-11
 cp "$work/base.csv" "$work/again.csv"
 { head -n 1 "$work/base.csv"; tail -n 1 "$work/base.csv" | sed 's/,[0-9]*$/,49/'; } >"$work/conflict.csv"
+{ head -n 1 "$work/base.csv"; echo 1996-12-11,2,3,6,11,27,47,9; } >"$work/conflict2.csv"
 while IFS='|' read -r args french english; do
   for lang in fr en; do
     cp "$work/base.csv" "$work/own.csv"
@@ -105,6 +106,7 @@ report frequency --data damaged.csv|^korvalen: Le fichier des tirages « damaged
 --data own.csv --import store|^korvalen: impossible de lire « store » : c'est un dossier$|^korvalen: cannot read store: Is a directory$
 --data own.csv --import garbage.csv|^korvalen: « garbage.csv », ligne 1 : l'en-tête « not,a,results » n'est ni celui d'un fichier de tirages .*; rien n'a été importé$|^korvalen: garbage.csv, line 1: the header "not,a,results" is neither that of a draws file .*; nothing was imported$
 --data own.csv --import conflict.csv|^korvalen: « conflict.csv », ligne 2 : le 1996-12-11 est conservé avec le complémentaire 18, mais le fichier dit 49; rien n'a été importé$|^korvalen: conflict.csv, line 2: 1996-12-11 is stored with bonus 18 but the file says 49; nothing was imported$
+--data own.csv --import conflict2.csv|^korvalen: « conflict2.csv », ligne 2 : le 1996-12-11 est conservé comme 1 3 6 11 27 47 (complémentaire 18), mais le fichier dit 2 3 6 11 27 47 (complémentaire 9); rien n'a été importé$|^korvalen: conflict2.csv, line 2: 1996-12-11 is stored as 1 3 6 11 27 47 (bonus 18) but the file says 2 3 6 11 27 47 (bonus 9); nothing was imported$
 check --tickets tickets.txt --data own.csv|^korvalen: « tickets.txt », ligne 1 : l'en-tête n1,n2,n3,n4,n5,n6 était attendu, mais le fichier a « 3 12 19 27 38 44 »$|^korvalen: tickets.txt, line 1: expected the header n1,n2,n3,n4,n5,n6 but found "3 12 19 27 38 44"$
 --headless missing.script|^korvalen: impossible de lire le script « missing.script » : ce fichier n'existe pas$|^korvalen: cannot read the script missing.script: there is no such file$
 report expected --period x|^korvalen: « --period » prend 2y, 1y, 6m, 3m, 6w ou all, pas « x »$|^korvalen: --period takes 2y, 1y, 6m, 3m, 6w or all, not 'x'$
