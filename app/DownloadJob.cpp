@@ -7,6 +7,8 @@
 
 #include "app/CurlLibrary.h"
 #include "app/ImportCommand.h"
+#include "app/Language.h"
+#include "platform/Translate.h"
 
 namespace kv::app {
 
@@ -26,6 +28,15 @@ struct Shared {
   std::atomic<std::uint64_t> received{0};
   std::atomic<std::uint64_t> total{0};
 };
+
+// A refusal in the user's language, with the capital the window's sentence begins with:
+// translated on the window's thread, where the address is known, and shown as it is.
+std::string shownRefusal(const std::string& text, const std::string& source) {
+  std::string shown = trNaming(text, {source});
+  if (shown == text) return text;  // English, or no translation: written as it always was
+  if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z') shown[0] = static_cast<char>(shown[0] - 'a' + 'A');
+  return platform::shownAsIs(std::move(shown));
+}
 
 std::string withoutNothingImported(std::string line) {
   constexpr std::string_view tail = "; nothing was imported";
@@ -98,7 +109,8 @@ class DownloadJob : public ui::RunningDownload {
                       stored, recordFile, store);
       if (shared->cancelled) end = End{End::Kind::Cancelled, {}, {}, {}};
       if (auto queue = shared->tasks.lock())
-        queue->post([shared, end = std::move(end)]() mutable {
+        queue->post([shared, end = std::move(end), source = settings.source]() mutable {
+          if (end.kind == End::Kind::Refused) end.text = shownRefusal(end.text, source);
           if (shared->listener.ended) shared->listener.ended(std::move(end));
           if (auto held = shared->tasks.lock()) held->release();
         });

@@ -84,7 +84,7 @@ std::string downloadMessage(int storedCount, const DownloadEnd& end) {
     case Kind::Refused: {
       std::string text = end.text;
       if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-      return text + ". Nothing was added, and the draws file was left as it is.";
+      return platform::trf("%1. Nothing was added, and the draws file was left as it is.", {text});
     }
     case Kind::Cancelled:
       break;
