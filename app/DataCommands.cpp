@@ -15,7 +15,8 @@ RunDraws::RunDraws(std::string_view dataOption, bool desktop)
 RunDraws::Start RunDraws::start(std::ostream& err) {
   const std::string draws = "the draws file " + store_.file().string();
   const auto refuse = [this, &err](const std::string& text) {
-    err << "korvalen: " << trNaming(text, {store_.file().string()}) << '\n';
+    err << "korvalen: "
+        << trNaming(text, {store_.file().string(), store_.lock().lockFile().string()}) << '\n';
     return Start::Refused;
   };
   if (store_.file().empty()) {

@@ -116,8 +116,10 @@ int importResults(std::string_view resultsFile, std::string_view dataOption, std
                   std::ostream& err) {
   DrawsStore store(drawsFileLocation(dataOption));
   const std::vector<std::string> names{std::string(resultsFile), store.file().string()};
-  const auto fail = [&err, &names](const std::string& text) {
-    err << "korvalen: " << trNaming(text, names) << '\n';
+  const auto fail = [&err, &names, &store](const std::string& text) {
+    std::vector<std::string> named = names;
+    named.push_back(store.lock().lockFile().string());  // known once the lock was tried
+    err << "korvalen: " << trNaming(text, named) << '\n';
     return 1;
   };
 

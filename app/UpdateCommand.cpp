@@ -12,8 +12,10 @@ int updateResults(const DownloadSettings& settings, std::string_view dataOption,
                   std::ostream& err) {
   DrawsStore store(drawsFileLocation(dataOption));
   const std::vector<std::string> names{store.file().string(), settings.source, settings.caFile};
-  const auto fail = [&err, &names](const std::string& text) {
-    err << "korvalen: " << trNaming(text, names) << '\n';
+  const auto fail = [&err, &names, &store](const std::string& text) {
+    std::vector<std::string> named = names;
+    named.push_back(store.lock().lockFile().string());  // known once the lock was tried
+    err << "korvalen: " << trNaming(text, named) << '\n';
     return 1;
   };
 

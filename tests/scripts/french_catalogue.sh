@@ -63,6 +63,7 @@ printf 'drop one.csv\nkey Return\n' >"$work/drop.script"
 printf 'frob\n' >"$work/frob.script"
 printf 'menu 204\n' >"$work/download.script"  # the Draws menu's download
 mkdir -p "$work/store"
+mkdir -p "$work/.locked.csv.lock"  # a folder where the lock file of locked.csv goes
 "$korvalen" --data "$work/none.csv" --export "$work/gone.csv.damaged-20260101-000000"
 "$korvalen" --data "$work/none.csv" --export "$work/base.csv"  # the draws built in, to 1996-12-11
 cp "$work/base.csv" "$work/again.csv"
@@ -117,6 +118,9 @@ report frequency --number 3|^korvalen: le rapport « frequency » ne prend pas �
 update --data own.csv --source https://127.0.0.1:9/x --ca-file nofile.pem|^korvalen: impossible de télécharger « https://127.0.0.1:9/x » : le fichier de certificats « nofile.pem » ne peut pas être lu; rien n'a été importé$|^korvalen: cannot download https://127.0.0.1:9/x: the certificate file nofile.pem is not a file that can be read; nothing was imported$
 update --data own.csv --source https://127.0.0.1:9/x|^korvalen: impossible de télécharger « https://127.0.0.1:9/x » : le serveur n'a pas pu être joint; rien n'a été importé$|^korvalen: cannot download https://127.0.0.1:9/x: Failed to connect to 127.0.0.1 port 9 after [0-9]* ms: Couldn't connect to server; nothing was imported$
 --data own.csv --source https://127.0.0.1:9/x --headless download.script|^korvalen: Télécharger les résultats : Impossible de télécharger « https://127.0.0.1:9/x » : le serveur n'a pas pu être joint. Rien n'a été ajouté, et le fichier des tirages est resté tel quel.$|^korvalen: Download Latest Results: Cannot download https://127.0.0.1:9/x: Failed to connect to 127.0.0.1 port 9 after [0-9]* ms: Couldn't connect to server. Nothing was added, and the draws file was left as it is.$
+--data locked.csv --import next.csv|^korvalen: le fichier des tirages « locked.csv » ne peut pas être verrouillé : le fichier de verrou « ./.locked.csv.lock » ne peut pas être ouvert (c'est un dossier); rien n'a été importé$|^korvalen: the draws file locked.csv cannot be locked: the lock file ./.locked.csv.lock cannot be opened (Is a directory); nothing was imported$
+update --data locked.csv --source https://127.0.0.1:9/x|^korvalen: le fichier des tirages « locked.csv » ne peut pas être verrouillé : le fichier de verrou « ./.locked.csv.lock » ne peut pas être ouvert (c'est un dossier); rien n'a été importé$|^korvalen: the draws file locked.csv cannot be locked: the lock file ./.locked.csv.lock cannot be opened (Is a directory); nothing was imported$
+--data locked.csv --headless none.script|^korvalen: le fichier des tirages « locked.csv » ne peut pas être verrouillé : le fichier de verrou « ./.locked.csv.lock » ne peut pas être ouvert (c'est un dossier)$|^korvalen: the draws file locked.csv cannot be locked: the lock file ./.locked.csv.lock cannot be opened (Is a directory)$
 lines --count 0|^korvalen: « --count » demande un nombre entier de 1 à 100, pas « 0 »$|^korvalen: --count needs a whole number from 1 to 100, not '0'$
 wheel --pool 1,2,3,4,5,6,7,8 --guarantee 7if4|^korvalen: la garantie 7 si 4 n'en est pas une : t va de 2 à 5$|^korvalen: the guarantee 7 if 4 is not one: t runs from 2 to 5$
 --help --export x|^korvalen: « --export » ne se combine pas avec une autre action$|^korvalen: --export cannot be combined with another action$
