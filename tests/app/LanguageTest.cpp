@@ -237,6 +237,10 @@ TEST(FrenchCatalogue, FilesMessagesAreComposedInFrenchWithTheirNamesAsWritten) {
        "Impossible d'enregistrer les tirages dans «\u00A0d.csv\u00A0»\u00A0: un autre programme "
        "l'a modifié après que Korvalen l'a lu; relancez Korvalen pour lire le fichier tel qu'il "
        "est maintenant"},
+      {"Could not save the draws to d.csv: it could not be kept aside (Permission denied)",
+       {"d.csv"},
+       "Impossible d'enregistrer les tirages dans «\u00A0d.csv\u00A0»\u00A0: il n'a pas pu être "
+       "mis de côté (permission refusée)"},
       // A reason in parentheses, itself with one.
       {"The draws file d.csv cannot be locked (the lock file /h/.d.csv.lock cannot be opened "
        "(Permission denied)), so Korvalen could not be sure to be its only writer. This window "
@@ -246,6 +250,12 @@ TEST(FrenchCatalogue, FilesMessagesAreComposedInFrenchWithTheirNamesAsWritten) {
        "verrou «\u00A0/h/.d.csv.lock\u00A0» ne peut pas être ouvert (permission refusée))\u00A0: "
        "Korvalen ne peut donc pas être sûr d'en être le seul rédacteur. Cette fenêtre montre les "
        "tirages et n'enregistre rien."},
+      {"The draws file d.csv cannot be locked (the lock file /h/.d.csv.lock is a FIFO), so Korvalen "
+       "could not be sure to be its only writer. This window shows the draws and saves nothing.",
+       {"d.csv", "/h/.d.csv.lock"},
+       "Le fichier des tirages «\u00A0d.csv\u00A0» ne peut pas être verrouillé (le fichier de "
+       "verrou «\u00A0/h/.d.csv.lock\u00A0» est une FIFO)\u00A0: Korvalen ne peut donc pas être "
+       "sûr d'en être le seul rédacteur. Cette fenêtre montre les tirages et n'enregistre rien."},
       {"Korvalen is open on the draws file d.csv in another window, which could not be brought to "
        "the front (it does not answer). This window shows the draws and saves nothing.",
        {"d.csv"},
