@@ -254,9 +254,10 @@ void printText(const Answer& a, const std::optional<core::LineChances>& chances,
                const core::LinesHistory& history, std::ostream& out) {
   const std::string count = std::to_string(a.lines.size());
   if (a.wheel)
-    out << trf("wheel %1 on %2 numbers: %3 lines, proven: every %4 numbers of the pool were checked",
-               {core::guaranteeText(*a.wheel), std::to_string(a.poolSize), count,
-                std::to_string(a.wheel->m)})
+    out << trf("wheel %1 if %2 on %3 numbers: %4 lines, proven: every %5 numbers of the pool were "
+               "checked",
+               {std::to_string(a.wheel->t), std::to_string(a.wheel->m), std::to_string(a.poolSize),
+                count, std::to_string(a.wheel->m)})
         << '\n';
   else
     out << (a.lines.size() == 1 ? trf("%1 line", {count}) : trf("%1 lines", {count})) << '\n';

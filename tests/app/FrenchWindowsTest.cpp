@@ -50,6 +50,9 @@ std::vector<State> states() {
   all.push_back({"line generator, lines made", "menu 215\nkey Return\n"});
   all.push_back({"line generator, a pool", "menu 215\nclick 20 30\nclick 50 30\nkey Return\n"});
   all.push_back({"line generator, a wheel", "menu 215\nclick 150 198\n"});
+  all.push_back({"line generator, a wheel made",
+                 "menu 215\nclick 23 34\nclick 23 57\nclick 23 80\nclick 23 103\nclick 23 126\n"
+                 "click 23 149\nclick 23 172\nclick 150 198\nkey Return\n"});
   all.push_back({"ticket checker, a line typed", "menu 211\ntype 3 12 19 27 38 44\n"});
   all.push_back({"ticket checker, a line added", "menu 211\ntype 3 12 19 27 38 44\nkey Return\n"});
   all.push_back({"ticket checker, a short line", "menu 211\ntype 3 12\nkey Return\n"});
