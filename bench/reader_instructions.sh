@@ -9,6 +9,7 @@ set -euo pipefail
 korvalen="$(realpath "${1:?usage: reader_instructions.sh BUILD_DIR [RUNS]}")/app/korvalen"
 runs="${2:-30}"
 here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/cpu_time.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -25,18 +26,12 @@ echo "per line: $(((total[12000] - total[1345]) / (12000 - 1345))) instructions"
 
 # The same counts with awk: the last 208 draws (two years), bonus included.
 file="$work/draws-12000.csv"
-cat >"$work/awk.sh" <<AWK
-tail -n 208 "$file" | awk -F, '{ for (i = 2; i <= 8; i++) c[\$i]++ } END { for (n = 1; n <= 49; n++) print n, c[n] }'
-AWK
-measure() {  # the CPU milliseconds of one run of the command and its children
-  perf stat -x, -e task-clock -- "$@" 2>&1 >/dev/null | awk -F, '/task-clock/ { print $1 }'
-}
+awk_counts_line "$file" >"$work/awk.sh"
 : >"$work/a"
 : >"$work/b"
 for ((i = 0; i < runs; i++)); do
   measure "$korvalen" report frequency --data "$file" >>"$work/a"
   measure sh "$work/awk.sh" >>"$work/b"
 done
-median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 echo "report frequency, 12,000 draws: median CPU $(median "$work/a") ms over $runs runs"
 echo "tail -n 208 | awk:              median CPU $(median "$work/b") ms"

@@ -12,6 +12,7 @@ runs="${2:-30}"
 korvalen="$build/app/korvalen"
 floor="$build/bench/korvalen_floor"
 here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/cpu_time.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME="$work/cache" HOME="$work"
@@ -35,20 +36,18 @@ echo "floor program:          $least instructions"
 awk -v a="$program" -v b="$least" 'BEGIN { printf "ratio: %.2f\n", a / b }'
 
 command -v gnuplot >/dev/null || { echo "gnuplot is not installed: no whole-process comparison"; exit 0; }
-cat >"$work/gnuplot.sh" <<GNUPLOT
-tail -n 208 "$work/draws.csv" | awk -F, '{ for (i = 2; i <= 8; i++) c[\$i]++ } END { for (n = 1; n <= 49; n++) print n, c[n] }' |
+{
+  printf '%s |\n' "$(awk_counts_line "$work/draws.csv")"
+  cat <<GNUPLOT
   gnuplot -e "set terminal png size 640,440; set output '$work/gnuplot.png'; set style fill solid; plot '-' using 1:2 with boxes notitle"
 GNUPLOT
-measure() {  # the CPU milliseconds of one run of the command and its children
-  perf stat -x, -e task-clock -- "$@" 2>&1 >/dev/null | awk -F, '/task-clock/ { print $1 }'
-}
+} >"$work/gnuplot.sh"
 : >"$work/a"
 : >"$work/b"
 for ((i = 0; i < runs; i++)); do
   measure "${run[@]}" >>"$work/a"
   measure sh "$work/gnuplot.sh" >>"$work/b"
 done
-median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 a="$(median "$work/a")"
 b="$(median "$work/b")"
 echo "one-shot head-less run: median CPU $a ms over $runs runs"
