@@ -27,6 +27,18 @@ inline constexpr std::array<ButtonSpec, 3> kWideBonusExitRow{{
     {&kExit, 507, 395, 125, 40},
 }};
 
+// Four buttons of the window's own and "Exit", five of one width.
+constexpr std::array<ButtonSpec, 5> fourAndExitRow(const Command& first, const Command& second,
+                                                   const Command& third, const Command& fourth) {
+  return {{
+      {&first, 7, 395, 125, 40},
+      {&second, 132, 395, 125, 40},
+      {&third, 257, 395, 125, 40},
+      {&fourth, 382, 395, 125, 40},
+      {&kExit, 507, 395, 125, 40},
+  }};
+}
+
 // "Bonus # INCLUDED", "Bonus # EXCLUDED" and "Exit".
 inline constexpr std::array<ButtonSpec, 3> kBonusExitRow{{
     {&kBonusIncluded, 7, 395, 223, 40},

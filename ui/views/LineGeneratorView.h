@@ -22,6 +22,7 @@
 #include "core/Wheel.h"
 #include "platform/DeviceContext.h"
 #include "ui/AnalysisWindow.h"
+#include "ui/ButtonRows.h"
 
 namespace kv::ui {
 
@@ -126,12 +127,7 @@ inline constexpr Command kSaveLines{cmd::SaveLines, "Save Lines...",
                                     runMember<&LineGeneratorWindow::saveLines>};
 inline constexpr Command kLinesToTicketChecker{cmd::LinesToTicketChecker, "To Ticket Checker",
                                                runMember<&LineGeneratorWindow::toTicketChecker>};
-inline constexpr std::array<ButtonSpec, 5> kLineGeneratorButtons{{
-    {&kGenerateLines, 7, 395, 125, 40},
-    {&kLineSettings, 132, 395, 125, 40},
-    {&kSaveLines, 257, 395, 125, 40},
-    {&kLinesToTicketChecker, 382, 395, 125, 40},
-    {&kExit, 507, 395, 125, 40},
-}};
+inline constexpr std::array<ButtonSpec, 5> kLineGeneratorButtons =
+    fourAndExitRow(kGenerateLines, kLineSettings, kSaveLines, kLinesToTicketChecker);
 
 }  // namespace kv::ui

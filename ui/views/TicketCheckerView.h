@@ -9,6 +9,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/EditControl.h"
 #include "ui/AnalysisWindow.h"
+#include "ui/ButtonRows.h"
 
 namespace kv::ui {
 
@@ -75,12 +76,7 @@ inline constexpr Command kDeleteLine{cmd::DeleteLine, "Delete Line",
                                      runMember<&TicketCheckerWindow::deleteLine>};
 inline constexpr Command kNewLine{cmd::NewLine, "New Line",
                                   runMember<&TicketCheckerWindow::newLine>};
-inline constexpr std::array<ButtonSpec, 5> kTicketCheckerButtons{{
-    {&kAddLine, 7, 395, 125, 40},
-    {&kChangeLine, 132, 395, 125, 40},
-    {&kDeleteLine, 257, 395, 125, 40},
-    {&kNewLine, 382, 395, 125, 40},
-    {&kExit, 507, 395, 125, 40},
-}};
+inline constexpr std::array<ButtonSpec, 5> kTicketCheckerButtons =
+    fourAndExitRow(kAddLine, kChangeLine, kDeleteLine, kNewLine);
 
 }  // namespace kv::ui
