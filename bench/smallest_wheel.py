@@ -4,7 +4,10 @@ an integer program with one 0/1 variable for each of the pool's lines and one co
 each m-subset (some line holding t of its numbers), solved to optimality by CBC (Debian
 package coinor-cbc, which only this script needs). Prints the size CBC proves smallest, or
 the best size and bound it reached within the time, and checks the lines it gives.
-Usage: smallest_wheel.py POOL_SIZE TifM [SECONDS]   (for example: 9 4if4 600)"""
+With --line-size K the lines hold K numbers: the lines of a wheel "t if t" that hold one
+number x, x taken away, are a wheel "t-1 if t-1" of lines of 5 on the other numbers, so the
+smallest of those, times the pool size over 6, bounds the wheel from below.
+Usage: smallest_wheel.py POOL_SIZE TifM [SECONDS] [--line-size K]   (for example: 9 4if4 600)"""
 import itertools
 import os
 import re
@@ -12,18 +15,21 @@ import subprocess
 import sys
 import tempfile
 
-LINE = 6
-
-
 def covered(line, subset, t):
     return len(line & subset) >= t
 
 
 def main():
-    pool = int(sys.argv[1])
-    t, m = (int(x) for x in re.fullmatch(r"(\d)if(\d)", sys.argv[2]).groups())
-    seconds = sys.argv[3] if len(sys.argv) > 3 else "600"
-    lines = [frozenset(c) for c in itertools.combinations(range(1, pool + 1), LINE)]
+    args = sys.argv[1:]
+    size = 6
+    if "--line-size" in args:
+        at = args.index("--line-size")
+        size = int(args[at + 1])
+        del args[at:at + 2]
+    pool = int(args[0])
+    t, m = (int(x) for x in re.fullmatch(r"(\d)if(\d)", args[1]).groups())
+    seconds = args[2] if len(args) > 2 else "600"
+    lines = [frozenset(c) for c in itertools.combinations(range(1, pool + 1), size)]
     subsets = [frozenset(c) for c in itertools.combinations(range(1, pool + 1), m)]
     with tempfile.TemporaryDirectory() as work:
         program, solution = os.path.join(work, "wheel.lp"), os.path.join(work, "wheel.sol")
@@ -44,7 +50,7 @@ def main():
                 if len(fields) >= 3 and fields[1].startswith("x") and float(fields[2]) > 0.5:
                     chosen.append(lines[int(fields[1][1:])])
     proven = all(any(covered(line, subset, t) for line in chosen) for subset in subsets)
-    print(f"{pool} numbers, {t} if {m}: {len(chosen)} lines ({'checked' if proven else 'NOT A WHEEL'}); "
+    print(f"{pool} numbers, {t} if {m}, lines of {size}: {len(chosen)} lines ({'checked' if proven else 'NOT A WHEEL'}); "
           f"{result[len('Result - '):]}" + (f"; {bound}" if bound else ""))
     for line in chosen:
         print(",".join(map(str, sorted(line))))
