@@ -108,6 +108,21 @@ constexpr std::array<std::uint32_t, 31> k3if4On19 = {
     0x03a48, 0x70248, 0x4a488, 0x18870, 0x33410, 0x2e810, 0x16320,
 };
 
+// 3 if 4 on 20 numbers, 37 lines: the search of 10 s (seed 3) from a greedy start.
+constexpr std::array<std::uint32_t, 37> k3if4On20 = {
+    0x000e7, 0x88303, 0x22903, 0xf0003, 0x0a40d, 0x11145, 0x01a29, 0x84231,
+    0x240d1, 0x51481, 0x4e401, 0x98026, 0x45206, 0x1481a, 0x2068a, 0x03452,
+    0x481a2, 0xa005c, 0x3030c, 0x29034, 0x40d14, 0x068a4, 0xa1884, 0xc0198,
+    0x52068, 0x0d148, 0xe3008, 0x02670, 0x1a290, 0xac810, 0x80e60, 0x34520,
+    0x18ac0, 0x864c0, 0x68a40, 0x87300, 0x99c00,
+};
+
+// 3 if 6 on 20 numbers, 13 lines: the search of 10 s (seed 11) from a greedy start.
+constexpr std::array<std::uint32_t, 13> k3if6On20 = {
+    0x04217, 0x048a3, 0x74003, 0xb2041, 0x32601, 0xc0642, 0x4308c, 0x88854,
+    0x30524, 0x43038, 0x0d908, 0x30590, 0x882e0,
+};
+
 // 4 if 4 on 13 numbers, 66 lines: wheels turned in two cycles of six numbers (the last fixed)
 // reached 69 lines in 60 s (seed 1), and moves of single lines took those down to 66 in 60 s.
 constexpr std::array<std::uint32_t, 66> k4if4On13 = {
@@ -359,6 +374,11 @@ constexpr std::array<std::uint32_t, 442> k4if4On20 = {
     0xf4200, 0xf9000,
 };
 
+// 4 if 6 on 12 numbers, 6 lines: the search of 10 s (seed 2) from a greedy start.
+constexpr std::array<std::uint32_t, 6> k4if6On12 = {
+    0x0019b, 0x00c2d, 0x002d5, 0x0034e, 0x00e32, 0x00de0,
+};
+
 // 4 if 6 on 13 numbers, 10 lines: the search of 180 s (seed 3) from a greedy start.
 constexpr std::array<std::uint32_t, 10> k4if6On13 = {
     0x0082f, 0x010e3, 0x01269, 0x00f11, 0x01a46, 0x0059a, 0x018cc, 0x01554,
@@ -425,7 +445,7 @@ constexpr std::array<std::uint32_t, 83> k4if6On20 = {
 }  // namespace
 
 std::span<const StoredWheel> storedWheels() {
-  static const std::array<StoredWheel, 24> kWheels = {{
+  static const std::array<StoredWheel, 27> kWheels = {{
       {16, {3, 3}, k3if3On16},
       {17, {3, 3}, k3if3On17},
       {18, {3, 3}, k3if3On18},
@@ -436,6 +456,8 @@ std::span<const StoredWheel> storedWheels() {
       {17, {3, 4}, k3if4On17},
       {18, {3, 4}, k3if4On18},
       {19, {3, 4}, k3if4On19},
+      {20, {3, 4}, k3if4On20},
+      {20, {3, 6}, k3if6On20},
       {13, {4, 4}, k4if4On13},
       {14, {4, 4}, k4if4On14},
       {15, {4, 4}, k4if4On15},
@@ -444,6 +466,7 @@ std::span<const StoredWheel> storedWheels() {
       {18, {4, 4}, k4if4On18},
       {19, {4, 4}, k4if4On19},
       {20, {4, 4}, k4if4On20},
+      {12, {4, 6}, k4if6On12},
       {13, {4, 6}, k4if6On13},
       {15, {4, 6}, k4if6On15},
       {16, {4, 6}, k4if6On16},
