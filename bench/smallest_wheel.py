@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 
+
 def covered(line, subset, t):
     return len(line & subset) >= t
 
